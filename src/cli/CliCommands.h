@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cli/CliContext.h"
+
+#include <span>
+
+int runNewCommand(CliContext& context, const QStringList& arguments);
+int runScoreCommand(CliContext& context, const QStringList& arguments);
+int runConvertCommand(CliContext& context, const QStringList& arguments);
+
+// Every command of quorvel-cli, in the order of the usage text.
+std::span<const CliCommandEntry> cliCommands();

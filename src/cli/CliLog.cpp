@@ -1,0 +1,19 @@
+#include "cli/CliLog.h"
+
+#include "core/AppState.h"
+#include "core/ProgramInfo.h"
+
+#include <QDir>
+
+QString templatePathFor(const CliContext& context) {
+    return programFilePath(context.programDir, kTemplateFileName);
+}
+
+LoadedLog loadLogForCli(CliContext& context, const QString& fileName) {
+    return LoadLog(fileName, templatePathFor(context), [&] {
+        context.err << "Dziennik " << QDir::toNativeSeparators(fileName)
+                    << " pochodzi z poprzedniej wersji programu; przekonwertowano go, kopia: "
+                    << QDir::toNativeSeparators(fileName) << "~\n";
+        context.err.flush();
+    });
+}

@@ -1,0 +1,40 @@
+#include "cli/CliCommands.h"
+
+#include "cli/CliArguments.h"
+#include "cli/CliLog.h"
+#include "core/LogFile.h"
+#include "core/PreviousVersionConversion.h"
+#include "core/QuorvelError.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+bool isPreviousVersionLog(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.exists())
+        throw QuorvelError::missingFile(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw QuorvelError::cannotRead(fileName, file.errorString());
+    std::string header;
+    (void)readTextLine(file, header);
+    return isPreviousVersionHeader(header);
+}
+
+} // namespace
+
+int runConvertCommand(CliContext& context, const QStringList& arguments) {
+    QCommandLineParser parser;
+    parseCommandArguments(parser, arguments, 1);
+    const QString logFile = parser.positionalArguments().at(0);
+    const QString shown = QDir::toNativeSeparators(logFile);
+    if (!isPreviousVersionLog(logFile)) {
+        context.out << "Dziennik " << shown << " ma już bieżący format; nic nie zmieniono.\n";
+        return 0;
+    }
+    ConvertPreviousVersionLog(logFile, templatePathFor(context));
+    context.out << "Przekonwertowano dziennik " << shown << "; poprzednie dane zapisano w pliku "
+                << shown << "~\n";
+    return 0;
+}

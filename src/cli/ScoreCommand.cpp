@@ -1,0 +1,72 @@
+#include "cli/CliCommands.h"
+
+#include "cli/CliArguments.h"
+#include "cli/CliLog.h"
+#include "core/Cp1250.h"
+#include "core/Score.h"
+#include "core/ScoreTexts.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QJsonObject bandObject(const BandScore& score) {
+    return {{"zones", score.zones},
+            {"zone_points", score.zonePoints()},
+            {"entities", score.entities},
+            {"points", score.points()}};
+}
+
+QJsonObject scoreJson(const Score& score, ScoreFilter filter) {
+    QJsonArray bands;
+    for (const Band band : kAllBands) {
+        QJsonObject object = bandObject(score.band(band));
+        object.insert("band", QString::fromLatin1(bandName(band).data(), bandName(band).size()));
+        bands.append(object);
+    }
+    return {{"filter", scoreFilterName(filter)},
+            {"bands", bands},
+            {"totals", bandObject(score.totals())},
+            {"verified_points", score.verifiedPoints}};
+}
+
+// The grid as the main window shows it, one band a line.
+void printScoreTable(QTextStream& out, const Score& score) {
+    const ScoreTexts texts = formatScore(score);
+    for (const char* heading : kScoreGridHeadings)
+        out << QString::fromLatin1(heading).rightJustified(int(kGridCellWidth));
+    out << "\n";
+    for (const Band band : kAllBands) {
+        out << QString::fromLatin1(kScoreGridBandLabels[size_t(band - 1)])
+                   .rightJustified(int(kGridCellWidth));
+        for (const std::string& cell : texts.grid[size_t(band - 1)])
+            out << toUnicode(cell);
+        out << "\n";
+    }
+    out << QString::fromLatin1(kTotalsHeading).rightJustified(int(kGridCellWidth));
+    for (const std::string& cell : texts.totals)
+        out << toUnicode(cell).rightJustified(int(kGridCellWidth));
+    out << "\n\nZweryfikowane punkty: " << toUnicode(texts.verifiedPoints) << "\n";
+}
+
+} // namespace
+
+int runScoreCommand(CliContext& context, const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption filterOption(QStringLiteral("filter"), {}, QStringLiteral("filter"),
+                                          QStringLiteral("all"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"));
+    parser.addOption(filterOption);
+    parser.addOption(jsonOption);
+    parseCommandArguments(parser, arguments, 1);
+    const ScoreFilter filter = parseFilterOption(parser.value(filterOption));
+    const LoadedLog log = loadLogForCli(context, parser.positionalArguments().at(0));
+    const Score score = computeScore(log.table, filter);
+    if (parser.isSet(jsonOption))
+        context.out << QJsonDocument(scoreJson(score, filter)).toJson(QJsonDocument::Indented);
+    else
+        printScoreTable(context.out, score);
+    return 0;
+}

@@ -1,0 +1,85 @@
+#include "cli/CliCommands.h"
+#include "core/ProgramInfo.h"
+#include "core/QuorvelError.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+void printUsage(QTextStream& stream) {
+    stream << "Usage: quorvel-cli [--home DIR] COMMAND ARGS...\n"
+              "       quorvel-cli --help | --version\n\nCommands:\n";
+    for (const CliCommandEntry& command : cliCommands())
+        stream << "  " << command.synopsis << "\n";
+    stream << "\n--home DIR  the program directory (log template, error list)\n";
+}
+
+const CliCommandEntry* findCommand(const QString& name) {
+    for (const CliCommandEntry& command : cliCommands())
+        if (name == QLatin1String(command.name))
+            return &command;
+    return nullptr;
+}
+
+int usageError(QTextStream& err, const QString& message) {
+    err << "quorvel-cli: " << message << "\n";
+    printUsage(err);
+    return kExitUsage;
+}
+
+int run(QStringList arguments, QTextStream& out, QTextStream& err) {
+    QString home;
+    while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1Char('-'))) {
+        const QString option = arguments.takeFirst();
+        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
+            printUsage(out);
+            return 0;
+        }
+        if (option == QLatin1String("--version")) {
+            out << "quorvel-cli " << programVersion() << "\n";
+            return 0;
+        }
+        if (option == QLatin1String("--home") && !arguments.isEmpty())
+            home = arguments.takeFirst();
+        else if (option.startsWith(QLatin1String("--home=")))
+            home = option.mid(7);
+        else
+            return usageError(err, QStringLiteral("unknown option %1").arg(option));
+    }
+    if (arguments.isEmpty())
+        return usageError(err, QStringLiteral("no command given"));
+    const QString name = arguments.takeFirst();
+    const CliCommandEntry* command = findCommand(name);
+    if (command == nullptr)
+        return usageError(err, QStringLiteral("unknown command %1").arg(name));
+    CliContext context{resolveProgramDir(home), out, err};
+    try {
+        return command->run(context, arguments);
+    } catch (const CliUsageError& error) {
+        return usageError(err, QString::fromStdString(error.what()));
+    } catch (const QuorvelError& error) {
+        err << "quorvel-cli: "
+            << QString(error.userText()).replace(QLatin1Char('\n'), QLatin1String(": ")) << "\n";
+        return kExitFailure;
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const int status = run(arguments, out, err);
+    out.flush();
+    err.flush();
+    return status;
+}

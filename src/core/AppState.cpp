@@ -1,0 +1,7 @@
+#include "core/AppState.h"
+
+#include "core/ProgramInfo.h"
+
+QString AppState::programFile(const char* name) const {
+    return programFilePath(programDir, name);
+}

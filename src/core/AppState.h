@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/LogTable.h"
+#include "core/Score.h"
+#include "core/Settings.h"
+
+#include <QString>
+#include <string>
+
+inline constexpr const char* kModifiedMark = "Modyfikacja";
+inline constexpr const char* kTemplateFileName = "quorvel.csv";
+inline constexpr const char* kHelpFileName = "quorvel.html";
+inline constexpr const char* kErrorListFileName = "bledy.txt";
+
+// The state the windows share. One instance is owned by the application and handed to
+// each window; core routines never reach for it themselves.
+struct AppState {
+    QString programDir;           // template, settings, help and error list live here
+    LogTable table;               // the log now open
+    QString currentFileName;      // empty: the log came from the template or none is open
+    QString modifiedMark;         // kModifiedMark while there are unsaved changes
+    int selectedBand = 0;         // score-grid row last selected, 1..5
+    int selectedColumn = 0;       // score-grid column last selected, 1 zones, 3 entities
+    std::string bandText;         // "80m" … "10m": the band of the band list window
+    bool loadingTemplate = false; // the next load reads the template
+    Settings settings;            // band list font and size, read at start
+    ScoreFilter scoreFilter = ScoreFilter::All;
+    std::string stationCall; // asked once per run, upper case, never saved
+
+    bool isModified() const { return modifiedMark == QLatin1String(kModifiedMark); }
+    void markModified() { modifiedMark = QLatin1String(kModifiedMark); }
+    QString programFile(const char* name) const;
+    QString templatePath() const { return programFile(kTemplateFileName); }
+    QString settingsPath() const { return programFile(kSettingsFileName); }
+};

@@ -1,0 +1,149 @@
+#include "core/LogFile.h"
+
+#include "core/FixedText.h"
+#include "core/PreviousVersionConversion.h"
+#include "core/QuorvelError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr size_t kMaxFieldLength = 255;
+constexpr size_t kTemplatePrefixLength = 4;
+
+void openForReading(QFile& file) {
+    if (!file.exists())
+        throw QuorvelError::missingFile(file.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        throw QuorvelError::cannotRead(file.fileName(), file.errorString());
+}
+
+void checkReadSucceeded(const QFile& file) {
+    if (file.error() != QFileDevice::NoError)
+        throw QuorvelError::cannotRead(file.fileName(), file.errorString());
+}
+
+} // namespace
+
+bool readTextLine(QIODevice& device, std::string& line) {
+    line.clear();
+    if (device.atEnd())
+        return false;
+    const QByteArray bytes = device.readLine();
+    if (bytes.isEmpty())
+        return false;
+    qsizetype length = bytes.size();
+    if (length > 0 && bytes[length - 1] == '\n') {
+        --length;
+        if (length > 0 && bytes[length - 1] == '\r')
+            --length;
+    }
+    line.assign(bytes.constData(), size_t(length));
+    return true;
+}
+
+bool isPreviousVersionHeader(std::string_view header) {
+    return toLowerAscii(header).find("date-80m") != std::string::npos;
+}
+
+LogRow parseLogLine(std::string_view line, bool templateLine) {
+    std::string_view rest = line;
+    if (templateLine)
+        rest.remove_prefix(std::min(rest.size(), kTemplatePrefixLength));
+    LogRow row;
+    for (int cell = 0; cell <= 9; ++cell) {
+        const size_t separator = rest.find(';');
+        const std::string_view field =
+            separator == std::string_view::npos ? std::string_view{} : rest.substr(0, separator);
+        std::string value(field.substr(0, kMaxFieldLength));
+        if (cell == 0)
+            value = padCut(value, LogRow::kLabelWidth);
+        row.cells[size_t(cell)] = std::move(value);
+        if (separator != std::string_view::npos)
+            rest.remove_prefix(separator + 1);
+    }
+    row.cells[10] = std::string(rest);
+    return row;
+}
+
+LogTable readLogRows(QIODevice& device, bool templateLines) {
+    LogTable table;
+    std::string line;
+    for (int row = 1; row <= LogTable::kRowCount; ++row) {
+        if (!readTextLine(device, line))
+            line.clear();
+        table.row(row) = parseLogLine(line, templateLines);
+    }
+    return table;
+}
+
+std::string formatLog(const LogTable& table) {
+    std::string out;
+    out.reserve(64 * 1024);
+    out.append(kLogHeader).append("\r\n");
+    for (int row = 1; row <= LogTable::kRowCount; ++row) {
+        const LogRow& logRow = table.row(row);
+        out += trimRight(logRow.label());
+        for (int cell = 1; cell <= 10; ++cell) {
+            out += ';';
+            out += logRow.cells[size_t(cell)];
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool isSameFile(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
+                  const std::function<void()>& announceConversion) {
+    LoadedLog loaded;
+    loaded.isTemplate = isSameFile(fileName, templatePath);
+    {
+        QFile file(fileName);
+        openForReading(file);
+        std::string header;
+        (void)readTextLine(file, header);
+        checkReadSucceeded(file);
+        if (!isPreviousVersionHeader(header) || loaded.isTemplate) {
+            loaded.table = readLogRows(file, loaded.isTemplate);
+            checkReadSucceeded(file);
+            return loaded;
+        }
+    }
+    if (announceConversion)
+        announceConversion();
+    ConvertPreviousVersionLog(fileName, templatePath);
+    QFile file(fileName);
+    openForReading(file);
+    std::string header;
+    (void)readTextLine(file, header);
+    loaded.table = readLogRows(file, false);
+    checkReadSucceeded(file);
+    loaded.converted = true;
+    return loaded;
+}
+
+void writeFileAtomically(const QString& fileName, const std::string& bytes) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw QuorvelError::cannotWrite(fileName, file.errorString());
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw QuorvelError::cannotWrite(fileName, reason);
+    }
+    if (!file.commit())
+        throw QuorvelError::cannotWrite(fileName, file.errorString());
+}
+
+void SaveLog(const LogTable& table, const QString& fileName) {
+    writeFileAtomically(fileName, formatLog(table));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/LogTable.h"
+
+#include <QIODevice>
+#include <QString>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The log file: a header line, then one line of 11 ";"-separated fields per row, in
+// Windows-1250 with CR LF line ends. The template has the same layout with 4 extra
+// characters (entity number and a separator) in front of each data line.
+
+// The header that SaveLog writes ("ę" as its Windows-1250 byte).
+inline constexpr std::string_view kLogHeader =
+    "Prosz\xEA nie poprawiac tego recznie;Call-80m;Weryf-80m;call-40m;Weryf-40m;Call-20m;"
+    "Weryf-20m;Call-15m;Weryf-15m;Call-10m;Weryf-10m";
+
+// Reads one line without its line end (CR LF or LF); false at the end of the device.
+[[nodiscard]] bool readTextLine(QIODevice& device, std::string& line);
+
+// Logs of the previous program version carry "date-80m" in their header, in any case.
+bool isPreviousVersionHeader(std::string_view header);
+
+// One data line into cells 0..10 of a row; `templateLine` drops the 4 leading characters.
+LogRow parseLogLine(std::string_view line, bool templateLine);
+
+// The rows of a log whose header has already been read: a missing line reads as empty,
+// lines after the 440th are not read.
+[[nodiscard]] LogTable readLogRows(QIODevice& device, bool templateLines);
+
+// The bytes SaveLog writes for a table.
+std::string formatLog(const LogTable& table);
+
+struct LoadedLog {
+    LogTable table;
+    bool isTemplate = false; // the file was the template: the caller forgets its name
+    bool converted = false;  // a previous-version log was converted before loading
+};
+
+// Reads the log file `fileName` whole, or throws QuorvelError and changes nothing.
+// A previous-version log is first converted in place (announceConversion is called before);
+// the template itself loads as a new log from the template does.
+[[nodiscard]] LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
+                                const std::function<void()>& announceConversion = {});
+
+// Writes the log atomically: a failed write leaves the old file as it was.
+void SaveLog(const LogTable& table, const QString& fileName);
+
+// Writes bytes atomically to a file, throwing QuorvelError on failure.
+void writeFileAtomically(const QString& fileName, const std::string& bytes);
+
+// Same file, as far as the file system can tell (exact name, or the same canonical path).
+bool isSameFile(const QString& a, const QString& b);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <string>
+#include <string_view>
+
+// The previous program version kept a date beside every call and verification mark and
+// listed 393 entities in another order. Its logs are converted in place on opening.
+
+inline constexpr int kPreviousVersionEntityRows = 393;
+inline constexpr int kConvertedEntityRows = 395;
+
+// For each of the first 395 rows of the current entity list, the previous version's row
+// whose data it takes (1-based), or 0 for an entity the previous version did not have.
+const std::array<int, kConvertedEntityRows>& PreviousVersionRowMap();
+
+// The header that the conversion writes (unlike SaveLog's, it ends with ";").
+inline constexpr std::string_view kConvertedLogHeader =
+    "Prosz\xEA nie poprawiac tego recznie;Call-80m;Weryf-80m;call-40m;Weryf-40m;Call-20m;"
+    "Weryf-20m;Call-15m;Weryf-15m;Call-10m;Weryf-10m;";
+
+// The band fields of a previous-version row without its label: the date fields dropped,
+// the rest kept with their ";".
+std::string reshapePreviousVersionRow(std::string_view fields);
+
+// Writes the backup `fileName~`, then rewrites `fileName` atomically in the current layout
+// with the entity rows moved to the template's order. Throws QuorvelError; when it throws
+// after the backup, the log itself is unchanged.
+void ConvertPreviousVersionLog(const QString& fileName, const QString& templatePath);

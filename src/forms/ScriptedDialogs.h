@@ -1,0 +1,52 @@
+#pragma once
+
+#include "forms/UserDialogs.h"
+
+#include <QVariant>
+#include <deque>
+#include <vector>
+
+// Answers every dialog from a queue prepared by a test, and records what was shown.
+// An empty queue answers as a cancelled dialog would (and Cancel/No to questions).
+class ScriptedDialogs : public UserDialogs {
+public:
+    struct Shown {
+        QString kind; // "message", "ask", "input", "open", "save", "font", "print", "setup"
+        QString caption;
+        QString text; // message or prompt text, or the proposed file name
+        Icon icon = Icon::Information;
+        QStringList filters;
+        QString selectedFilter;
+    };
+
+    // Queue the next answers, in the order the dialogs will appear.
+    void answer(Answer answer) { m_answers.emplace_back(QVariant::fromValue(int(answer))); }
+    void answerText(const QString& text) { m_answers.emplace_back(text); }
+    void answerCancel() { m_answers.emplace_back(QVariant()); }
+    void answerFont(const QFont& font) { m_answers.emplace_back(font); }
+    void answerAccept() { m_answers.emplace_back(true); }
+
+    const std::vector<Shown>& shown() const { return m_shown; }
+    const Shown& last() const { return m_shown.back(); }
+    size_t pendingAnswers() const { return m_answers.size(); }
+    void clearShown() { m_shown.clear(); }
+
+    void showMessage(Icon icon, const QString& caption, const QString& text) override;
+    Answer ask(const QString& caption, const QString& text, bool withCancel,
+               Answer defaultAnswer) override;
+    std::optional<QString> inputText(const QString& caption, const QString& prompt,
+                                     const QString& defaultText) override;
+    QString openFileName(const QString& caption, const QString& fileName,
+                         const QStringList& filters, const QString& selectedFilter) override;
+    QString saveFileName(const QString& caption, const QString& proposedName,
+                         const QStringList& filters, const QString& selectedFilter) override;
+    std::optional<QFont> chooseFixedFont(const QFont& current) override;
+    bool choosePrinter(QPrinter& printer) override;
+    bool setUpPrinter(QPrinter& printer) override;
+
+private:
+    QVariant nextAnswer();
+
+    std::deque<QVariant> m_answers;
+    std::vector<Shown> m_shown;
+};
