@@ -1,0 +1,150 @@
+#include "core/LogFile.h"
+#include "TestFiles.h"
+#include "core/QuorvelError.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    std::string line;
+    bool templateLine;
+    std::string label;
+    std::string cell1;
+    std::string cell9;
+    std::string cell10;
+};
+
+const std::string kBlankLabel(32, ' ');
+
+class ParseLogLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(ParseLogLine, FillsCells) {
+    const LineCase& c = GetParam();
+    const LogRow row = parseLogLine(c.line, c.templateLine);
+    EXPECT_EQ(row.cells[0], c.label);
+    EXPECT_EQ(row.cells[1], c.cell1);
+    EXPECT_EQ(row.cells[9], c.cell9);
+    EXPECT_EQ(row.cells[10], c.cell10);
+    EXPECT_EQ(row.cells[11], "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseLogLine,
+    testing::Values(LineCase{"Full", " |SP   |Poland;SP1ABC;01-02-2024;;;;;;;SP9X;V", false,
+                             " |SP   |Poland" + std::string(18, ' '), "SP1ABC", "SP9X", "V"},
+                    LineCase{"NoSeparator", "just text", false, kBlankLabel, "", "", "just text"},
+                    LineCase{"SurplusFieldsStayInLastCell", "L;1;2;3;4;5;6;7;8;9;10;11;12", false,
+                             "L" + std::string(31, ' '), "1", "9", "10;11;12"},
+                    LineCase{"LongLabelCut", std::string(40, 'x') + ";A;;;;;;;;;", false,
+                             std::string(32, 'x'), "A", "", ""},
+                    LineCase{"LongFieldCutTo255", "L;" + std::string(300, 'C') + ";;;;;;;;;", false,
+                             "L" + std::string(31, ' '), std::string(255, 'C'), "", ""},
+                    LineCase{"TemplateDropsFourCharacters", "230; |SP   |Poland;;;;;;;;;;", true,
+                             " |SP   |Poland" + std::string(18, ' '), "", "", ""},
+                    LineCase{"EmptyLine", "", false, kBlankLabel, "", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+LogTable sampleTable() {
+    LogTable table;
+    for (int row = 1; row <= LogTable::kRowCount; ++row)
+        table.row(row) = parseLogLine(" |P" + std::to_string(row) + "|Name;;;;;;;;;;", false);
+    table.row(1).call(1) = "SP1ABC";
+    table.row(1).verification(1) = "12-03-2025";
+    table.row(17).call(5) = "K1XYZ";
+    table.row(LogTable::zoneRowNumber(40)).call(3) = "ZL2AA";
+    table.row(LogTable::zoneRowNumber(40)).verification(3) = "ok";
+    return table;
+}
+
+TEST(LogFile, WritesHeaderAndOneCrLfLinePerRow) {
+    const std::string bytes = formatLog(sampleTable());
+    EXPECT_EQ(bytes.rfind("Prosz\xEA nie poprawiac tego recznie;Call-80m;Weryf-80m;call-40m;", 0),
+              0u);
+    size_t lines = 0;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n') {
+            ASSERT_EQ(bytes[i - 1], '\r');
+            ++lines;
+        }
+    EXPECT_EQ(lines, 441u);
+    EXPECT_NE(bytes.find("\r\n |P2|Name;;;;;;;;;;\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n |P1|Name;SP1ABC;12-03-2025;;;;;;;;\r\n"), std::string::npos);
+}
+
+TEST(LogFile, ReadsBackWhatItWrote) {
+    for (const char* lineEnd : {"\r\n", "\n"}) {
+        std::string bytes = formatLog(sampleTable());
+        if (std::string(lineEnd) == "\n")
+            std::erase(bytes, '\r');
+        QByteArray data(bytes.data(), qsizetype(bytes.size()));
+        QBuffer buffer(&data);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        std::string header;
+        ASSERT_TRUE(readTextLine(buffer, header));
+        EXPECT_EQ(header.find('\r'), std::string::npos);
+        EXPECT_EQ(readLogRows(buffer, false), sampleTable()) << "line end " << lineEnd;
+    }
+}
+
+class LogFileOnDisk : public testing::Test {
+protected:
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QString templatePath() const { return path("quorvel.csv"); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LogFileOnDisk, ShortFileGivesBlankRowsAfterItsEnd) {
+    std::string bytes = "header\r\n";
+    for (int row = 1; row <= 100; ++row)
+        bytes += " |P|N;CALL;;;;;;;;;\r\n";
+    writeBytes(path("short.csv"), bytes);
+    const LoadedLog log = LoadLog(path("short.csv"), templatePath());
+    EXPECT_EQ(log.table.row(100).call(1), "CALL");
+    EXPECT_EQ(log.table.row(101).label(), kBlankLabel);
+    EXPECT_EQ(log.table.row(101).call(1), "");
+    EXPECT_FALSE(log.isTemplate);
+    EXPECT_FALSE(log.converted);
+}
+
+TEST_F(LogFileOnDisk, MissingFileIsReportedAndNamed) {
+    try {
+        (void)LoadLog(path("none.csv"), templatePath());
+        FAIL() << "no error";
+    } catch (const QuorvelError& error) {
+        EXPECT_EQ(error.kind(), QuorvelError::Kind::MissingFile);
+        EXPECT_EQ(
+            error.userText(),
+            QStringLiteral("Brak pliku \"%1\".").arg(QDir::toNativeSeparators(path("none.csv"))));
+    }
+}
+
+TEST_F(LogFileOnDisk, TemplateItselfLoadsAsNewLog) {
+    writeBytes(templatePath(), "header\r\n230; |SP   |Poland;;;;;;;;;;\r\n");
+    const LoadedLog log = LoadLog(templatePath(), templatePath());
+    EXPECT_TRUE(log.isTemplate);
+    EXPECT_EQ(log.table.row(1).label(), " |SP   |Poland" + std::string(18, ' '));
+}
+
+TEST_F(LogFileOnDisk, SaveReplacesFileAndFailedSaveKeepsOldOne) {
+    const QString log = path("log.csv");
+    SaveLog(sampleTable(), log);
+    EXPECT_EQ(readBytes(log), formatLog(sampleTable()));
+
+    LogTable changed = sampleTable();
+    changed.row(2).call(2) = "DL1AA";
+    SaveLog(changed, log);
+    EXPECT_EQ(LoadLog(log, templatePath()).table, changed);
+
+    EXPECT_THROW(SaveLog(sampleTable(), path("missing-dir/log.csv")), QuorvelError);
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("taken"));
+    EXPECT_THROW(SaveLog(sampleTable(), path("taken")), QuorvelError);
+    EXPECT_EQ(readBytes(log), formatLog(changed));
+}
+
+} // namespace
