@@ -134,6 +134,7 @@ TEST_P(LineTests, LookAtTheLineAlone) {
     EXPECT_EQ(lineHasVerification(c.line), c.hasVerification) << c.what;
     EXPECT_EQ(lineIsCurrentEntity(c.line), c.current) << c.what;
     EXPECT_EQ(lineIsDeletedEntity(c.line), c.deleted) << c.what;
+    EXPECT_EQ(lineIsToVerify(c.line), c.hasCall && !c.hasVerification) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
