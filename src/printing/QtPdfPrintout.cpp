@@ -1,0 +1,20 @@
+#include "printing/QtPdfPrintout.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+
+namespace {
+
+// About what a printer leaves unprinted around an A4 sheet.
+constexpr qreal kMarginMillimetres = 5.0;
+
+} // namespace
+
+QtPdfPrintout::QtPdfPrintout() {
+    m_writer.setCreator(QStringLiteral("Quorvel"));
+    m_writer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter));
+}
