@@ -1,0 +1,27 @@
+#include "verification/ReportFileName.h"
+
+#include "core/Cp1250.h"
+#include "core/FixedText.h"
+
+namespace {
+
+QString fileNameSafe(QString text) {
+    for (QChar& c : text)
+        if (QStringView(u"/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('-');
+    return text;
+}
+
+} // namespace
+
+QString proposedReportFileName(std::string_view stationCall, const QString& dateText) {
+    // A portable call such as "SP9XYZ/P" must not turn into a folder either.
+    return fileNameSafe(toUnicode(toLowerAscii(stationCall))) + QLatin1Char('_') +
+           fileNameSafe(dateText) + QLatin1String(".txt");
+}
+
+QString withReportExtension(const QString& path) {
+    if (path.contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1String(".txt");
+}

@@ -1,0 +1,45 @@
+#include "verification/ReportFileName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FileNameCase {
+    const char* call;
+    const char* date;
+    const char* proposed;
+};
+
+class ProposedReportFileNameTest : public testing::TestWithParam<FileNameCase> {};
+
+TEST_P(ProposedReportFileNameTest, CallInLowerCaseAndSafeDate) {
+    EXPECT_EQ(proposedReportFileName(GetParam().call, QString::fromUtf8(GetParam().date)),
+              QString::fromUtf8(GetParam().proposed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProposedReportFileNameTest,
+    testing::Values(FileNameCase{"SP9XYZ", "05.03.2003", "sp9xyz_05.03.2003.txt"},
+                    FileNameCase{"", "2003-03-05", "_2003-03-05.txt"},
+                    FileNameCase{"SP9XYZ/P", "3/5/03", "sp9xyz-p_3-5-03.txt"},
+                    FileNameCase{"K1AB", "a\\b:c*d?e\"f<g>h|i", "k1ab_a-b-c-d-e-f-g-h-i.txt"}));
+
+struct ExtensionCase {
+    const char* chosen;
+    const char* written;
+};
+
+class ReportExtensionTest : public testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(ReportExtensionTest, TxtOnlyWhenThePathHasNoFullStop) {
+    EXPECT_EQ(withReportExtension(QString::fromUtf8(GetParam().chosen)),
+              QString::fromUtf8(GetParam().written));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ReportExtensionTest,
+                         testing::Values(ExtensionCase{"/tmp/raport", "/tmp/raport.txt"},
+                                         ExtensionCase{"/tmp/raport.TXT", "/tmp/raport.TXT"},
+                                         ExtensionCase{"/home/a.b/raport", "/home/a.b/raport"},
+                                         ExtensionCase{"/tmp/raport.", "/tmp/raport."}));
+
+} // namespace
