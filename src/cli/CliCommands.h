@@ -7,6 +7,8 @@
 int runNewCommand(CliContext& context, const QStringList& arguments);
 int runScoreCommand(CliContext& context, const QStringList& arguments);
 int runConvertCommand(CliContext& context, const QStringList& arguments);
+int runReportCommand(CliContext& context, const QStringList& arguments);
+int runVerifyCommand(CliContext& context, const QStringList& arguments);
 
 // Every command of quorvel-cli, in the order of the usage text.
 std::span<const CliCommandEntry> cliCommands();
