@@ -26,6 +26,7 @@ struct AppState {
     Settings settings;            // band list font and size, read at start
     ScoreFilter scoreFilter = ScoreFilter::All;
     std::string stationCall; // asked once per run, upper case, never saved
+    std::string typedPrefix; // the band list's prefix search; kept across openings
 
     bool isModified() const { return modifiedMark == QLatin1String(kModifiedMark); }
     void markModified() { modifiedMark = QLatin1String(kModifiedMark); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Band.h"
+#include "core/BandListLine.h"
+
+#include <optional>
+#include <string>
+
+// The list a press on the score grid opens: column 1 (zones) or 3 (entities); none else.
+std::optional<BandListKind> bandListKindForColumn(int selectedColumn);
+
+// "Aktualizacja stref - pasmo 20m" or "Aktualizacja podmiotów DXCC - pasmo 20m".
+std::string bandListTitle(BandListKind kind, Band band);
