@@ -1,0 +1,215 @@
+#include "adif/AdifReader.h"
+
+#include "core/QuorvelError.h"
+
+#include <QFileDevice>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Longer than any real tag: a "<" without a closing ">" this far on opens no tag, so a stray
+// "<" never makes the reader wait for more data.
+constexpr size_t kMaxTagLength = 256;
+// Lengths beyond this are cut to it; the data then simply ends with the file.
+constexpr size_t kMaxDataLength = size_t(1) << 62;
+
+enum class TagKind { Incomplete, Invalid, NoLength, Field, EndOfHeader, EndOfRecord };
+
+struct Tag {
+    TagKind kind = TagKind::Invalid;
+    size_t size = 0; // bytes from "<" through ">"
+    size_t nameLength = 0;
+    size_t dataLength = 0;
+};
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isWhiteSpace(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// Reads the tag starting at text[0] == '<'. Incomplete: the text ends before the tag does.
+Tag parseTag(std::string_view text) {
+    const size_t limit = std::min(text.size(), kMaxTagLength);
+    const auto runsOut = [&] {
+        return Tag{limit < kMaxTagLength ? TagKind::Incomplete : TagKind::Invalid};
+    };
+    size_t i = 1;
+    while (i < limit && text[i] != '<' && text[i] != '>' && text[i] != ':')
+        ++i;
+    if (i == limit)
+        return runsOut();
+    const size_t nameLength = i - 1;
+    if (text[i] == '<' || nameLength == 0)
+        return {};
+    if (text[i] == '>') {
+        const std::string_view name = text.substr(1, nameLength);
+        TagKind kind = TagKind::NoLength;
+        if (sameAdifName(name, "EOH"))
+            kind = TagKind::EndOfHeader;
+        else if (sameAdifName(name, "EOR"))
+            kind = TagKind::EndOfRecord;
+        return {kind, i + 1, nameLength, 0};
+    }
+    const size_t digits = ++i;
+    size_t length = 0;
+    for (; i < limit && isDigit(text[i]); ++i)
+        length = std::min(kMaxDataLength, length * 10 + size_t(text[i] - '0'));
+    if (i == limit)
+        return runsOut();
+    if (i == digits)
+        return {};
+    if (text[i] == ':') { // type indicator
+        while (i < limit && text[i] != '<' && text[i] != '>')
+            ++i;
+        if (i == limit)
+            return runsOut();
+    }
+    if (text[i] != '>')
+        return {};
+    return {TagKind::Field, i + 1, nameLength, length};
+}
+
+QString deviceName(const QIODevice& device) {
+    if (const auto* file = qobject_cast<const QFileDevice*>(&device))
+        return file->fileName();
+    return {};
+}
+
+} // namespace
+
+bool sameAdifName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+const AdifField* AdifRecord::find(std::string_view name) const {
+    for (const AdifField& field : fields)
+        if (sameAdifName(field.name, name))
+            return &field;
+    return nullptr;
+}
+
+AdifReader::AdifReader(QIODevice& device, qint64 blockSize)
+    : m_device(device), m_blockSize(std::max<qint64>(blockSize, 1)),
+      m_buffer(size_t(2 * m_blockSize)) {}
+
+std::string_view AdifReader::available(size_t offset) const {
+    return {m_buffer.data() + offset, m_end - offset};
+}
+
+// Reads one more block behind the buffered data. The record being read moves to the front
+// of the buffer first; the buffer grows only when that record alone fills it.
+bool AdifReader::fill() {
+    if (m_atEnd)
+        return false;
+    const size_t block = size_t(m_blockSize);
+    if (m_buffer.size() - m_end < block && m_begin > 0) {
+        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+        m_pos -= m_begin;
+        m_end -= m_begin;
+        m_begin = 0;
+    }
+    if (m_buffer.size() - m_end < block)
+        m_buffer.resize(std::max(2 * m_buffer.size(), m_end + block));
+    const qint64 count = m_device.read(m_buffer.data() + m_end, m_blockSize);
+    if (count < 0)
+        throw QuorvelError::cannotRead(deviceName(m_device), m_device.errorString());
+    if (count == 0) {
+        m_atEnd = true;
+        return false;
+    }
+    m_end += size_t(count);
+    m_bytesRead += count;
+    return true;
+}
+
+void AdifReader::publish(AdifRecord& record, size_t end) const {
+    size_t first = m_begin;
+    while (first < end && isWhiteSpace(m_buffer[first]))
+        ++first;
+    size_t last = end;
+    while (last > first && isWhiteSpace(m_buffer[last - 1]))
+        --last;
+    const char* base = m_buffer.data() + m_begin;
+    record.text = {m_buffer.data() + first, last - first};
+    record.fields.clear();
+    for (const FieldSpan& span : m_fields)
+        record.fields.push_back(
+            {{base + span.name, span.nameLength}, {base + span.value, span.valueLength}});
+}
+
+bool AdifReader::next(AdifRecord& record) {
+    if (m_emitted) {
+        m_begin = m_pos;
+        m_fields.clear();
+        m_emitted = false;
+    }
+    for (;;) {
+        const char* start = m_buffer.data() + m_pos;
+        const auto* open = static_cast<const char*>(std::memchr(start, '<', m_end - m_pos));
+        if (open == nullptr) {
+            m_pos = m_end;
+            if (fill())
+                continue;
+            if (m_fields.empty())
+                return false;
+            publish(record, m_end);
+            m_emitted = true;
+            return true;
+        }
+        m_pos = size_t(open - m_buffer.data());
+        Tag tag = parseTag(available(m_pos));
+        if (tag.kind == TagKind::Incomplete) {
+            if (fill())
+                continue;
+            tag.kind = TagKind::Invalid;
+        }
+        switch (tag.kind) {
+        case TagKind::Incomplete:
+        case TagKind::Invalid:
+            ++m_pos;
+            break;
+        case TagKind::NoLength:
+            m_pos += tag.size;
+            break;
+        case TagKind::EndOfHeader:
+            m_pos += tag.size;
+            if (!m_headerDone) {
+                m_headerDone = true;
+                m_begin = m_pos;
+                m_fields.clear();
+            }
+            break;
+        case TagKind::EndOfRecord:
+            m_pos += tag.size;
+            m_headerDone = true;
+            if (!m_fields.empty()) {
+                publish(record, m_pos);
+                m_emitted = true;
+                return true;
+            }
+            m_begin = m_pos;
+            break;
+        case TagKind::Field: {
+            m_foundField = true;
+            const size_t name = m_pos + 1 - m_begin;
+            const size_t value = m_pos + tag.size - m_begin;
+            while (m_end - m_begin - value < tag.dataLength && fill()) {
+            }
+            const size_t length = std::min(tag.dataLength, m_end - m_begin - value);
+            m_fields.push_back({name, tag.nameLength, value, length});
+            m_pos = m_begin + value + length;
+            break;
+        }
+        }
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QIODevice>
+#include <string_view>
+#include <vector>
+
+// One data field of an ADI record: <NAME:LEN> or <NAME:LEN:TYPE> and the LEN bytes after it.
+struct AdifField {
+    std::string_view name;  // as written in the file
+    std::string_view value; // exactly LEN bytes, fewer only where the file ends first
+};
+
+struct AdifRecord {
+    // The raw bytes from after the previous <EOR> (or the header) through this record's
+    // <EOR>, surrounding white space removed.
+    std::string_view text;
+    std::vector<AdifField> fields; // in file order
+
+    // The first field of that name (compared without regard to case), or null.
+    const AdifField* find(std::string_view name) const;
+};
+
+// Case-insensitive comparison of ASCII names.
+bool sameAdifName(std::string_view a, std::string_view b);
+
+// Streams an ADI file record by record, reading the device in blocks: only the record being
+// read is held in memory, never the whole file.
+//
+// The grammar: a field is <NAME:LEN> or <NAME:LEN:TYPE> followed by exactly LEN bytes of data;
+// <EOH> and <EOR> are recognised wherever they stand. If an <EOH> comes before the first
+// <EOR>, everything up to it is the header; otherwise there is no header. Text after the last
+// <EOR> that holds a field is a last record. Text between fields, a "<" that opens no valid
+// tag and tags without a length are passed over.
+class AdifReader {
+public:
+    static constexpr qint64 kBlockSize = qint64(1) << 20;
+
+    // `device` is open for reading; it stays owned by the caller.
+    explicit AdifReader(QIODevice& device, qint64 blockSize = kBlockSize);
+
+    // The next record, valid until the next call; false at the end of the file.
+    // A device that fails to read throws QuorvelError.
+    [[nodiscard]] bool next(AdifRecord& record);
+
+    qint64 bytesRead() const { return m_bytesRead; }
+    // Whether any field was found so far, in the header or in a record.
+    bool foundField() const { return m_foundField; }
+
+private:
+    struct FieldSpan { // offsets relative to the record's first byte
+        size_t name;
+        size_t nameLength;
+        size_t value;
+        size_t valueLength;
+    };
+
+    bool fill();
+    // The bytes from `offset` to the end of the buffered data.
+    std::string_view available(size_t offset) const;
+    void publish(AdifRecord& record, size_t end) const;
+
+    QIODevice& m_device;
+    qint64 m_blockSize;
+    std::vector<char> m_buffer;
+    size_t m_begin = 0; // first byte of the record being read
+    size_t m_pos = 0;   // scanning position
+    size_t m_end = 0;   // end of the buffered data
+    qint64 m_bytesRead = 0;
+    bool m_atEnd = false;
+    bool m_headerDone = false; // an <EOH> or an <EOR> has been seen
+    bool m_emitted = false;    // the last call returned the record ending at m_pos
+    bool m_foundField = false;
+    std::vector<FieldSpan> m_fields;
+};

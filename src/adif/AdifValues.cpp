@@ -1,0 +1,80 @@
+#include "adif/AdifValues.h"
+
+#include "core/FixedText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digits with an optional fractional part ("1.25", "2.", ".5") after an optional sign.
+bool isDecimalNumber(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    bool digits = false;
+    bool point = false;
+    for (const char c : text) {
+        if (isDigit(c))
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+} // namespace
+
+std::string_view trimAdifValue(std::string_view value) {
+    const auto isWhiteSpace = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!value.empty() && isWhiteSpace(value.front()))
+        value.remove_prefix(1);
+    while (!value.empty() && isWhiteSpace(value.back()))
+        value.remove_suffix(1);
+    return value;
+}
+
+std::optional<long long> parseAdifInteger(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit))
+        return std::nullopt;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+bool isConfirmedQsl(std::string_view value) {
+    return value == "Y" || value == "y";
+}
+
+AdifBand readAdifBand(std::string_view value) {
+    std::string text = toLowerAscii(value);
+    if (const size_t cm = text.find("cm"); cm != std::string::npos)
+        text.erase(cm, 2);
+    else if (const size_t m = text.find('m'); m != std::string::npos)
+        text.erase(m, 1);
+    const std::string_view number = trimAdifValue(text);
+    if (const std::optional<long long> metres = parseAdifInteger(number)) {
+        static constexpr std::array<long long, kBandCount> kContestMetres{80, 40, 20, 15, 10};
+        for (const Band band : kAllBands)
+            if (*metres == kContestMetres[size_t(band - 1)])
+                return {AdifBand::Kind::Contest, band};
+        return {AdifBand::Kind::Other, 0};
+    }
+    if (isDecimalNumber(number))
+        return {AdifBand::Kind::Other, 0};
+    return {};
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Band.h"
+
+#include <optional>
+#include <string_view>
+
+// How the import reads the values of the fields it uses. Values come trimmed of white space.
+
+std::string_view trimAdifValue(std::string_view value);
+
+// An optional sign and decimal digits, nothing else; nullopt otherwise. Values too large
+// for the type come back as nullopt as well: no entity number or zone is that large.
+std::optional<long long> parseAdifInteger(std::string_view text);
+
+// QSL_RCVD: the contact is confirmed when the value is Y or y.
+bool isConfirmedQsl(std::string_view value);
+
+struct AdifBand {
+    enum class Kind {
+        Contest, // one of the five bands: `band` is 1..5
+        Other,   // another band given by a number (160m, 1.25m, 70cm): passed over
+        Invalid, // no number at all: an error entry
+    };
+    Kind kind = Kind::Invalid;
+    Band band = 0;
+};
+
+// BAND: lower-cased, the first "cm" deleted (else the first "m"), then read as a number.
+AdifBand readAdifBand(std::string_view value);

@@ -1,0 +1,151 @@
+#include "adif/AdifReader.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A record as text: "NAME=value|NAME=value" then " @ " and the record's text.
+std::string describe(const AdifRecord& record) {
+    std::string out;
+    for (const AdifField& field : record.fields) {
+        if (!out.empty())
+            out += '|';
+        out.append(field.name).append("=").append(field.value);
+    }
+    return out.append(" @ ").append(record.text);
+}
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    std::vector<std::string> records;
+    bool foundField = true;
+};
+
+std::vector<std::string> readAll(const std::string& bytes, qint64 blockSize, bool* foundField) {
+    QByteArray data(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    AdifReader reader(buffer, blockSize);
+    std::vector<std::string> records;
+    AdifRecord record;
+    while (reader.next(record))
+        records.push_back(describe(record));
+    EXPECT_EQ(reader.bytesRead(), qint64(bytes.size()));
+    *foundField = reader.foundField();
+    return records;
+}
+
+class ReadRecords : public testing::TestWithParam<ReadCase> {};
+
+// Every case is read with tiny blocks too, so that each tag, value and record end also
+// falls across a block boundary.
+TEST_P(ReadRecords, GivesTheRecordsWhateverTheBlockSize) {
+    const ReadCase& c = GetParam();
+    for (const qint64 blockSize : {qint64(1), qint64(2), qint64(5), qint64(13), qint64(1) << 20}) {
+        SCOPED_TRACE("block size " + std::to_string(blockSize));
+        bool foundField = false;
+        EXPECT_EQ(readAll(c.file, blockSize, &foundField), c.records);
+        EXPECT_EQ(foundField, c.foundField);
+    }
+}
+
+const std::string kRecord = "<CALL:4>W1AW <BAND:3>20m <EOR>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadRecords,
+    testing::Values(
+        ReadCase{"HeaderThenRecordPerLine",
+                 "Log export\r\n<ADIF_VER:5>3.1.4 <EOH>\r\n" + kRecord + "\r\n<CALL:2>K1<EOR>\r\n",
+                 {"CALL=W1AW|BAND=20m @ " + kRecord, "CALL=K1 @ <CALL:2>K1<EOR>"}},
+        ReadCase{"HeaderStartingWithTag",
+                 "<ADIF_VER:5>3.1.4<EOH>" + kRecord,
+                 {"CALL=W1AW|BAND=20m @ " + kRecord}},
+        ReadCase{"EndOfHeaderFollowedByBlanksAndLowerCase",
+                 "hdr <eoh>   \n" + kRecord + "\n",
+                 {"CALL=W1AW|BAND=20m @ " + kRecord}},
+        ReadCase{"NoHeaderFieldsBeforeFirstRecordEndBelongToIt",
+                 "<PROGRAMID:3>abc\n" + kRecord,
+                 {"PROGRAMID=abc|CALL=W1AW|BAND=20m @ <PROGRAMID:3>abc\n" + kRecord}},
+        ReadCase{"EndOfHeaderAfterFirstRecordIsPassedOver",
+                 kRecord + "<EOH><CALL:2>K1<EOR>",
+                 {"CALL=W1AW|BAND=20m @ " + kRecord, "CALL=K1 @ <EOH><CALL:2>K1<EOR>"}},
+        ReadCase{"SecondEndOfHeaderIsText",
+                 "<EOH> <EOH><CALL:2>K1<EOR>",
+                 {"CALL=K1 @ <EOH><CALL:2>K1<EOR>"}},
+        ReadCase{"RecordsOnOneLine",
+                 "<EOH>" + kRecord + kRecord + "<call:2>K1<eor>",
+                 {"CALL=W1AW|BAND=20m @ " + kRecord, "CALL=W1AW|BAND=20m @ " + kRecord,
+                  "call=K1 @ <call:2>K1<eor>"}},
+        ReadCase{"RecordOverSeveralLines",
+                 "<EOH>\r\n<CALL:4>W1AW\r\n  <BAND:3>20m\r\n<EOR>\r\n",
+                 {"CALL=W1AW|BAND=20m @ <CALL:4>W1AW\r\n  <BAND:3>20m\r\n<EOR>"}},
+        ReadCase{"MissingLastRecordEnd",
+                 "<EOH>" + kRecord + "\r\n<CALL:2>K1 <BAND:3>40m\r\n\r\n",
+                 {"CALL=W1AW|BAND=20m @ " + kRecord, "CALL=K1|BAND=40m @ <CALL:2>K1 <BAND:3>40m"}},
+        ReadCase{"TextAfterLastRecordWithoutFieldIsNoRecord",
+                 "<EOH>" + kRecord + "\r\nend <x>\r\n",
+                 {"CALL=W1AW|BAND=20m @ " + kRecord}},
+        ReadCase{
+            "ValueHoldsTagsAndTypeIndicator",
+            "<EOH><COMMENT:12:S><EOR> <a:1>x<CALL:4:s>W1AW<EOR>",
+            {"COMMENT=<EOR> <a:1>x|CALL=W1AW @ <COMMENT:12:S><EOR> <a:1>x<CALL:4:s>W1AW<EOR>"}},
+        ReadCase{"ValueHoldsLineBreakAndPolishLetters",
+                 "<EOH><NAME:6>\xA3\xF3\r\nd\xB9<EOR>",
+                 {"NAME=\xA3\xF3\r\nd\xB9 @ <NAME:6>\xA3\xF3\r\nd\xB9<EOR>"}},
+        ReadCase{"TagsWithoutLengthAndStrayBrackets",
+                 "<EOH>a < b <APP_LoTW_EOF> <> <:3>x <CALL:2>K1 2>1<EOR>",
+                 {"CALL=K1 @ a < b <APP_LoTW_EOF> <> <:3>x <CALL:2>K1 2>1<EOR>"}},
+        ReadCase{"BracketInsideBrokenTagDoesNotHideTheNextTag",
+                 "<EOH><NOTE <CALL:2>K1<EOR>",
+                 {"CALL=K1 @ <NOTE <CALL:2>K1<EOR>"}},
+        ReadCase{"NegativeOrMissingLengthIsNoField",
+                 "<EOH><CALL:-2>K1 <CALL:>K2 <BAND:3>20m<EOR>",
+                 {"BAND=20m @ <CALL:-2>K1 <CALL:>K2 <BAND:3>20m<EOR>"}},
+        ReadCase{"ZeroLength",
+                 "<EOH><CALL:0><BAND:3>20m<EOR>",
+                 {"CALL=|BAND=20m @ <CALL:0><BAND:3>20m<EOR>"}},
+        ReadCase{"LengthBeyondTheFileEndsWithIt",
+                 "<EOH><CALL:99999999999999999999999>W1AW<EOR>",
+                 {"CALL=W1AW<EOR> @ <CALL:99999999999999999999999>W1AW<EOR>"}},
+        ReadCase{"OnlyEndTags", "<EOH><EOR> <EOR>\r\n", {}, false},
+        ReadCase{"NoAdifAtAll", "just some text\r\nwith a < in it\r\n", {}, false},
+        ReadCase{"HeaderFieldsOnly", "<ADIF_VER:5>3.1.4<EOH>\r\n", {}, true},
+        ReadCase{"EmptyFile", "", {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdifRecordFind, TakesTheFirstFieldOfThatNameInAnyCase) {
+    AdifRecord record;
+    record.fields = {{"MY_DXCC", "269"}, {"dxcc", "230"}, {"DXCC", "291"}};
+    ASSERT_NE(record.find("DXCC"), nullptr);
+    EXPECT_EQ(record.find("DXCC")->value, "230");
+    EXPECT_EQ(record.find("CQZ"), nullptr);
+}
+
+TEST(AdifReader, HoldsOneRecordNotTheFile) {
+    // Many small records read in small blocks: the buffer never needs to grow past what one
+    // record and one block take, so a long file is read in constant memory.
+    std::string file = "<EOH>";
+    for (int i = 0; i < 20000; ++i)
+        file += "<CALL:4>W1AW <BAND:3>20m <QSL_RCVD:1>Y <EOR>\r\n";
+    QByteArray data(file.data(), qsizetype(file.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    AdifReader reader(buffer, 4096);
+    AdifRecord record;
+    int count = 0;
+    const char* first = nullptr;
+    const char* last = nullptr;
+    while (reader.next(record)) {
+        ++count;
+        first = first == nullptr ? record.text.data() : std::min(first, record.text.data());
+        last = std::max(last, record.text.data() + record.text.size());
+    }
+    EXPECT_EQ(count, 20000);
+    EXPECT_LE(last - first, 2 * 4096);
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "adif/AdifValues.h"
+#include "adif/CallSign.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BandCase {
+    const char* value;
+    AdifBand::Kind kind;
+    Band band;
+};
+
+class ReadBand : public testing::TestWithParam<BandCase> {};
+
+TEST_P(ReadBand, GivesContestBandOtherBandOrNothing) {
+    const AdifBand band = readAdifBand(GetParam().value);
+    EXPECT_EQ(band.kind, GetParam().kind) << GetParam().value;
+    EXPECT_EQ(band.band, GetParam().band) << GetParam().value;
+}
+
+using K = AdifBand::Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReadBand,
+    testing::Values(BandCase{"80m", K::Contest, 1}, BandCase{"40M", K::Contest, 2},
+                    BandCase{"20 m", K::Contest, 3}, BandCase{"15", K::Contest, 4},
+                    BandCase{"10m", K::Contest, 5}, BandCase{"010m", K::Contest, 5},
+                    BandCase{"160m", K::Other, 0}, BandCase{"1.25m", K::Other, 0},
+                    BandCase{"70CM", K::Other, 0}, BandCase{"2190m", K::Other, 0},
+                    BandCase{"20mm", K::Invalid, 0}, BandCase{"submm", K::Invalid, 0},
+                    BandCase{"", K::Invalid, 0}, BandCase{"m", K::Invalid, 0},
+                    BandCase{"20 meters", K::Invalid, 0}, BandCase{"1.2.3", K::Invalid, 0}));
+
+TEST(ParseAdifInteger, TakesSignAndDigitsOnly) {
+    EXPECT_EQ(parseAdifInteger("230"), 230);
+    EXPECT_EQ(parseAdifInteger("+7"), 7);
+    EXPECT_EQ(parseAdifInteger("-0"), 0);
+    EXPECT_EQ(parseAdifInteger("-12"), -12);
+    for (const char* bad : {"", "+", "1.0", "12a", " 12", "0x1F", "99999999999999999999999"})
+        EXPECT_FALSE(parseAdifInteger(bad).has_value()) << bad;
+}
+
+TEST(IsConfirmedQsl, OnlyYes) {
+    EXPECT_TRUE(isConfirmedQsl("Y"));
+    EXPECT_TRUE(isConfirmedQsl("y"));
+    for (const char* other : {"N", "R", "I", "V", "", "YES", "Y Y"})
+        EXPECT_FALSE(isConfirmedQsl(other)) << other;
+}
+
+TEST(ExtractCallSign, TrimsUpperCasesAndDropsSeparatorsAndControls) {
+    EXPECT_EQ(ExtractCallSign("dl1abc"), "DL1ABC");
+    EXPECT_EQ(ExtractCallSign("  sp3qrv/p \r\n"), "SP3QRV/P");
+    EXPECT_EQ(ExtractCallSign("W1;AW\t"), "W1AW");
+    EXPECT_EQ(ExtractCallSign("\x01sp\xB3x"), "SP\xB3X"); // a Polish letter stays as it is
+    EXPECT_EQ(ExtractCallSign(" ;\r\n "), "");
+}
+
+} // namespace
