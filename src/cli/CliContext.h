@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/ProgramPaths.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 #include <stdexcept>
 
-// What every command of quorvel-cli gets: the program directory and the two streams.
+// What every command of quorvel-cli gets: where the program's own files are and the two
+// streams.
 struct CliContext {
-    QString programDir;
+    ProgramPaths paths;
+    QString programDir; // paths.dataDir, the template's directory; files written go by paths
     QTextStream& out;
     QTextStream& err;
 };

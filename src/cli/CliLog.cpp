@@ -1,12 +1,11 @@
 #include "cli/CliLog.h"
 
 #include "core/AppState.h"
-#include "core/ProgramInfo.h"
 
 #include <QDir>
 
 QString templatePathFor(const CliContext& context) {
-    return programFilePath(context.programDir, kTemplateFileName);
+    return context.paths.templatePath();
 }
 
 LoadedLog loadLogForCli(CliContext& context, const QString& fileName) {

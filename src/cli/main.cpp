@@ -1,11 +1,14 @@
 #include "cli/CliCommands.h"
 #include "core/ProgramInfo.h"
+#include "core/ProgramPaths.h"
 #include "core/QuorvelError.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -17,7 +20,9 @@ void printUsage(QTextStream& stream) {
               "       quorvel-cli --help | --version\n\nCommands:\n";
     for (const CliCommandEntry& command : cliCommands())
         stream << "  " << command.synopsis << "\n";
-    stream << "\n--home DIR  the program directory (log template, error list)\n";
+    stream << "\n--home DIR  the program directory (log template, error list); default: the\n"
+              "            executable's directory when it holds the template, else the\n"
+              "            installed share/quorvel with the error list in ~/.local/share/quorvel\n";
 }
 
 const CliCommandEntry* findCommand(const QString& name) {
@@ -58,7 +63,8 @@ int run(QStringList arguments, QTextStream& out, QTextStream& err) {
     const CliCommandEntry* command = findCommand(name);
     if (command == nullptr)
         return usageError(err, QStringLiteral("unknown command %1").arg(name));
-    CliContext context{resolveProgramDir(home), out, err};
+    const ProgramPaths paths = resolveProgramPaths(home);
+    CliContext context{paths, paths.dataDir, out, err};
     try {
         return command->run(context, arguments);
     } catch (const CliUsageError& error) {
@@ -70,10 +76,31 @@ int run(QStringList arguments, QTextStream& out, QTextStream& err) {
     }
 }
 
+// Only printing draws text, which needs the fonts of a GUI application.
+bool commandDrawsText(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--home")
+            ++i;
+        else if (!argument.starts_with('-'))
+            return argument == "print";
+    }
+    return false;
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    if (!commandDrawsText(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    // The tool never shows a window: it draws off screen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const auto app = makeApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();

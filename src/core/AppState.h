@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LogTable.h"
+#include "core/ProgramPaths.h"
 #include "core/Score.h"
 #include "core/Settings.h"
 
@@ -8,14 +9,11 @@
 #include <string>
 
 inline constexpr const char* kModifiedMark = "Modyfikacja";
-inline constexpr const char* kTemplateFileName = "quorvel.csv";
-inline constexpr const char* kHelpFileName = "quorvel.html";
-inline constexpr const char* kErrorListFileName = "bledy.txt";
 
 // The state the windows share. One instance is owned by the application and handed to
 // each window; core routines never reach for it themselves.
 struct AppState {
-    QString programDir;           // template, settings, help and error list live here
+    ProgramPaths paths;           // template, settings, help and error list
     LogTable table;               // the log now open
     QString currentFileName;      // empty: the log came from the template or none is open
     QString modifiedMark;         // kModifiedMark while there are unsaved changes
@@ -30,7 +28,7 @@ struct AppState {
 
     bool isModified() const { return modifiedMark == QLatin1String(kModifiedMark); }
     void markModified() { modifiedMark = QLatin1String(kModifiedMark); }
-    QString programFile(const char* name) const;
-    QString templatePath() const { return programFile(kTemplateFileName); }
-    QString settingsPath() const { return programFile(kSettingsFileName); }
+    QString programFile(const char* name) const; // routed by kind: see ProgramPaths
+    QString templatePath() const { return paths.templatePath(); }
+    QString settingsPath() const { return paths.settingsPath(); }
 };
