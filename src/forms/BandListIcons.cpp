@@ -1,0 +1,126 @@
+#include "forms/BandListIcons.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <functional>
+
+namespace {
+
+// Pictures are drawn on a 32-unit square and rendered at 16 and 32 pixels.
+QIcon drawIcon(const std::function<void(QPainter&)>& draw) {
+    QIcon icon;
+    for (const int size : {16, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(size / 32.0, size / 32.0);
+        draw(painter);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QPen outline(const QColor& color = QColor(40, 40, 40), qreal width = 2.0) {
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+} // namespace
+
+namespace BandListIcons {
+
+QIcon printer() {
+    return drawIcon([](QPainter& p) {
+        p.setPen(outline());
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 3, 14, 10)); // paper going in
+        p.setBrush(QColor(150, 150, 160));
+        p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2); // body
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 20, 16, 10)); // paper coming out
+        p.setPen(outline(QColor(40, 40, 40), 1.5));
+        p.drawLine(QPointF(11, 24), QPointF(21, 24));
+        p.drawLine(QPointF(11, 27), QPointF(19, 27));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 200, 60));
+        p.drawEllipse(QPointF(25, 16), 1.6, 1.6);
+    });
+}
+
+QIcon pencil() {
+    return drawIcon([](QPainter& p) {
+        p.translate(16, 16);
+        p.rotate(45);
+        p.setPen(outline());
+        p.setBrush(QColor(240, 190, 40));
+        p.drawRect(QRectF(-4, -14, 8, 20)); // shaft
+        p.setBrush(QColor(230, 120, 130));
+        p.drawRect(QRectF(-4, -17, 8, 4)); // eraser
+        QPainterPath tip;
+        tip.moveTo(-4, 6);
+        tip.lineTo(4, 6);
+        tip.lineTo(0, 14);
+        tip.closeSubpath();
+        p.setBrush(QColor(240, 215, 170));
+        p.drawPath(tip);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 40, 40));
+        QPainterPath lead;
+        lead.moveTo(-1.6, 10.8);
+        lead.lineTo(1.6, 10.8);
+        lead.lineTo(0, 14);
+        lead.closeSubpath();
+        p.drawPath(lead);
+    });
+}
+
+QIcon letters() {
+    return drawIcon([](QPainter& p) {
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setBold(true);
+        font.setPixelSize(24);
+        p.setFont(font);
+        p.setPen(QColor(20, 20, 140));
+        p.drawText(QRectF(0, 0, 19, 30), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("A"));
+        font.setPixelSize(17);
+        p.setFont(font);
+        p.setPen(QColor(170, 20, 20));
+        p.drawText(QRectF(16, 0, 16, 29), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("a"));
+    });
+}
+
+QIcon binoculars() {
+    return drawIcon([](QPainter& p) {
+        p.setPen(outline());
+        p.setBrush(QColor(60, 60, 70));
+        p.drawRoundedRect(QRectF(6, 4, 7, 10), 2, 2); // eyepieces
+        p.drawRoundedRect(QRectF(19, 4, 7, 10), 2, 2);
+        p.drawRect(QRectF(12, 10, 8, 5));               // bridge
+        p.drawRoundedRect(QRectF(2, 12, 12, 16), 4, 4); // barrels
+        p.drawRoundedRect(QRectF(18, 12, 12, 16), 4, 4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(120, 190, 240));
+        p.drawEllipse(QPointF(8, 23), 3.5, 3.5); // lenses
+        p.drawEllipse(QPointF(24, 23), 3.5, 3.5);
+    });
+}
+
+QIcon exitWord() {
+    return drawIcon([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(190, 30, 30));
+        p.drawRoundedRect(QRectF(0, 7, 32, 18), 3, 3);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(13);
+        font.setStretch(QFont::SemiCondensed);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 7, 32, 18), Qt::AlignCenter, QStringLiteral("EXIT"));
+    });
+}
+
+} // namespace BandListIcons

@@ -1,0 +1,100 @@
+#include "forms/Unit8.h"
+
+#include "core/Cp1250.h"
+#include "forms/quorvel_user.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// Where the dialog sits against the band list window's top-left corner.
+constexpr QPoint kOffsetFromBandList(276, 15);
+
+} // namespace
+
+TForm8::TForm8(AppState& state, UserDialogs& dialogs, TForm10& bandList)
+    // A child of the band list, so the band list's modality does not block it.
+    : QDialog(&bandList), m_state(state), m_dialogs(dialogs), m_bandList(bandList) {
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(QStringLiteral("Szukanie podmiotu"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont dialogFont(QStringLiteral("MS Sans Serif"));
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
+    setModal(false);
+    setFixedSize(213, 23);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(0, 2, 153, 21);
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm8::Edit1Change);
+
+    Button1 = new QPushButton(QStringLiteral("Znajdź"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAutoDefault(false);
+    Button1->setGeometry(156, 2, 57, 21);
+    connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
+
+    connect(&bandList, &TForm10::searchRequested, this, &TForm8::SpeedButton4Click);
+    connect(&bandList, &TForm10::closing, this, &QWidget::hide);
+    FormCreate();
+}
+
+void TForm8::FormCreate() {
+    placeBesideBandList();
+    Edit1->clear();
+}
+
+void TForm8::SpeedButton4Click() {
+    m_search.restart();
+    placeBesideBandList();
+    show();
+    raise();
+    activateWindow();
+    Edit1->setFocus();
+}
+
+void TForm8::Edit1Change() {
+    m_search.textChanged();
+}
+
+void TForm8::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        m_state.typedPrefix.clear();
+        Button1Click();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        m_state.typedPrefix.clear();
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm8::Button1Click() {
+    const std::string text = toCp1250(Edit1->text());
+    if (text.empty())
+        return;
+    // The list is not redrawn while the lines are scanned.
+    m_bandList.ListBox1->setUpdatesEnabled(false);
+    const NameSearch::Step step = m_search.step(m_bandList.lines(), text);
+    m_bandList.applyJump(step.jump);
+    m_bandList.ListBox1->setUpdatesEnabled(true);
+
+    if (step.end == NameSearch::End::None)
+        return;
+    m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"),
+                          toUnicode(NameSearch::endMessage(step.end)));
+    if (step.end == NameSearch::End::Finished)
+        Edit1->setFocus();
+}
+
+void TForm8::placeBesideBandList() {
+    move(m_bandList.frameGeometry().topLeft() + kOffsetFromBandList);
+}

@@ -1,0 +1,430 @@
+#include "forms/quorvel_user.h"
+
+#include "core/BandListStatusHint.h"
+#include "core/BandListTitle.h"
+#include "core/Cp1250.h"
+#include "core/PrefixSearch.h"
+#include "core/ShortenPath.h"
+#include "forms/BandListFont.h"
+#include "forms/BandListIcons.h"
+#include "forms/BandListStatusBar.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kToolStripHeight = 30;
+constexpr QSize kSpeedButtonSize(23, 22);
+constexpr int kMinimumWidth = 425;
+constexpr int kMinimumHeight = 260;
+constexpr int kShortPathLength = 60;
+
+QFont pixelFont(const char* family, int pixels, bool bold = false) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+TForm10::TForm10(AppState& state, UserDialogs& dialogs, QWidget* mainWindow)
+    : QDialog(mainWindow), m_state(state), m_dialogs(dialogs), m_mainWindow(mainWindow) {
+    setObjectName(QStringLiteral("Form10"));
+    setFont(pixelFont("Tahoma", 13));
+    // Replaced by the band's title before the window is ever shown.
+    setWindowTitle(QStringLiteral("Aktualizacja podmiotów DXCC"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(false);
+
+    createMenus();
+    createToolStrip();
+    createControls();
+    FormCreate();
+}
+
+TForm10::~TForm10() = default;
+
+void TForm10::createMenus() {
+    MainMenu1 = new QMenuBar(this);
+
+    QMenu* file = MainMenu1->addMenu(QStringLiteral("Plik"));
+    Powrot1 = file->addAction(QStringLiteral("Powrót"));
+    connect(Powrot1, &QAction::triggered, this, &TForm10::SpeedButton5Click);
+
+    QMenu* printing = MainMenu1->addMenu(QStringLiteral("Drukowanie"));
+    QMenu* normal = printing->addMenu(QStringLiteral("Normalne.."));
+    Kompletnalista1 = normal->addAction(QStringLiteral("Kompletna lista"));
+    Listapodmiotwzweryfikowanych1 =
+        normal->addAction(QStringLiteral("Lista podmiotów zweryfikowanych"));
+    Listapodmiotwdoweryfikacji1 =
+        normal->addAction(QStringLiteral("Lista podmiotów do weryfikacji"));
+    QMenu* simple = printing->addMenu(QStringLiteral("Uproszczone.."));
+    Kompletnalista2 = simple->addAction(QStringLiteral("Kompletna lista"));
+    Listapodmiotwzweryfikowanych2 =
+        simple->addAction(QStringLiteral("Lista podmiotów zweryfikowanych"));
+    Listapodmiotwdoweryfikacji2 =
+        simple->addAction(QStringLiteral("Lista podmiotów do weryfikacji"));
+    Konfiguracjadrukarki1 = printing->addAction(QStringLiteral("Konfiguracja drukarki"));
+    connect(Konfiguracjadrukarki1, &QAction::triggered, this, &TForm10::Konfiguracjadrukarki1Click);
+
+    const std::pair<QAction*, PrintCommand> printCommands[] = {
+        {Kompletnalista1, PrintCommand::CompleteNormal},
+        {Listapodmiotwzweryfikowanych1, PrintCommand::VerifiedNormal},
+        {Listapodmiotwdoweryfikacji1, PrintCommand::ToVerifyNormal},
+        {Kompletnalista2, PrintCommand::CompleteSimple},
+        {Listapodmiotwzweryfikowanych2, PrintCommand::VerifiedSimple},
+        {Listapodmiotwdoweryfikacji2, PrintCommand::ToVerifySimple},
+    };
+    for (const auto& [action, command] : printCommands) {
+        connect(action, &QAction::triggered, this,
+                [this, command = command] { runPrintCommand(command); });
+        action->setEnabled(false);
+    }
+
+    MainMenu1->addMenu(QStringLiteral("Edycja"));
+    Szukanie1 = MainMenu1->addAction(QStringLiteral("Szu&kanie"));
+    connect(Szukanie1, &QAction::triggered, this, &TForm10::SpeedButton4Click);
+}
+
+void TForm10::createToolStrip() {
+    CoolBar1 = new QWidget(this);
+    CoolBar1->setFixedHeight(kToolStripHeight);
+    CoolBar1->setAutoFillBackground(true);
+
+    const std::pair<QToolButton**, QIcon> buttons[] = {
+        {&SpeedButton1, BandListIcons::printer()},  {&SpeedButton2, BandListIcons::pencil()},
+        {&SpeedButton3, BandListIcons::letters()},  {&SpeedButton4, BandListIcons::binoculars()},
+        {&SpeedButton5, BandListIcons::exitWord()},
+    };
+    int x = 2;
+    int number = 1;
+    for (const auto& [button, icon] : buttons) {
+        *button = new QToolButton(CoolBar1);
+        (*button)->setObjectName(QStringLiteral("SpeedButton%1").arg(number++));
+        (*button)->setAutoRaise(true);
+        (*button)->setIcon(icon);
+        (*button)->setIconSize(QSize(18, 16));
+        (*button)->setFocusPolicy(Qt::NoFocus);
+        (*button)->setGeometry(
+            QRect(QPoint(x, (kToolStripHeight - kSpeedButtonSize.height()) / 2), kSpeedButtonSize));
+        x += 24;
+    }
+    SpeedButton1->setEnabled(false);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm10::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm10::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm10::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TForm10::SpeedButton4Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TForm10::SpeedButton5Click);
+
+    Label1 = new QLabel(CoolBar1);
+    Label1->setFont(pixelFont("MS Sans Serif", 11));
+    Label1->move(152, 7);
+    Label3 = new QLabel(CoolBar1);
+    Label3->setFont(pixelFont("Arial", 19, true));
+    setTextColor(Label3, Qt::red);
+    Label3->move(448, 0);
+}
+
+void TForm10::createControls() {
+    // The list fills the window between the tool strip and the status bar; "Proszę czekać ..."
+    // lies under it and shows only while a printout hides the list.
+    auto* listArea = new QWidget(this);
+    auto* listLayout = new QVBoxLayout(listArea);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    Label2 = new QLabel(QStringLiteral("Proszę czekać ..."), listArea);
+    Label2->setFont(pixelFont("MS Sans Serif", 32, true));
+    setTextColor(Label2, QColor(0, 0, 128));
+    Label2->adjustSize();
+    Label2->move(152, 152 - kToolStripHeight);
+    Label2->hide();
+    ListBox1 = new QListWidget(listArea);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setWordWrap(false);
+    ListBox1->installEventFilter(this);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TForm10::SpeedButton2Click);
+    listLayout->addWidget(ListBox1);
+
+    StatusBar1 = new BandListStatusBar(this);
+    connect(StatusBar1, &BandListStatusBar::mouseMoved, this, &TForm10::StatusBar1MouseMove);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MainMenu1);
+    layout->addWidget(CoolBar1);
+    layout->addWidget(listArea, 1);
+    layout->addWidget(StatusBar1);
+}
+
+void TForm10::FormCreate() {
+    const Settings& settings = m_state.settings;
+    m_listFontName = settings.fontName;
+    ListBox1->setFont(bandListFontFromSettings(settings));
+    m_lastDialogFont = QFont(ListBox1->font().family(), 8);
+
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(settings.windowWidth, settings.windowHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Label3->clear();
+    Label1->clear();
+    m_state.typedPrefix.clear();
+    m_counters = {};
+    showCounterPanels();
+}
+
+void TForm10::OpenBandList() {
+    if (!buildList())
+        return;
+    exec();
+}
+
+bool TForm10::buildList() {
+    const Band band = m_state.selectedBand;
+    if (!isValidBand(band))
+        return false;
+    m_state.bandText = std::string(bandName(band));
+    const std::optional<BandListKind> kind = bandListKindForColumn(m_state.selectedColumn);
+    if (!kind)
+        return false;
+
+    m_kind = *kind;
+    m_band = band;
+    setWindowTitle(toUnicode(bandListTitle(m_kind, m_band)));
+
+    m_lines = buildBandListLines(m_state.table, m_band, m_kind);
+    m_counters = countBandListLines(m_lines, m_kind);
+    ListBox1->clear();
+    for (const BandListLine& line : m_lines)
+        ListBox1->addItem(toUnicode(line));
+    showCounterPanels();
+    Label1->setText(m_kind == BandListKind::Entities ? toUnicode(prefixSearchPrompt({}))
+                                                     : QString());
+    Label1->adjustSize();
+    StatusBar1->setPanelText(
+        4, ShortenPath(QDir::toNativeSeparators(m_state.currentFileName), kShortPathLength));
+    return true;
+}
+
+void TForm10::setPrintHandler(std::function<void(PrintCommand)> handler) {
+    m_printHandler = std::move(handler);
+    const bool enabled = bool(m_printHandler);
+    SpeedButton1->setEnabled(enabled);
+    for (QAction* action :
+         {Kompletnalista1, Listapodmiotwzweryfikowanych1, Listapodmiotwdoweryfikacji1,
+          Kompletnalista2, Listapodmiotwzweryfikowanych2, Listapodmiotwdoweryfikacji2})
+        action->setEnabled(enabled);
+}
+
+QAction* TForm10::printAction(PrintCommand command) const {
+    switch (command) {
+    case PrintCommand::CompleteNormal:
+        return Kompletnalista1;
+    case PrintCommand::VerifiedNormal:
+        return Listapodmiotwzweryfikowanych1;
+    case PrintCommand::ToVerifyNormal:
+        return Listapodmiotwdoweryfikacji1;
+    case PrintCommand::CompleteSimple:
+        return Kompletnalista2;
+    case PrintCommand::VerifiedSimple:
+        return Listapodmiotwzweryfikowanych2;
+    case PrintCommand::ToVerifySimple:
+        return Listapodmiotwdoweryfikacji2;
+    }
+    return nullptr;
+}
+
+QPrinter& TForm10::printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+void TForm10::showPleaseWait(bool waiting) {
+    ListBox1->setVisible(!waiting);
+    Label2->setVisible(waiting);
+    repaint();
+}
+
+int TForm10::selectedIndex() const {
+    const QModelIndexList rows = ListBox1->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void TForm10::selectIndex(int index) {
+    ListBox1->setCurrentRow(index);
+}
+
+void TForm10::applyJump(const ListJump& jump) {
+    if (!jump.found())
+        return;
+    if (jump.lookAhead >= 0)
+        selectIndex(jump.lookAhead);
+    selectIndex(jump.target);
+}
+
+void TForm10::replaceLine(int index, const BandListLine& line) {
+    m_lines.at(size_t(index)) = line;
+    ListBox1->item(index)->setText(toUnicode(line));
+}
+
+void TForm10::showCounterPanels() {
+    StatusBar1->setPanelText(1, toUnicode(workedPanelText(m_counters, m_kind)));
+    StatusBar1->setPanelText(2, toUnicode(verifiedPanelText(m_counters, m_kind)));
+    StatusBar1->setPanelText(3, toUnicode(toVerifyPanelText(m_counters, m_kind)));
+}
+
+void TForm10::showWorkedPanels() {
+    StatusBar1->setPanelText(1, toUnicode(workedPanelText(m_counters, m_kind)));
+    StatusBar1->setPanelText(3, toUnicode(toVerifyPanelText(m_counters, m_kind)));
+}
+
+QString TForm10::panelText(int panel) const {
+    return StatusBar1->panelText(panel);
+}
+
+void TForm10::storeSettings(Settings& settings) const {
+    const QFont font = ListBox1->font();
+    settings.fontName = m_listFontName;
+    settings.fontSize = font.pointSize() > 0 ? font.pointSize() : 0;
+    settings.fontStyle = bandListFontStyleText(font);
+    settings.windowHeight = height();
+    settings.windowWidth = width();
+}
+
+void TForm10::done(int result) {
+    // Every way of closing passes here: Esc, the title bar, "Powrót" and SpeedButton5.
+    if (isVisible())
+        FormCloseQuery();
+    emit closing();
+    QDialog::done(result);
+}
+
+void TForm10::FormCloseQuery() {
+    recomputeScore();
+}
+
+bool TForm10::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress)
+        return ListBox1KeyPress(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TForm10::ListBox1KeyPress(QKeyEvent* event) {
+    const bool entities = m_kind == BandListKind::Entities;
+    std::string& typedPrefix = m_state.typedPrefix;
+    if (entities)
+        Label1->setText(toUnicode(prefixSearchPrompt(typedPrefix)));
+
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (key == Qt::Key_Escape) {
+        if (entities) {
+            typedPrefix.clear();
+            showTypedPrefix();
+        }
+        close();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (entities)
+            typedPrefix.clear();
+        SpeedButton2Click();
+        return true;
+    }
+    if (!entities)
+        return false;
+
+    const QString text = event->text();
+    const bool ctrlD =
+        (key == Qt::Key_D && modifiers.testFlag(Qt::ControlModifier)) || text == QChar(4);
+    if (ctrlD) {
+        applyJump(jumpToDeletedEntities(m_lines));
+        showTypedPrefix();
+        // The old prefix stays in sight until the next key.
+        typedPrefix.clear();
+        return true;
+    }
+    const bool plainCharacter =
+        text.size() == 1 && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    if (plainCharacter && isPrefixSearchCharacter(text.front().unicode())) {
+        applyJump(typePrefixCharacter(typedPrefix, char(text.front().unicode()), m_lines));
+        showTypedPrefix();
+        return true;
+    }
+    return false;
+}
+
+void TForm10::showTypedPrefix() {
+    Label1->setText(toUnicode(prefixSearchPrompt(m_state.typedPrefix)));
+    Label1->adjustSize();
+    Label3->setText(toUnicode(m_state.typedPrefix));
+    Label3->adjustSize();
+}
+
+void TForm10::StatusBar1MouseMove(int x) {
+    if (const std::optional<std::string> hint = bandListStatusHint(x))
+        StatusBar1->setToolTip(toUnicode(*hint));
+}
+
+void TForm10::SpeedButton1Click() {
+    runPrintCommand(PrintCommand::CompleteNormal);
+}
+
+void TForm10::SpeedButton2Click() {
+    emit editRequested();
+}
+
+void TForm10::SpeedButton3Click() {
+    // The dialog starts on the list's font name, with the size and style last chosen in it.
+    QFont start = m_lastDialogFont;
+    start.setFamily(ListBox1->font().family());
+    const std::optional<QFont> chosen = m_dialogs.chooseFixedFont(start);
+    if (!chosen)
+        return;
+    ListBox1->setFont(*chosen);
+    m_lastDialogFont = *chosen;
+    m_listFontName = toCp1250(chosen->family());
+}
+
+void TForm10::SpeedButton4Click() {
+    emit searchRequested();
+}
+
+void TForm10::SpeedButton5Click() {
+    close();
+}
+
+void TForm10::Konfiguracjadrukarki1Click() {
+    m_dialogs.setUpPrinter(printer());
+}
+
+void TForm10::runPrintCommand(PrintCommand command) {
+    if (m_printHandler)
+        m_printHandler(command);
+}
+
+void TForm10::recomputeScore() {
+    if (m_hooks.recomputeScore)
+        m_hooks.recomputeScore();
+}

@@ -1,0 +1,140 @@
+#include "forms/wprowadzanie_danych.h"
+
+#include "core/Cp1250.h"
+#include "forms/BandListFont.h"
+#include "forms/quorvel_user.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QFont pixelFont(const QString& family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+// What the field may hold: upper case, without ";" and control characters.
+QString acceptedFieldText(const QString& text) {
+    return toUnicode(acceptedCallText(toCp1250(text.toUpper())));
+}
+
+} // namespace
+
+TForm2::TForm2(AppState& state, UserDialogs& dialogs, TForm10& bandList)
+    // A child of the band list, so the band list's modality does not block it.
+    : QDialog(&bandList), m_state(state), m_dialogs(dialogs), m_bandList(bandList) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Wprowadzanie danych"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setModal(false);
+    setFixedSize(281, 105);
+
+    Label1 = new QLabel(QStringLiteral("Znak"), this);
+    Label1->move(24, 8);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(int(kCallFieldWidth));
+    Edit1->setFont(pixelFont(substituteFixedFamily(), 12));
+    setTextColor(Edit1, QPalette::Text, QColor(128, 0, 0));
+    Edit1->setGeometry(24, 24, 137, 24);
+    connect(Edit1, &QLineEdit::textEdited, this, &TForm2::Edit1Changed);
+    connect(Edit1, &QLineEdit::returnPressed, this, &TForm2::Button1Click);
+
+    Button1 = new QPushButton(QStringLiteral("Zatwierdź"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    // Enter in the field confirms through returnPressed only, never twice.
+    Button1->setAutoDefault(false);
+    Button1->setGeometry(176, 24, 81, 25);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(24, 64, 233, 25);
+    const QFont panelFont = pixelFont(QStringLiteral("MS Sans Serif"), 11, true);
+    Label3 = new QLabel(Panel1);
+    Label3->setGeometry(9, 4, 45, 17);
+    Label4 = new QLabel(Panel1);
+    Label4->setGeometry(56, 4, 175, 17);
+    for (QLabel* label : {Label3, Label4}) {
+        label->setFont(panelFont);
+        setTextColor(label, QPalette::WindowText, Qt::blue);
+    }
+
+    connect(&bandList, &TForm10::editRequested, this, &TForm2::SpeedButton2Click);
+    // A confirmation must never land on a list that is no longer shown.
+    connect(&bandList, &TForm10::closing, this, &QWidget::hide);
+}
+
+void TForm2::SpeedButton2Click() {
+    // A refused opening leaves an edit already in progress as it was.
+    const auto opened = openEntry(m_bandList.lines(), m_bandList.selectedIndex());
+    if (const auto* refusal = std::get_if<EntryRefusal>(&opened)) {
+        m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"),
+                              toUnicode(entryRefusalMessage(*refusal)));
+        return;
+    }
+    m_edit = std::get<EntryEdit>(opened);
+    m_kind = m_bandList.kind();
+    m_band = m_bandList.band();
+
+    Label3->setText(toUnicode(m_edit.prefixText()));
+    Label4->setText(toUnicode(m_edit.nameText()));
+    Edit1->setText(toUnicode(m_edit.callText()));
+
+    if (!isVisible())
+        placeOverMainWindow();
+    show();
+    raise();
+    activateWindow();
+    Edit1->setFocus();
+    Edit1->selectAll();
+}
+
+void TForm2::Button1Click() {
+    if (m_edit.editIndex < 0)
+        return;
+    m_state.selectedBand = m_band;
+    const EntryResult result = confirmEntry(m_edit, toCp1250(Edit1->text()), m_kind, m_band,
+                                            m_bandList.counters(), m_state.table);
+    Edit1->setText(toUnicode(result.fieldText));
+
+    if (result.setsModifiedMark)
+        m_state.markModified();
+    m_bandList.setCounters(result.counters);
+    m_bandList.replaceLine(m_edit.editIndex, result.line);
+    m_bandList.showWorkedPanels();
+    writeEntry(m_state.table, m_band, result);
+    m_edit.editLine = result.line;
+    m_bandList.selectIndex(m_edit.editIndex);
+    if (m_hooks.recomputeScore)
+        m_hooks.recomputeScore();
+    close();
+}
+
+void TForm2::Edit1Changed(const QString& text) {
+    const QString accepted = acceptedFieldText(text);
+    if (accepted == text)
+        return;
+    const int cursor = acceptedFieldText(text.left(Edit1->cursorPosition())).size();
+    Edit1->setText(accepted);
+    Edit1->setCursorPosition(cursor);
+}
+
+void TForm2::placeOverMainWindow() {
+    const QWidget* over = m_bandList.parentWidget() ? m_bandList.parentWidget() : &m_bandList;
+    move(over->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/AppState.h"
+#include "core/EntryConfirmation.h"
+#include "forms/UserDialogs.h"
+
+#include <QDialog>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TForm10;
+
+// The entry dialog: the call sign of one line of the band list, typed by hand. Modeless
+// above the band list, it always writes back to the line, band and list it was opened for,
+// and closes together with the band list.
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // Recomputes the main window's score grid (przeliczanie_danych).
+        std::function<void()> recomputeScore;
+    };
+
+    TForm2(AppState& state, UserDialogs& dialogs, TForm10& bandList);
+
+    Hooks& hooks() { return m_hooks; }
+
+    // Opens the band list's selected line (SpeedButton2, a double-click or Enter in the
+    // list). While the dialog is shown, another line moves it to that line.
+    void SpeedButton2Click();
+    // "Zatwierdź" and Enter in the field.
+    void Button1Click();
+
+    const EntryEdit& edit() const { return m_edit; }
+
+    QLabel* Label1 = nullptr; // "Znak"
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label3 = nullptr; // prefix
+    QLabel* Label4 = nullptr; // name
+
+private:
+    void Edit1Changed(const QString& text);
+    void placeOverMainWindow();
+
+    AppState& m_state;
+    UserDialogs& m_dialogs;
+    TForm10& m_bandList;
+    Hooks m_hooks;
+
+    EntryEdit m_edit;
+    BandListKind m_kind = BandListKind::Entities;
+    Band m_band = 1;
+};
