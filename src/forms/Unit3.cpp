@@ -1,0 +1,171 @@
+#include "forms/Unit3.h"
+
+#include "core/Cp1250.h"
+#include "core/FixedText.h"
+#include "core/QuorvelError.h"
+#include "forms/Unit4.h"
+#include "verification/MarkVerified.h"
+#include "verification/ReportFileName.h"
+#include "verification/VerificationReport.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kWindowSize(338, 149);
+constexpr int kProgressBarHeight = 10;
+
+const QString kCaptionWarning = QStringLiteral("Ostrzeżenie");
+
+QStringList reportFileFilters() {
+    return {QStringLiteral("Pliki tekstowe (*.TXT *.txt)"), QStringLiteral("Wszystkie pliki (*)")};
+}
+
+} // namespace
+
+TForm3::TForm3(AppState& state, UserDialogs& dialogs, TForm4& dateDialog, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_state(state), m_dialogs(dialogs), m_dateDialog(dateDialog) {
+    setWindowTitle(QStringLiteral("Weryfikacja"));
+
+    Button1 = new QPushButton(QStringLiteral("Zapisz plik z danymi do weryfikacji"), this);
+    Button3 = new QPushButton(QStringLiteral("Zweryfikuj dane "), this);
+    Button4 = new QPushButton(QStringLiteral("Powrót"), this);
+    Button5 = new QPushButton(QStringLiteral("Info"), this);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, kReportPairCount);
+    ProgressBar1->setFixedHeight(kProgressBarHeight);
+    ProgressBar1->setTextVisible(false);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setContentsMargins(8, 8, 8, 8);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button3);
+    auto* lastRow = new QHBoxLayout;
+    lastRow->addWidget(Button4);
+    lastRow->addWidget(Button5);
+    buttons->addLayout(lastRow);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(buttons, 1);
+    layout->addWidget(ProgressBar1);
+
+    resize(kWindowSize);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm3::Button4Click);
+    m_dateDialog.setConfirmHandler([this](const QString& text) { applyMark(text); });
+    FormCreate();
+}
+
+void TForm3::FormCreate() {
+    ProgressBar1->hide();
+}
+
+void TForm3::Button1Click() {
+    // No at the replace question starts the whole command again.
+    while (writeReportOnce() == ReportRun::StartAgain) {
+    }
+}
+
+TForm3::ReportRun TForm3::writeReportOnce() {
+    if (m_state.stationCall.empty()) {
+        const QString answer = m_dialogs
+                                   .inputText(QStringLiteral("Identyfikacja stacji"),
+                                              QStringLiteral("Podaj znak:"), QString())
+                                   .value_or(QString());
+        m_state.stationCall = toUpperAscii(toCp1250(answer));
+    }
+    const QString dateText = QLocale::system().toString(m_today(), QLocale::ShortFormat);
+    const QStringList filters = reportFileFilters();
+    const QString chosen = m_dialogs.saveFileName(
+        QStringLiteral("Zapisz jako"), proposedReportFileName(m_state.stationCall, dateText),
+        filters, filters.at(0));
+    if (chosen.isEmpty())
+        return ReportRun::Finished;
+    const QString fileName = withReportExtension(chosen);
+    if (QFileInfo::exists(fileName)) {
+        const UserDialogs::Answer answer = m_dialogs.ask(
+            kCaptionWarning, QStringLiteral("Plik o tej nazwie już istnieje!\nZastąpić go?"), true,
+            UserDialogs::Answer::Yes);
+        if (answer == UserDialogs::Answer::Cancel)
+            return ReportRun::Finished;
+        if (answer == UserDialogs::Answer::No)
+            return ReportRun::StartAgain;
+    }
+
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    try {
+        const auto lines =
+            BuildVerificationReport(m_state.table, m_state.stationCall, toCp1250(dateText),
+                                    [this](int examined) { ProgressBar1->setValue(examined); });
+        writeVerificationReport(fileName, lines);
+    } catch (const QuorvelError& error) {
+        ProgressBar1->hide();
+        m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"), error.userText());
+        return ReportRun::Finished;
+    }
+    ProgressBar1->hide();
+    // A plain notice, captioned with the application's title.
+    m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Quorvel"),
+                          QStringLiteral("Dane zostały zapisane"));
+    return ReportRun::Finished;
+}
+
+void TForm3::Button3Click() {
+    const UserDialogs::Answer answer = m_dialogs.ask(
+        kCaptionWarning,
+        QStringLiteral("Weryfikacja spowoduje przesunięcie nowych\npodmiotów do grupy podmiotów "
+                       "zweryfikowanych. \nJesli dotychczas nie zapisałeś listy podmiotów do\n"
+                       "weryfikacji, naciśnij przycisk NIE i zapisz tą listę. \n\nCzy "
+                       "kontynuowac?"),
+        false, UserDialogs::Answer::No);
+    if (answer != UserDialogs::Answer::Yes) {
+        Button1->setFocus();
+        return;
+    }
+    m_dateDialog.propose(proposedMarkText(m_today()));
+}
+
+void TForm3::applyMark(const QString& text) {
+    show();
+    (void)MarkVerified(m_state.table, toCp1250(text));
+    // Marked before the recomputation, which is what shows ModifiedMark in the status bar.
+    m_state.markModified();
+    if (m_hooks.recomputeScore)
+        m_hooks.recomputeScore();
+    QCoreApplication::processEvents();
+    m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"),
+                          QStringLiteral("Informacja o weryfikacji została wprowadzona!"));
+}
+
+void TForm3::Button4Click() {
+    backToMainWindow();
+}
+
+void TForm3::backToMainWindow() {
+    if (m_hooks.showAllEntries)
+        m_hooks.showAllEntries();
+    hide();
+    if (m_hooks.showMainWindow)
+        m_hooks.showMainWindow();
+}
+
+void TForm3::closeEvent(QCloseEvent* event) {
+    // Closing through the frame acts as "Powrót", so the main window always comes back.
+    event->ignore();
+    backToMainWindow();
+}

@@ -1,0 +1,377 @@
+#include "core/Cp1250.h"
+#include "core/LogFile.h"
+#include "forms/ScriptedDialogs.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QDate kToday(2003, 3, 5);
+constexpr qsizetype kLinesWithoutEntries = 91;
+
+// How the date dialog is confirmed.
+enum class Confirm { ClickOk, EnterInField, EnterOnOk };
+
+QByteArray readFile(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+LogTable sampleLog() {
+    return LoadLog(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"),
+                   QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"))
+        .table;
+}
+
+int waitingEntries(const LogTable& table) {
+    int waiting = 0;
+    for (int number = 1; number <= LogTable::kRowCount; ++number)
+        for (const Band band : kAllBands)
+            waiting += table.row(number).isUnverified(band);
+    return waiting;
+}
+
+QStringList shownKinds(const ScriptedDialogs& dialogs) {
+    QStringList kinds;
+    for (const ScriptedDialogs::Shown& shown : dialogs.shown())
+        kinds << shown.kind;
+    return kinds;
+}
+
+const QString kReportWritten = QStringLiteral("Dane zostały zapisane");
+const QString kReplaceQuestion = QStringLiteral("Plik o tej nazwie już istnieje!\nZastąpić go?");
+const QString kMarkingWarning =
+    QStringLiteral("Weryfikacja spowoduje przesunięcie nowych\npodmiotów do grupy podmiotów "
+                   "zweryfikowanych. \nJesli dotychczas nie zapisałeś listy podmiotów do\n"
+                   "weryfikacji, naciśnij przycisk NIE i zapisz tą listę. \n\nCzy kontynuowac?");
+
+} // namespace
+
+class VerificationWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowAndDateDialogLook();
+    void reportIsWrittenInWindows1250WithCrLf();
+    void reportMatchesTheCommandLineByteForByte();
+    void callIsAskedOnlyWhileEmpty();
+    void replaceQuestion_data();
+    void replaceQuestion();
+    void unwritableReportShowsTheError();
+    void markingAnsweredNoChangesNothing();
+    void markingMarksEveryWaitingEntry_data();
+    void markingMarksEveryWaitingEntry();
+    void backToTheMainWindow_data();
+    void backToTheMainWindow();
+
+private:
+    QString dateText() const { return QLocale::system().toString(kToday, QLocale::ShortFormat); }
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    // The report command with the call box already answered or skipped.
+    void writeReport(const QString& fileName);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<TForm4> m_form4;
+    std::unique_ptr<TForm3> m_form3;
+    QStringList m_hookCalls;
+};
+
+void VerificationWindowTest::init() {
+    m_state = std::make_unique<AppState>();
+    m_state->table = sampleLog();
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_hookCalls.clear();
+    m_form4 = std::make_unique<TForm4>();
+    m_form3 = std::make_unique<TForm3>(*m_state, *m_dialogs, *m_form4);
+    m_form3->setToday([] { return kToday; });
+    m_form3->hooks().recomputeScore = [this] { m_hookCalls << "recompute"; };
+    m_form3->hooks().showAllEntries = [this] { m_hookCalls << "all entries"; };
+    m_form3->hooks().showMainWindow = [this] { m_hookCalls << "main window"; };
+    m_form3->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form3.get()));
+}
+
+void VerificationWindowTest::cleanup() {
+    m_form3.reset();
+    m_form4.reset();
+}
+
+void VerificationWindowTest::writeReport(const QString& fileName) {
+    m_dialogs->answerText(fileName);
+    QTest::mouseClick(m_form3->Button1, Qt::LeftButton);
+}
+
+void VerificationWindowTest::windowAndDateDialogLook() {
+    QCOMPARE(m_form3->windowTitle(), QStringLiteral("Weryfikacja"));
+    QCOMPARE(m_form3->Button1->text(), QStringLiteral("Zapisz plik z danymi do weryfikacji"));
+    QCOMPARE(m_form3->Button3->text(), QStringLiteral("Zweryfikuj dane "));
+    QCOMPARE(m_form3->Button4->text(), QStringLiteral("Powrót"));
+    QCOMPARE(m_form3->Button5->text(), QStringLiteral("Info"));
+    QVERIFY(m_form3->ProgressBar1->isHidden());
+    QCOMPARE(m_form3->ProgressBar1->maximum(), 2200);
+    QCOMPARE(m_form4->windowTitle(), QStringLiteral("Data weryfikacji"));
+    QVERIFY(!(m_form4->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(m_form4->Edit1->font().bold());
+    QVERIFY(m_form4->isHidden());
+}
+
+void VerificationWindowTest::reportIsWrittenInWindows1250WithCrLf() {
+    const LogTable before = m_state->table;
+    m_dialogs->answerText(QStringLiteral("sp9xyz"));
+    writeReport(path("raport")); // no full stop: ".txt" is appended
+
+    QCOMPARE(shownKinds(*m_dialogs), (QStringList{"input", "save", "message"}));
+    const auto& input = m_dialogs->shown().at(0);
+    QCOMPARE(input.caption, QStringLiteral("Identyfikacja stacji"));
+    QCOMPARE(input.text, QStringLiteral("Podaj znak:"));
+    const auto& save = m_dialogs->shown().at(1);
+    QVERIFY2(save.text.startsWith(QStringLiteral("sp9xyz_")), qPrintable(save.text));
+    QVERIFY(save.text.endsWith(QStringLiteral(".txt")));
+    QVERIFY(!save.text.contains(QLatin1Char('/')));
+    QCOMPARE(save.filters.size(), 2);
+    QCOMPARE(save.selectedFilter, save.filters.at(0));
+    QCOMPARE(m_dialogs->last().caption, QStringLiteral("Quorvel"));
+    QCOMPARE(m_dialogs->last().text, kReportWritten);
+    QCOMPARE(m_state->stationCall, std::string("SP9XYZ"));
+
+    const QByteArray bytes = readFile(path("raport.txt"));
+    const QByteArray head = QByteArray("Quorvel\r\nZestawienie podmiot\xF3w dla SP9XYZ\r\n") +
+                            "Data weryfikacji: " + QByteArray::fromStdString(toCp1250(dateText())) +
+                            "\r\n\r\nAktualny stan podmiot\xF3w i stref zweryfikowanych:\r\n";
+    QVERIFY(bytes.startsWith(head));
+    QVERIFY(
+        bytes.contains("\r\n\r\nSzczeg\xF3\xB3owy wykaz podmiot\xF3w i stref do "
+                       "zweryfikowania:\r\n======================================================"
+                       "\r\n\r\n[80m - podmioty DXCC]\r\n"));
+    QVERIFY(bytes.endsWith("|\r\n"));
+    QCOMPARE(bytes.count('\r'), bytes.count('\n'));
+    QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+    QCOMPARE(bytes.count("\r\n"), kLinesWithoutEntries + waitingEntries(before));
+
+    QVERIFY(m_form3->ProgressBar1->isHidden());
+    QCOMPARE(m_form3->ProgressBar1->value(), 2200);
+    QVERIFY(m_state->table == before);
+    QVERIFY(m_state->modifiedMark.isEmpty());
+}
+
+void VerificationWindowTest::reportMatchesTheCommandLineByteForByte() {
+    m_dialogs->answerText(QStringLiteral("sp9xyz"));
+    writeReport(path("window.txt"));
+    QCOMPARE(m_dialogs->last().text, kReportWritten);
+
+    QProcess cli;
+    cli.start(QStringLiteral(QUORVEL_BIN_DIR "/quorvel-cli"),
+              {QStringLiteral("report"), QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"),
+               path("cli.txt"), QStringLiteral("--call"), QStringLiteral("sp9xyz"),
+               QStringLiteral("--date"), dateText()});
+    QVERIFY(cli.waitForFinished(120000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QByteArray fromWindow = readFile(path("window.txt"));
+    QVERIFY(!fromWindow.isEmpty());
+    QCOMPARE(readFile(path("cli.txt")), fromWindow);
+}
+
+void VerificationWindowTest::callIsAskedOnlyWhileEmpty() {
+    m_dialogs->answerCancel(); // the call box: the report goes on without a call
+    writeReport(path("first.txt"));
+    QCOMPARE(shownKinds(*m_dialogs), (QStringList{"input", "save", "message"}));
+    QVERIFY(m_dialogs->shown().at(1).text.startsWith(QLatin1Char('_')));
+    QVERIFY(readFile(path("first.txt")).contains("\r\nZestawienie podmiot\xF3w dla \r\n"));
+
+    m_dialogs->clearShown();
+    m_state->stationCall = "K1AB";
+    writeReport(path("second.txt"));
+    QCOMPARE(shownKinds(*m_dialogs), (QStringList{"save", "message"}));
+    QVERIFY(m_dialogs->shown().at(0).text.startsWith(QStringLiteral("k1ab_")));
+}
+
+void VerificationWindowTest::replaceQuestion_data() {
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("replaced");
+
+    const auto yes = int(UserDialogs::Answer::Yes);
+    const auto no = int(UserDialogs::Answer::No);
+    const auto cancel = int(UserDialogs::Answer::Cancel);
+    QTest::newRow("yes") << QList<int>{yes} << true;
+    QTest::newRow("cancel") << QList<int>{cancel} << false;
+    QTest::newRow("no, then cancel") << QList<int>{no, cancel} << false;
+    QTest::newRow("no, then yes") << QList<int>{no, yes} << true;
+}
+
+void VerificationWindowTest::replaceQuestion() {
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, replaced);
+    const QString fileName = path("old.txt");
+    QVERIFY(writeFile(fileName, "old report\r\n"));
+
+    // Every run asks for the still empty call (cancelled), then for the file, then whether
+    // to replace it: No starts the whole command again.
+    for (const int answer : answers) {
+        m_dialogs->answerCancel();
+        m_dialogs->answerText(fileName);
+        m_dialogs->answer(UserDialogs::Answer(answer));
+    }
+    QTest::mouseClick(m_form3->Button1, Qt::LeftButton);
+
+    QStringList expected;
+    for (qsizetype run = 0; run < answers.size(); ++run)
+        expected << "input"
+                 << "save"
+                 << "ask";
+    if (replaced)
+        expected << "message";
+    QCOMPARE(shownKinds(*m_dialogs), expected);
+    for (const ScriptedDialogs::Shown& shown : m_dialogs->shown()) {
+        if (shown.kind == QLatin1String("ask")) {
+            QCOMPARE(shown.caption, QStringLiteral("Ostrzeżenie"));
+            QCOMPARE(shown.text, kReplaceQuestion);
+        }
+    }
+    QCOMPARE(m_dialogs->pendingAnswers(), size_t(0));
+    QCOMPARE(readFile(fileName).startsWith("Quorvel\r\n"), replaced);
+}
+
+void VerificationWindowTest::unwritableReportShowsTheError() {
+    m_state->stationCall = "K1AB";
+    writeReport(path("no/such/folder/raport.txt"));
+    QCOMPARE(shownKinds(*m_dialogs), (QStringList{"save", "message"}));
+    QCOMPARE(m_dialogs->last().caption, QStringLiteral("Błąd"));
+    QCOMPARE(m_dialogs->last().icon, UserDialogs::Icon::Error);
+    QVERIFY(m_form3->ProgressBar1->isHidden());
+    QVERIFY(!QFile::exists(path("no/such/folder/raport.txt")));
+}
+
+void VerificationWindowTest::markingAnsweredNoChangesNothing() {
+    const LogTable before = m_state->table;
+    m_form3->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form3.get()));
+    m_form3->Button4->setFocus();
+    m_dialogs->answer(UserDialogs::Answer::No);
+    QTest::mouseClick(m_form3->Button3, Qt::LeftButton);
+
+    QCOMPARE(shownKinds(*m_dialogs), QStringList{"ask"});
+    QCOMPARE(m_dialogs->last().caption, QStringLiteral("Ostrzeżenie"));
+    QCOMPARE(m_dialogs->last().text, kMarkingWarning);
+    QVERIFY(m_form4->isHidden());
+    QVERIFY(m_form3->Button1->hasFocus());
+    QVERIFY(m_state->table == before);
+    QVERIFY(m_state->modifiedMark.isEmpty());
+    QVERIFY(m_hookCalls.isEmpty());
+}
+
+void VerificationWindowTest::markingMarksEveryWaitingEntry_data() {
+    QTest::addColumn<int>("confirm");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("mark");
+
+    QTest::newRow("proposed date, OK clicked")
+        << int(Confirm::ClickOk) << QString() << QByteArray("05-03-2003");
+    QTest::newRow("proposed date, Enter on OK")
+        << int(Confirm::EnterOnOk) << QString() << QByteArray("05-03-2003");
+    QTest::newRow("short text, Enter in the field")
+        << int(Confirm::EnterInField) << QStringLiteral("5.3.03") << QByteArray("5.3.03    ");
+    QTest::newRow("long text, OK clicked")
+        << int(Confirm::ClickOk) << QStringLiteral("05-03-2003 r.") << QByteArray("05-03-2003");
+    QTest::newRow("empty text, Enter in the field")
+        << int(Confirm::EnterInField) << QStringLiteral("") << QByteArray("          ");
+}
+
+void VerificationWindowTest::markingMarksEveryWaitingEntry() {
+    QFETCH(int, confirm);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, mark);
+    const LogTable before = m_state->table;
+    QVERIFY(waitingEntries(before) > 0);
+
+    m_dialogs->answer(UserDialogs::Answer::Yes);
+    QTest::mouseClick(m_form3->Button3, Qt::LeftButton);
+    QCOMPARE(shownKinds(*m_dialogs), QStringList{"ask"});
+    QVERIFY(m_form4->isVisible());
+    QCOMPARE(m_form4->Edit1->text(), QStringLiteral("05-03-2003"));
+    QVERIFY(QTest::qWaitForWindowActive(m_form4.get()));
+    QVERIFY(m_form4->Button1->hasFocus());
+    QVERIFY(m_state->table == before); // nothing happens before OK
+
+    if (!typed.isNull()) {
+        m_form4->Edit1->setFocus();
+        m_form4->Edit1->selectAll();
+        QTest::keyClick(m_form4->Edit1, Qt::Key_Delete);
+        QTest::keyClicks(m_form4->Edit1, typed);
+    }
+    switch (Confirm(confirm)) {
+    case Confirm::ClickOk:
+        QTest::mouseClick(m_form4->Button1, Qt::LeftButton);
+        break;
+    case Confirm::EnterInField:
+        QTest::keyClick(m_form4->Edit1, Qt::Key_Return);
+        break;
+    case Confirm::EnterOnOk:
+        QTest::keyClick(m_form4->Button1, Qt::Key_Return);
+        break;
+    }
+
+    QVERIFY(m_form4->isHidden());
+    QVERIFY(m_form3->isVisible());
+    for (int number = 1; number <= LogTable::kRowCount; ++number) {
+        for (const Band band : kAllBands) {
+            const LogRow& was = before.row(number);
+            const std::string expected =
+                was.isUnverified(band) ? mark.toStdString() : was.verification(band);
+            QCOMPARE(m_state->table.row(number).verification(band), expected);
+            QCOMPARE(m_state->table.row(number).call(band), was.call(band));
+        }
+    }
+    QVERIFY(m_state->isModified());
+    QCOMPARE(m_hookCalls, QStringList{"recompute"});
+    QCOMPARE(shownKinds(*m_dialogs), (QStringList{"ask", "message"}));
+    QCOMPARE(m_dialogs->last().caption, QStringLiteral("Informacja"));
+    QCOMPARE(m_dialogs->last().icon, UserDialogs::Icon::Information);
+    QCOMPARE(m_dialogs->last().text,
+             QStringLiteral("Informacja o weryfikacji została wprowadzona!"));
+
+    // A report written now lists nothing.
+    m_state->stationCall = "K1AB";
+    writeReport(path("after.txt"));
+    QCOMPARE(readFile(path("after.txt")).count("\r\n"), kLinesWithoutEntries);
+}
+
+void VerificationWindowTest::backToTheMainWindow_data() {
+    QTest::addColumn<bool>("throughFrame");
+    QTest::newRow("Powrót") << false;
+    QTest::newRow("closed through the frame") << true;
+}
+
+void VerificationWindowTest::backToTheMainWindow() {
+    QFETCH(bool, throughFrame);
+    if (throughFrame)
+        m_form3->close();
+    else
+        QTest::mouseClick(m_form3->Button4, Qt::LeftButton);
+    QVERIFY(m_form3->isHidden());
+    QCOMPARE(m_hookCalls, (QStringList{"all entries", "main window"}));
+    QVERIFY(m_dialogs->shown().empty());
+}
+
+QTEST_MAIN(VerificationWindowTest)
+#include "VerificationWindowTest.moc"
