@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+// The program's own help window: the HTML help file in a browser with links.
+class HelpViewer : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget* parent = nullptr);
+
+    // Shows the file at its beginning; the caller has checked that it exists.
+    void showFile(const QString& fileName);
+    QTextBrowser* browser() const { return m_browser; }
+
+private:
+    QTextBrowser* m_browser;
+};

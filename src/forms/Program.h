@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/AppState.h"
+#include "forms/QtDialogs.h"
+
+#include <QString>
+#include <memory>
+
+class TForm1;
+class TForm10;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm8;
+
+// The desktop program: the shared state, the dialogs and every window, created once in
+// the program's order and living until it ends.
+class QuorvelProgram {
+public:
+    // `homeOption` is the --home directory, or empty for the executable's directory.
+    explicit QuorvelProgram(const QString& homeOption);
+    ~QuorvelProgram();
+
+    QuorvelProgram(const QuorvelProgram&) = delete;
+    QuorvelProgram& operator=(const QuorvelProgram&) = delete;
+
+    // Shows the main window, or ends the program as soon as the event loop starts when the
+    // start-up asked for that (no template).
+    void start();
+
+    AppState& state() { return m_state; }
+    UserDialogs& dialogs() { return m_dialogs; }
+    TForm1& mainWindow() { return *m_form1; }
+
+private:
+    // One place per window, called in this order after the main window exists.
+    void createBandListWindow();     // TForm10 (forms/quorvel_user)
+    void createDateDialog();         // TForm4 (forms/Unit4)
+    void createImportWindow();       // TForm7 (forms/Unit7)
+    void createEntryDialog();        // TForm2 (forms/wprowadzanie_danych)
+    void createSearchDialog();       // TForm8 (forms/Unit8)
+    void createVerificationWindow(); // TForm3 (forms/Unit3)
+
+    AppState m_state;
+    QtDialogs m_dialogs;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm10> m_form10;
+    // The entry and search dialogs are children of the band list: destroyed before it.
+    std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<TForm8> m_form8;
+    // The verification window uses the date dialog: destroyed before it.
+    std::unique_ptr<TForm4> m_form4;
+    std::unique_ptr<TForm3> m_form3;
+    // The other windows join here, in the order above, e.g.
+    //   std::unique_ptr<TForm10> m_form10;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "forms/UserDialogs.h"
+
+class QWidget;
+
+// The real dialogs of the program, shown modally over `parent` (or the active window).
+class QtDialogs : public UserDialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    void showMessage(Icon icon, const QString& caption, const QString& text) override;
+    Answer ask(const QString& caption, const QString& text, bool withCancel,
+               Answer defaultAnswer) override;
+    std::optional<QString> inputText(const QString& caption, const QString& prompt,
+                                     const QString& defaultText) override;
+    QString openFileName(const QString& caption, const QString& fileName,
+                         const QStringList& filters, const QString& selectedFilter) override;
+    QString saveFileName(const QString& caption, const QString& proposedName,
+                         const QStringList& filters, const QString& selectedFilter) override;
+    std::optional<QFont> chooseFixedFont(const QFont& current) override;
+    bool choosePrinter(QPrinter& printer) override;
+    bool setUpPrinter(QPrinter& printer) override;
+
+private:
+    QWidget* parentWidget() const;
+
+    QWidget* m_parent;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+
+// The small pictures of the main window's tool buttons, drawn rather than shipped.
+namespace ToolIcons {
+
+QIcon newFile();
+QIcon openFile();
+QIcon saveFile();
+QIcon importData();
+QIcon verifyData();
+QIcon printSheet();
+QIcon exitProgram();
+QIcon help();
+
+} // namespace ToolIcons

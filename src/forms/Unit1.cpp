@@ -1,0 +1,613 @@
+#include "forms/Unit1.h"
+
+#include "core/Cp1250.h"
+#include "core/LogFile.h"
+#include "core/ProgramInfo.h"
+#include "core/QuorvelError.h"
+#include "core/ScoreTexts.h"
+#include "core/ShortenPath.h"
+#include "forms/HelpViewer.h"
+#include "forms/TextGrid.h"
+#include "forms/ToolIcons.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kCellSize(84, 24);
+constexpr int kShortPathLength = 60;
+const QColor kPurple(0x80, 0x00, 0x80);
+const QColor kMaroon(0x80, 0x00, 0x00);
+
+// "MS Sans Serif" and "Arial" of the original look; Liberation Sans has Arial's metrics.
+constexpr const char* kWindowFontFamily = "Liberation Sans";
+
+const QString kCaptionError = QStringLiteral("Błąd");
+const QString kCaptionWarning = QStringLiteral("Ostrzeżenie");
+const QString kCaptionInformation = QStringLiteral("Informacja");
+
+QStringList logFileFilters() {
+    return {QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("Wszystkie pliki (*)")};
+}
+
+// A call sign such as "sp/dl1abc" must not turn the proposed name into a path.
+QString proposedLogName(const QString& callSign) {
+    QString name = callSign.toLower();
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return name + QStringLiteral("_quorvel.csv");
+}
+
+QFont windowFont(qreal points) {
+    QFont font(QString::fromLatin1(kWindowFontFamily));
+    font.setPointSizeF(points);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs) {
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setFont(windowFont(8));
+    createMenus();
+    createToolBar();
+    createControls();
+    createStatusBar();
+
+    const QSize natural = sizeHint();
+    setFixedSize(std::max(437, natural.width()), std::max(354, natural.height()));
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
+    MenuNew = file->addAction(QStringLiteral("Nowy"), this, &TForm1::NewLog);
+    file->addSeparator();
+    MenuOpen = file->addAction(QStringLiteral("Otwórz"), this, &TForm1::OpenLog);
+    file->addSeparator();
+    MenuSave = file->addAction(QStringLiteral("Zapisz"), this, [this] { SaveCommand(); });
+    MenuSaveAs = file->addAction(QStringLiteral("Zapisz jako"), this, [this] { SaveAsCommand(); });
+    file->addSeparator();
+    MenuExit = file->addAction(QStringLiteral("Koniec"), this, &QWidget::close);
+    MenuNew->setShortcut(QKeySequence::New);
+    MenuOpen->setShortcut(QKeySequence::Open);
+    MenuSave->setShortcut(QKeySequence::Save);
+
+    MenuImport = menuBar()->addAction(QStringLiteral("Import"));
+    connect(MenuImport, &QAction::triggered, this, &TForm1::ImportCommand);
+    MenuVerify = menuBar()->addAction(QStringLiteral("Weryfikacja"));
+    connect(MenuVerify, &QAction::triggered, this, &TForm1::OpenVerificationWindow);
+    MenuPrint = menuBar()->addAction(QStringLiteral("Wydruk"));
+    connect(MenuPrint, &QAction::triggered, this, &TForm1::PrintCommand);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("P&omoc"));
+    MenuHelpFile = help->addAction(QStringLiteral("Plik pomocy"), this, &TForm1::ShowHelp);
+    MenuHelpFile->setShortcut(QKeySequence::HelpContents);
+    MenuAbout = help->addAction(QStringLiteral("O programie.."), this, &TForm1::ShowAbout);
+
+    m_logActions = {MenuSave, MenuSaveAs, MenuVerify, MenuImport, MenuPrint};
+}
+
+void TForm1::createToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    const auto button = [&](const QIcon& icon, const QString& toolTip, auto handler) {
+        auto* toolButton = new QToolButton(bar);
+        toolButton->setAutoRaise(true);
+        toolButton->setIcon(icon);
+        toolButton->setIconSize(QSize(16, 16));
+        toolButton->setFixedSize(23, 23);
+        toolButton->setToolTip(toolTip);
+        connect(toolButton, &QToolButton::clicked, this, handler);
+        bar->addWidget(toolButton);
+        return toolButton;
+    };
+    ToolButtonNew = button(ToolIcons::newFile(), QStringLiteral("Nowy plik"), &TForm1::NewLog);
+    ToolButtonOpen = button(ToolIcons::openFile(), QStringLiteral("Otwórz plik"), &TForm1::OpenLog);
+    ToolButtonSave =
+        button(ToolIcons::saveFile(), QStringLiteral("Zapisz plik"), [this] { SaveCommand(); });
+    ToolButtonImport =
+        button(ToolIcons::importData(), QStringLiteral("Importuj dane"), &TForm1::ImportCommand);
+    ToolButtonVerify = button(ToolIcons::verifyData(), QStringLiteral("Weryfikuj dane"),
+                              &TForm1::OpenVerificationWindow);
+    ToolButtonPrint = button(ToolIcons::printSheet(), QStringLiteral("Drukuj zastawienia"),
+                             &TForm1::PrintCommand);
+    ToolButtonExit = button(ToolIcons::exitProgram(), QStringLiteral("Koniec"), &QWidget::close);
+
+    ToolButtonSpacer = new QToolButton(bar);
+    ToolButtonSpacer->setAutoRaise(true);
+    ToolButtonSpacer->setEnabled(false);
+    ToolButtonSpacer->setFixedSize(240, 23);
+    bar->addWidget(ToolButtonSpacer);
+
+    ToolButtonHelp = button(ToolIcons::help(), QStringLiteral("Pomoc"), &TForm1::ShowHelp);
+
+    for (QToolButton* logButton :
+         {ToolButtonSave, ToolButtonImport, ToolButtonVerify, ToolButtonPrint})
+        m_logButtons.push_back({logButton, logButton->toolTip()});
+}
+
+void TForm1::createControls() {
+    StringGrid1 = new TextGrid(6, 5, 1, 1, kCellSize);
+    StringGrid2 = new TextGrid(1, 5, 0, 1, kCellSize);
+    StringGrid2->setEnabled(false);
+    QFont totalsFont = font();
+    totalsFont.setBold(true);
+    StringGrid2->setFont(totalsFont);
+    for (int column = 0; column < 5; ++column) {
+        QTableWidgetItem* cell = StringGrid2->item(0, column);
+        cell->setForeground(kMaroon);
+        cell->setBackground(palette().color(QPalette::Midlight));
+    }
+
+    Label1 = new QLabel(QStringLiteral("Zweryfikowane punkty:"));
+    Label2 = new QLabel(QStringLiteral(" "));
+    QFont pointsFont = windowFont(10);
+    pointsFont.setBold(true);
+    Label2->setFont(pointsFont);
+    QPalette pointsPalette = Label2->palette();
+    pointsPalette.setColor(QPalette::WindowText, Qt::blue);
+    Label2->setPalette(pointsPalette);
+    Label2->setMinimumWidth(60);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Zestawienie"));
+    RadioButton1 = new QRadioButton(QStringLiteral("Wszystkie łączności"));
+    RadioButton2 = new QRadioButton(QStringLiteral("Łączności niezweryfikowane"));
+    RadioButton3 = new QRadioButton(QStringLiteral("Łączności zweryfikowane"));
+    auto* radios = new QVBoxLayout(GroupBox1);
+    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3}) {
+        radios->addWidget(radio);
+        connect(radio, &QRadioButton::clicked, this, &TForm1::RadioButtonClick);
+    }
+    RadioButton1->setChecked(true);
+    showCheckedFilter();
+
+    Label3 = new QLabel;
+    QFont versionFont = windowFont(7);
+    versionFont.setItalic(true);
+    Label3->setFont(versionFont);
+    QPalette versionPalette = Label3->palette();
+    versionPalette.setColor(QPalette::WindowText, Qt::blue);
+    Label3->setPalette(versionPalette);
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+
+    auto* points = new QHBoxLayout;
+    points->addWidget(Label1);
+    points->addWidget(Label2);
+    points->addStretch();
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(points);
+    right->addStretch();
+    right->addWidget(Label3);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(GroupBox1);
+    lower->addSpacing(12);
+    lower->addLayout(right, 1);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(6, 6, 6, 2);
+    layout->setSpacing(4);
+    layout->addWidget(StringGrid1, 0, Qt::AlignHCenter);
+    layout->addWidget(StringGrid2, 0, Qt::AlignHCenter);
+    layout->addSpacing(4);
+    layout->addLayout(lower);
+    setCentralWidget(central);
+
+    connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TForm1::StringGrid1SelectCell);
+    connect(StringGrid1, &TextGrid::mouseMoved, this, &TForm1::StringGrid1MouseMove);
+    connect(StringGrid1, &TextGrid::mousePressed, this, &TForm1::StringGrid1MouseDown);
+    connect(StringGrid2, &QTableWidget::itemSelectionChanged, StringGrid2,
+            &QTableWidget::clearSelection);
+}
+
+void TForm1::createStatusBar() {
+    StatusPanel1 = new QLabel;
+    StatusPanel1->setFixedWidth(80);
+    StatusPanel1->setAlignment(Qt::AlignCenter);
+    StatusPanel2 = new QLabel;
+    statusBar()->addWidget(StatusPanel1);
+    statusBar()->addWidget(StatusPanel2, 1);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void TForm1::FormCreate() {
+    Label3->setText(QStringLiteral("Quorvel wersja %1 ").arg(programVersion()));
+    m_state.loadingTemplate = false;
+    m_state.modifiedMark.clear();
+    showModifiedMark();
+    showFileName({});
+
+    for (int column = 0; column < 5; ++column)
+        StringGrid1->setCellText(0, column, QString::fromLatin1(kScoreGridHeadings[column]));
+    for (const Band band : kAllBands)
+        StringGrid1->setCellText(band, 0, QString::fromLatin1(kScoreGridBandLabels[band - 1]));
+    StringGrid2->setCellText(0, 0, QString::fromLatin1(kTotalsHeading));
+
+    m_state.currentFileName.clear();
+    if (!QFileInfo::exists(m_state.templatePath())) {
+        m_dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError,
+                              QStringLiteral("Nie można znaleźć pliku \"QUORVEL.CSV\"\n"
+                                             "Plik ten jest niezbędny do działania programu!"));
+        m_startupAskedToEnd = true;
+    }
+
+    std::optional<Settings> settings;
+    try {
+        settings = ReadSettings(m_state.settingsPath());
+    } catch (const QuorvelError& error) {
+        showError(error.userText());
+        // Nothing is loaded: the commands that would write a log stay off.
+        setLogCommandsEnabled(false);
+        return;
+    }
+    if (settings) {
+        m_state.settings = *settings;
+        m_state.currentFileName = settings->logFileName;
+        if (const auto filter = scoreFilterFromNumber(settings->scoreFilter))
+            selectScoreFilter(*filter);
+    } else {
+        m_state.settings = Settings{};
+        Label2->setText(QString::fromLatin1(kInitialVerifiedPointsText));
+    }
+
+    const QString& lastLog = m_state.currentFileName;
+    if (!lastLog.isEmpty() && QFileInfo::exists(lastLog)) {
+        showFileName(lastLog);
+        if (!loadLogFile(lastLog)) {
+            // The log could not be read: keep Save from writing the empty table over it.
+            setLogCommandsEnabled(false);
+            return;
+        }
+        przeliczanie_danych();
+        StringGrid1->clearSelection();
+    } else {
+        if (!lastLog.isEmpty())
+            showError(QStringLiteral("Nie można otworzyć pliku\n") +
+                      QDir::toNativeSeparators(lastLog));
+        setLogCommandsEnabled(false);
+        selectScoreFilter(ScoreFilter::All);
+        for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3})
+            radio->setEnabled(true);
+    }
+    StringGrid2->clearSelection();
+}
+
+void TForm1::przeliczanie_danych() {
+    const ScoreTexts texts = formatScore(computeScore(m_state.table, m_state.scoreFilter));
+    for (const Band band : kAllBands)
+        for (int column = 1; column <= 4; ++column)
+            StringGrid1->setCellText(band, column, toUnicode(texts.grid[band - 1][column - 1]));
+    for (int column = 1; column <= 4; ++column)
+        StringGrid2->setCellText(0, column, toUnicode(texts.totals[column - 1]));
+    Label2->setText(toUnicode(texts.verifiedPoints));
+    StringGrid1->clearSelection();
+    showModifiedMark();
+}
+
+void TForm1::EnableLogCommands() {
+    setLogCommandsEnabled(true);
+    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3})
+        radio->setEnabled(true);
+    StringGrid2->clearSelection();
+}
+
+void TForm1::setLogCommandsEnabled(bool enabled) {
+    for (const LogCommand& command : m_logButtons) {
+        command.button->setEnabled(enabled);
+        command.button->setToolTip(enabled ? command.toolTip : QString());
+    }
+    for (QAction* action : m_logActions)
+        action->setEnabled(enabled);
+}
+
+void TForm1::NewLog() {
+    m_state.currentFileName.clear();
+    const QString templatePath = m_state.templatePath();
+    if (!QFileInfo::exists(templatePath)) {
+        showError(QStringLiteral("Brak pliku wzorcowego QUORVEL.CSV!"));
+        return;
+    }
+    m_state.loadingTemplate = true;
+    const bool loaded = loadLogFile(templatePath);
+    m_state.loadingTemplate = false;
+    if (!loaded)
+        return;
+    przeliczanie_danych();
+    m_state.currentFileName.clear();
+    showFileName({});
+    EnableLogCommands();
+}
+
+void TForm1::OpenLog() {
+    m_state.currentFileName.clear();
+    const QString fileName = m_dialogs.openFileName(QStringLiteral("Otwórz"), QString(),
+                                                    logFileFilters(), logFileFilters().at(0));
+    if (fileName.isEmpty())
+        return;
+    m_state.currentFileName = fileName;
+    showFileName(fileName);
+    if (!loadLogFile(fileName)) {
+        // The table still holds the previous log: forget the name so that Save asks for one
+        // instead of writing that log over the file that could not be read.
+        m_state.currentFileName.clear();
+        showFileName({});
+        return;
+    }
+    przeliczanie_danych();
+    EnableLogCommands();
+}
+
+bool TForm1::loadLogFile(const QString& fileName) {
+    try {
+        LoadedLog loaded = LoadLog(fileName, m_state.templatePath(), [this] {
+            m_dialogs.showMessage(
+                UserDialogs::Icon::Information, kCaptionInformation,
+                QStringLiteral("Wczytywany plik pochodzi z poprzedniej wersji programu.\n"
+                               "Zostanie on automatycznie przekonwertowany do nowego formatu,\n"
+                               "a poprzednie dane zostaną zapisane w pliku z dodatkowym "
+                               "rozszerzeniem \"~\"."));
+        });
+        m_state.table = std::move(loaded.table);
+        if (loaded.isTemplate) {
+            m_state.currentFileName.clear();
+            showFileName({});
+        }
+        return true;
+    } catch (const QuorvelError& error) {
+        showError(error.userText());
+        return false;
+    }
+}
+
+bool TForm1::SaveCommand() {
+    if (m_state.currentFileName.isEmpty())
+        return SaveAsCommand();
+    try {
+        SaveLog(m_state.table, m_state.currentFileName);
+    } catch (const QuorvelError& error) {
+        showError(error.userText());
+        return false;
+    }
+    m_state.modifiedMark.clear();
+    showModifiedMark();
+    return true;
+}
+
+bool TForm1::SaveAsCommand() {
+    const QString callSign = m_dialogs
+                                 .inputText(QStringLiteral("Identyfikacja stacji"),
+                                            QStringLiteral("Podaj swój znak:"), QString())
+                                 .value_or(QString());
+    const QString proposedName = proposedLogName(callSign);
+    const QStringList filters = logFileFilters();
+    for (;;) {
+        const QString fileName = m_dialogs.saveFileName(QStringLiteral("Zapisz jako"), proposedName,
+                                                        filters, filters.at(1));
+        if (fileName.isEmpty()) {
+            m_state.currentFileName.clear();
+            return false;
+        }
+        m_state.currentFileName = fileName;
+        if (!QFileInfo::exists(fileName))
+            break;
+        const UserDialogs::Answer answer = m_dialogs.ask(
+            kCaptionWarning, QStringLiteral("Plik znak istnieje. Czy zastąpić ten plik?"), true,
+            UserDialogs::Answer::Yes);
+        if (answer == UserDialogs::Answer::Yes)
+            break;
+        if (answer == UserDialogs::Answer::Cancel) {
+            m_state.currentFileName.clear();
+            return false;
+        }
+    }
+    try {
+        SaveLog(m_state.table, m_state.currentFileName);
+    } catch (const QuorvelError& error) {
+        showError(error.userText());
+        return false;
+    }
+    m_state.modifiedMark.clear();
+    showModifiedMark();
+    showFileName(m_state.currentFileName);
+    return true;
+}
+
+bool TForm1::ExitCheck() {
+    if (m_state.isModified()) {
+        const UserDialogs::Answer answer = m_dialogs.ask(
+            kCaptionWarning, QStringLiteral("Dotychczasowe dane nie zostały zapisane!\nZapisać?"),
+            true, UserDialogs::Answer::Yes);
+        if (answer == UserDialogs::Answer::Cancel)
+            return false;
+        // A save that did not happen keeps the program running rather than losing the changes.
+        if (answer == UserDialogs::Answer::Yes && !SaveCommand())
+            return false;
+    }
+    if (!m_state.currentFileName.isEmpty())
+        writeSettingsFile();
+    return true;
+}
+
+void TForm1::writeSettingsFile() {
+    Settings settings = m_state.settings;
+    settings.logFileName = m_state.currentFileName;
+    settings.scoreFilter = static_cast<int>(checkedScoreFilter());
+    if (m_hooks.collectBandListSettings)
+        m_hooks.collectBandListSettings(settings);
+    m_state.settings = settings;
+    try {
+        WriteSettings(m_state.settingsPath(), settings);
+    } catch (const QuorvelError& error) {
+        // The log is safe by now; losing the settings is no reason to keep the program open.
+        showError(error.userText());
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!ExitCheck()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (m_hooks.endProgram)
+        m_hooks.endProgram();
+}
+
+void TForm1::OpenVerificationWindow() {
+    // Without the verification window nothing could bring the main window back.
+    if (!m_hooks.showVerification)
+        return;
+    m_hooks.showVerification();
+    hide();
+    if (m_state.scoreFilter != ScoreFilter::Verified)
+        selectScoreFilter(ScoreFilter::Verified);
+    przeliczanie_danych();
+}
+
+void TForm1::ImportCommand() {
+    if (m_hooks.showImport)
+        m_hooks.showImport();
+}
+
+void TForm1::PrintCommand() {
+    if (m_hooks.printScoreSheet)
+        m_hooks.printScoreSheet();
+}
+
+void TForm1::ShowHelp() {
+    const QString fileName = m_state.programFile(kHelpFileName);
+    if (!QFileInfo::exists(fileName)) {
+        showError(QuorvelError::missingFile(fileName).userText());
+        return;
+    }
+    if (!m_helpViewer)
+        m_helpViewer = new HelpViewer(this);
+    m_helpViewer->showFile(fileName);
+}
+
+void TForm1::ShowAbout() {
+    m_dialogs.showMessage(
+        UserDialogs::Icon::Information, kCaptionInformation,
+        QStringLiteral("Program ułatwiający prowadzenie statystyki związanej z Quorvelem.\n"
+                       "Za każdą strefą liczone jest 15 punktów, za podmiot DXCC 1 punkt,\n"
+                       "osobno dla każdego pasma.\n"
+                       "Wynik końcowy to suma punktów z poszczególnych pasm.\n"
+                       "\n"
+                       "Quorvel wersja %1")
+            .arg(programVersion()));
+}
+
+QRadioButton* TForm1::radioButton(ScoreFilter filter) const {
+    switch (filter) {
+    case ScoreFilter::Unverified:
+        return RadioButton2;
+    case ScoreFilter::Verified:
+        return RadioButton3;
+    case ScoreFilter::All:
+        break;
+    }
+    return RadioButton1;
+}
+
+ScoreFilter TForm1::checkedScoreFilter() const {
+    if (RadioButton2->isChecked())
+        return ScoreFilter::Unverified;
+    if (RadioButton3->isChecked())
+        return ScoreFilter::Verified;
+    return ScoreFilter::All;
+}
+
+void TForm1::selectScoreFilter(ScoreFilter filter) {
+    QRadioButton* radio = radioButton(filter);
+    if (radio->isChecked())
+        return;
+    radio->setChecked(true);
+    RadioButtonClick();
+}
+
+void TForm1::RadioButtonClick() {
+    m_state.scoreFilter = checkedScoreFilter();
+    przeliczanie_danych();
+    showCheckedFilter();
+    StringGrid1->clearSelection();
+}
+
+void TForm1::showCheckedFilter() {
+    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3}) {
+        QFont radioFont = font();
+        radioFont.setBold(radio->isChecked());
+        radio->setFont(radioFont);
+        QPalette radioPalette = palette();
+        if (radio->isChecked())
+            radioPalette.setColor(QPalette::WindowText, kPurple);
+        radio->setPalette(radioPalette);
+    }
+}
+
+void TForm1::StringGrid1SelectCell() {
+    const QList<QTableWidgetItem*> selected = StringGrid1->selectedItems();
+    if (selected.size() != 1)
+        return;
+    m_state.selectedColumn = selected.front()->column();
+    m_state.selectedBand = selected.front()->row();
+}
+
+void TForm1::StringGrid1MouseMove(QPoint position) {
+    m_state.selectedBand = 0;
+    m_state.selectedColumn = 0;
+    const int x = position.x();
+    const bool overNumbers = ((x > 84 && x < 168) || (x > 252 && x < 336)) && position.y() > 24;
+    StringGrid1->viewport()->setCursor(overNumbers ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TForm1::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
+    // Only a press that selected its own cell counts: a right press or a press on a heading
+    // must not reuse the cell selected before.
+    const QTableWidgetItem* pressed = StringGrid1->itemAt(position);
+    const bool selectedByPress = button == Qt::LeftButton && pressed && pressed->isSelected();
+    const bool bandListColumn = m_state.selectedColumn == 1 || m_state.selectedColumn == 3;
+    if (selectedByPress && bandListColumn && m_hooks.openBandList) {
+        m_hooks.openBandList();
+        przeliczanie_danych();
+    }
+    StringGrid1->clearSelection();
+}
+
+void TForm1::showFileName(const QString& fileName) {
+    StatusPanel2->setText(ShortenPath(QDir::toNativeSeparators(fileName), kShortPathLength));
+    statusBar()->setToolTip(QDir::toNativeSeparators(fileName));
+}
+
+void TForm1::showModifiedMark() {
+    StatusPanel1->setText(m_state.modifiedMark);
+}
+
+void TForm1::showError(const QString& text) {
+    m_dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, text);
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "core/AppState.h"
+#include "forms/UserDialogs.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class HelpViewer;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QToolButton;
+class TextGrid;
+
+// The main window: the score of the log now open, the file commands and the way to every
+// other window. The windows it opens are reached through hooks set by the program.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // Band list of state.selectedBand (zones when state.selectedColumn is 1, entities
+        // when 3), shown modally: the score is recomputed when it returns.
+        std::function<void()> openBandList;
+        // The ADIF import window: hide its progress bar, then show it modally.
+        std::function<void()> showImport;
+        // Shows the verification window; the main window hides itself and recomputes.
+        std::function<void()> showVerification;
+        // The score sheet printout.
+        std::function<void()> printScoreSheet;
+        // Fills in the band list's font and window size just before the settings are written.
+        std::function<void(Settings&)> collectBandListSettings;
+        // Ends the program once the end-of-program check has passed.
+        std::function<void()> endProgram;
+    };
+
+    TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Hooks& hooks() { return m_hooks; }
+    // True when start-up found no template: the program ends as its event loop starts.
+    bool startupAskedToEnd() const { return m_startupAskedToEnd; }
+
+    // Recomputes the score grid, totals and verified points from the table and the filter,
+    // and shows the current ModifiedMark. Every command that changes cells calls it.
+    void przeliczanie_danych();
+    void EnableLogCommands();
+
+    void NewLog();
+    void OpenLog();
+    // True when the log was written.
+    bool SaveCommand();
+    bool SaveAsCommand();
+    // The end-of-program check; true when the program may end.
+    bool ExitCheck();
+
+    void OpenVerificationWindow();
+    void ImportCommand();
+    void PrintCommand();
+    void ShowHelp();
+    void ShowAbout();
+
+    // Checks the filter's radio button as a click would, recomputing when it changes.
+    void selectScoreFilter(ScoreFilter filter);
+    ScoreFilter checkedScoreFilter() const;
+
+    HelpViewer* helpViewer() const { return m_helpViewer; }
+
+    // Controls, named as the program's other windows and tests know them.
+    TextGrid* StringGrid1 = nullptr; // score grid
+    TextGrid* StringGrid2 = nullptr; // totals grid
+    QLabel* Label1 = nullptr;        // "Zweryfikowane punkty:"
+    QLabel* Label2 = nullptr;        // verified points
+    QLabel* Label3 = nullptr;        // version
+    QGroupBox* GroupBox1 = nullptr;  // "Zestawienie"
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QLabel* StatusPanel1 = nullptr; // ModifiedMark
+    QLabel* StatusPanel2 = nullptr; // shortened file name
+
+    QToolButton* ToolButtonNew = nullptr;
+    QToolButton* ToolButtonOpen = nullptr;
+    QToolButton* ToolButtonSave = nullptr;
+    QToolButton* ToolButtonImport = nullptr;
+    QToolButton* ToolButtonVerify = nullptr;
+    QToolButton* ToolButtonPrint = nullptr;
+    QToolButton* ToolButtonExit = nullptr;
+    QToolButton* ToolButtonSpacer = nullptr;
+    QToolButton* ToolButtonHelp = nullptr;
+
+    QAction* MenuNew = nullptr;
+    QAction* MenuOpen = nullptr;
+    QAction* MenuSave = nullptr;
+    QAction* MenuSaveAs = nullptr;
+    QAction* MenuExit = nullptr;
+    QAction* MenuImport = nullptr;
+    QAction* MenuVerify = nullptr;
+    QAction* MenuPrint = nullptr;
+    QAction* MenuHelpFile = nullptr;
+    QAction* MenuAbout = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct LogCommand {
+        QToolButton* button;
+        QString toolTip;
+    };
+
+    void createMenus();
+    void createToolBar();
+    void createControls();
+    void createStatusBar();
+    void FormCreate();
+
+    void StringGrid1SelectCell();
+    void StringGrid1MouseMove(QPoint position);
+    void StringGrid1MouseDown(Qt::MouseButton button, QPoint position);
+    void RadioButtonClick();
+    void showCheckedFilter();
+
+    void setLogCommandsEnabled(bool enabled);
+    void showFileName(const QString& fileName);
+    void showModifiedMark();
+    // Loads `fileName` into the table; false (after the message) when it could not be read.
+    bool loadLogFile(const QString& fileName);
+    void writeSettingsFile();
+    void showError(const QString& text);
+    QRadioButton* radioButton(ScoreFilter filter) const;
+
+    AppState& m_state;
+    UserDialogs& m_dialogs;
+    Hooks m_hooks;
+    bool m_startupAskedToEnd = false;
+    std::vector<LogCommand> m_logButtons;
+    std::vector<QAction*> m_logActions;
+    HelpViewer* m_helpViewer = nullptr;
+};
