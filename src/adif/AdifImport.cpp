@@ -4,8 +4,7 @@
 #include "adif/AdifReader.h"
 #include "adif/AdifRecordImport.h"
 #include "adif/EntityKeys.h"
-#include "core/AppState.h"
-#include "core/ProgramInfo.h"
+#include "core/ProgramPaths.h"
 #include "core/QuorvelError.h"
 
 #include <QFile>
@@ -14,12 +13,12 @@ QString adifFileNotFoundText(const QString& fileName) {
     return QStringLiteral("Plik \"%1\" nie został znaleziony!").arg(fileName);
 }
 
-void ImportAdifFile(LogTable& table, const QString& fileName, const QString& programDir,
+void ImportAdifFile(LogTable& table, const QString& fileName, const ProgramPaths& paths,
                     AdifImportResult& result, const AdifProgress& progress) {
     result = {};
     if (fileName.isEmpty())
         throw QuorvelError(QuorvelError::Kind::Usage, QStringLiteral("Wybierz plik z danymi!"));
-    const EntityKeyTable keys = LoadEntityKeys(programFilePath(programDir, kTemplateFileName));
+    const EntityKeyTable keys = LoadEntityKeys(paths.templatePath());
     QFile file(fileName);
     if (!file.exists())
         throw QuorvelError(QuorvelError::Kind::MissingFile, adifFileNotFoundText(fileName),
@@ -34,7 +33,7 @@ void ImportAdifFile(LogTable& table, const QString& fileName, const QString& pro
     };
     report(0);
     const EntityRowTable rows = entityRows(keys, table);
-    AdifErrorList errorList(programFilePath(programDir, kErrorListFileName));
+    AdifErrorList errorList(paths.errorListPath());
     AdifReader reader(file);
     AdifRecord record;
     qint64 reported = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/LogTable.h"
+#include "core/ProgramPaths.h"
 
 #include <QString>
 #include <functional>
@@ -20,10 +21,10 @@ using AdifProgress = std::function<void(qint64 bytesRead, qint64 totalBytes)>;
 QString adifFileNotFoundText(const QString& fileName);
 
 // Imports the confirmed contacts of an ADIF file into `table`, appending the records that
-// cannot be placed to the error list in `programDir`. The keys of the entities come from the
-// template in `programDir`. `result` is filled as the import goes, so that a caller catching
+// cannot be placed to the program's error list. The keys of the entities come from the
+// program's template. `result` is filled as the import goes, so that a caller catching
 // a failure still knows what had changed. Failures (no file name, a missing template or ADIF
 // file, a file holding no ADIF field at all, a read or write error) throw QuorvelError; the
 // cells filled before a failure stay filled.
-void ImportAdifFile(LogTable& table, const QString& fileName, const QString& programDir,
+void ImportAdifFile(LogTable& table, const QString& fileName, const ProgramPaths& paths,
                     AdifImportResult& result, const AdifProgress& progress = {});

@@ -49,7 +49,7 @@ protected:
     AdifImportResult import(const std::string& adif) {
         writeBytes(adifPath(), adif);
         AdifImportResult result;
-        ImportAdifFile(log, adifPath(), home.path(), result);
+        ImportAdifFile(log, adifPath(), ProgramPaths::portable(home.path()), result);
         return result;
     }
 
@@ -189,7 +189,7 @@ TEST_P(ImportRefusals, ChangeNothing) {
     const QString fileName = c.fileName.isEmpty() ? QString() : home.filePath(c.fileName);
     AdifImportResult result;
     try {
-        ImportAdifFile(log, fileName, home.path(), result);
+        ImportAdifFile(log, fileName, ProgramPaths::portable(home.path()), result);
         ADD_FAILURE() << "no failure";
     } catch (const QuorvelError& error) {
         EXPECT_EQ(error.kind(), c.kind);
@@ -232,7 +232,7 @@ TEST_F(ImportFile, ReportsProgressByBytesUpToTheFileSize) {
     writeBytes(adifPath(), adif);
     std::vector<std::pair<qint64, qint64>> steps;
     AdifImportResult result;
-    ImportAdifFile(log, adifPath(), home.path(), result,
+    ImportAdifFile(log, adifPath(), ProgramPaths::portable(home.path()), result,
                    [&](qint64 done, qint64 total) { steps.emplace_back(done, total); });
     ASSERT_GE(steps.size(), 4u);
     EXPECT_EQ(steps.front().first, 0);

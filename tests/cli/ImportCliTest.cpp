@@ -1,0 +1,108 @@
+#include "CliRunner.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readFile(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A confirmed 20m contact with Germany (DXCC 230, log row 94) in zone 14; one with an
+// unknown entity that still fills zone 5 on 40m; one not confirmed.
+const QByteArray kAdif = "Export\r\n<EOH>\r\n"
+                         "<CALL:5>dl1aa <BAND:3>20M <DXCC:3>230 <CQZ:2>14 <QSL_RCVD:1>Y <EOR>\r\n"
+                         "<CALL:4>K2XX <BAND:3>40m <DXCC:3>999 <CQZ:1>5 <QSL_RCVD:1>Y <EOR>\r\n"
+                         "<CALL:4>W1AW <BAND:3>20m <DXCC:3>291 <CQZ:1>5 <QSL_RCVD:1>N <EOR>\r\n";
+
+class ImportCli : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), path("quorvel.csv")));
+        ASSERT_EQ(runCli(withHome({"new", path("log.csv")})).exitCode, 0);
+        writeFile(path("log.adi"), kAdif);
+    }
+    QString path(const char* name) const { return m_home.filePath(QString::fromLatin1(name)); }
+    QStringList withHome(QStringList arguments) const {
+        return QStringList{QStringLiteral("--home"), m_home.path()} + arguments;
+    }
+    QList<QByteArray> logLines() const { return readFile(path("log.csv")).split('\n'); }
+
+    QTemporaryDir m_home;
+};
+
+TEST_F(ImportCli, FillsSavesAndSummarisesAsJson) {
+    const CliResult result =
+        runCli(withHome({"import", path("log.csv"), path("log.adi"), "--json"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QJsonObject summary = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    EXPECT_EQ(summary.value("records").toInt(), 3);
+    EXPECT_EQ(summary.value("filled_entities").toInt(), 1);
+    EXPECT_EQ(summary.value("filled_zones").toInt(), 2);
+    EXPECT_EQ(summary.value("error_entries").toInt(), 1);
+
+    const QList<QByteArray> lines = logLines();
+    EXPECT_EQ(lines.at(94).split(';').at(5), "DL1AA") << lines.at(94).data();
+    EXPECT_EQ(lines.at(414).split(';').at(5), "DL1AA");
+    EXPECT_EQ(lines.at(405).split(';').at(3), "K2XX");
+    EXPECT_EQ(lines.at(405).split(';').at(5), "");
+    EXPECT_TRUE(readFile(path("bledy.txt"))
+                    .endsWith("DXCC  :  <call:4>k2xx <band:3>40m <dxcc:3>999 <cqz:1>5 "
+                              "<qsl_rcvd:1>y <eor>\r\n\r\n"));
+}
+
+TEST_F(ImportCli, PrintsReadableSummary) {
+    const CliResult result = runCli(withHome({"import", path("log.csv"), path("log.adi")}));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.startsWith(QStringLiteral("Dane zostały zaimportowane.\n")));
+    EXPECT_TRUE(result.out.contains(QStringLiteral("Wypełnione strefy: 2\n")))
+        << result.out.toStdString();
+}
+
+struct FailureCase {
+    const char* name;
+    QByteArray adif; // written as log.adi unless empty
+    const char* adifName;
+    int exitCode;
+    const char* message;
+};
+
+class ImportCliFailures : public ImportCli, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ImportCliFailures, LeaveLogAndErrorListAlone) {
+    const FailureCase& c = GetParam();
+    if (!c.adif.isEmpty())
+        writeFile(path("log.adi"), c.adif);
+    const QByteArray before = readFile(path("log.csv"));
+    QStringList arguments{"import", path("log.csv")};
+    if (c.adifName != nullptr)
+        arguments << path(c.adifName);
+    const CliResult result = runCli(withHome(arguments));
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err.toStdString();
+    EXPECT_EQ(readFile(path("log.csv")), before);
+    EXPECT_FALSE(QFile::exists(path("bledy.txt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ImportCliFailures,
+    testing::Values(
+        FailureCase{"MissingAdif", {}, "none.adi", 1, "none.adi\" nie został znaleziony!"},
+        FailureCase{"NoAdifData", "no tags here\r\n", "log.adi", 1,
+                    "Plik nie zawiera danych w formacie ADIF!"},
+        FailureCase{"NoAdifArgument", {}, nullptr, 2, "wrong number of arguments"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
