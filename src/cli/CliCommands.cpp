@@ -10,6 +10,10 @@ std::span<const CliCommandEntry> cliCommands() {
         CliCommandEntry{"import", runImportCommand, "import LOG ADIF [--json]"},
         CliCommandEntry{"report", runReportCommand, "report LOG OUT [--call CALL] [--date TEXT]"},
         CliCommandEntry{"verify", runVerifyCommand, "verify LOG [--date TEXT]"},
+        CliCommandEntry{"print", runPrintCommand,
+                        "print LOG OUT --sheet | --band BAND --list entities|zones --layout "
+                        "normal|simplified --kind complete|verified|to-verify [--call CALL] "
+                        "[--date TEXT] [--ops]"},
         CliCommandEntry{"convert", runConvertCommand, "convert LOG"},
     };
     return commands;

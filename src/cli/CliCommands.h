@@ -10,6 +10,7 @@ int runConvertCommand(CliContext& context, const QStringList& arguments);
 int runImportCommand(CliContext& context, const QStringList& arguments);
 int runReportCommand(CliContext& context, const QStringList& arguments);
 int runVerifyCommand(CliContext& context, const QStringList& arguments);
+int runPrintCommand(CliContext& context, const QStringList& arguments);
 
 // Every command of quorvel-cli, in the order of the usage text.
 std::span<const CliCommandEntry> cliCommands();

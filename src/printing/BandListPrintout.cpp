@@ -1,5 +1,18 @@
 #include "printing/BandListPrintout.h"
 
+#include "core/BandListCounters.h"
+
+BandListPrintout bandListPrintoutFor(const LogTable& table, Band band, BandListKind list) {
+    BandListPrintout printout;
+    printout.lines = buildBandListLines(table, band, list);
+    printout.list = list;
+    printout.bandText = std::string(bandName(band));
+    const BandListCounters counters = countBandListLines(printout.lines, list);
+    printout.verifiedPanel = verifiedPanelText(counters, list);
+    printout.toVerifyPanel = toVerifyPanelText(counters, list);
+    return printout;
+}
+
 LandscapeRule landscapeRule(BandListLayout layout) {
     return layout == BandListLayout::Simplified ? LandscapeRule::Refuse
                                                 : LandscapeRule::WarnAndPrint;
@@ -17,7 +30,7 @@ PrintOutcome PrintBandList(Printer& printer, const BandListPrintout& printout) {
     return PrintOutcome::Printed;
 }
 
-std::string bandListTitle(const BandListPrintout& printout) {
+std::string printedListTitle(const BandListPrintout& printout) {
     if (printout.list == BandListKind::Zones)
         return "Zestawienie stref CQ za pasmo " + printout.bandText;
     return "Zestawienie podmiot\xF3w DXCC za pasmo " + printout.bandText;

@@ -24,6 +24,10 @@ struct BandListPrintout {
     PrintKind kind = PrintKind::Complete;
 };
 
+// The list of one band as the band list window shows it on opening: its lines, band and
+// status panel texts. Layout, kind, call and date are the caller's.
+BandListPrintout bandListPrintoutFor(const LogTable& table, Band band, BandListKind list);
+
 // The simplified layout needs a portrait page; the normal one is printed anyway after the
 // warning.
 LandscapeRule landscapeRule(BandListLayout layout);
@@ -38,4 +42,4 @@ void printListToVerify(Printer& printer, const BandListPrintout& printout);
 void printSimplifiedList(Printer& printer, const BandListPrintout& printout);
 
 // The title of the complete and verified lists and of the simplified layout.
-std::string bandListTitle(const BandListPrintout& printout);
+std::string printedListTitle(const BandListPrintout& printout);

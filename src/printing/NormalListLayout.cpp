@@ -40,7 +40,7 @@ BandListLine verifiedOnly(BandListLine line) {
 
 void printHeader(Printer& printer, const BandListPrintout& printout) {
     printer.setFont(kPrintFontLower, 12, false);
-    printer.text(200, 125, bandListTitle(printout));
+    printer.text(200, 125, printedListTitle(printout));
     printer.setFont(kPrintFont, 10, false);
     printer.text(200, 200, kDateLabel + printout.dateText);
     printer.text(700, 200, "Stan zweryfikowowanych: " + printout.verifiedPanel);

@@ -12,6 +12,7 @@ constexpr qreal kMarginMillimetres = 5.0;
 } // namespace
 
 QtPdfPrintout::QtPdfPrintout() {
+    m_buffer.open(QIODevice::WriteOnly);
     m_writer.setCreator(QStringLiteral("Quorvel"));
     m_writer.setPageLayout(QPageLayout(
         QPageSize(QPageSize::A4), QPageLayout::Portrait,

@@ -4,9 +4,10 @@
 #include "core/QuorvelError.h"
 #include "printing/QtPrinterFont.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <algorithm>
 
 namespace {
 
@@ -41,12 +42,17 @@ void QtPrintRenderer::setFont(const std::string& name, int pointSize, bool bold)
 
 void QtPrintRenderer::text(int x, int y, const std::string& text) {
     const QString unicode = toUnicode(text);
-    const QPoint topLeft(m_unit.toPixels(x), m_unit.toPixels(y));
-    const QFontMetrics metrics = m_painter.fontMetrics();
-    // The background is opaque: a text covers whatever was printed there before.
-    m_painter.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(unicode), metrics.height())),
+    const QPointF topLeft(m_unit.toPixels(x), m_unit.toPixels(y));
+    const QFontMetricsF metrics(m_painter.font(), &m_device);
+    // The background is opaque, so a text covers what was printed at its place before. It
+    // leaves out the font's internal leading: the lists are set tighter than the font's line
+    // height, and the descenders of the line above must stay whole.
+    const qreal em = m_painter.font().pointSizeF() * m_device.logicalDpiY() / 72.0;
+    const qreal leading = std::max<qreal>(0.0, metrics.height() - em);
+    m_painter.fillRect(QRectF(topLeft.x(), topLeft.y() + leading,
+                              metrics.horizontalAdvance(unicode), metrics.height() - leading),
                        Qt::white);
-    m_painter.drawText(topLeft.x(), topLeft.y() + metrics.ascent(), unicode);
+    m_painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), unicode);
 }
 
 void QtPrintRenderer::newPage() {

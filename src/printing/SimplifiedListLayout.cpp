@@ -43,7 +43,7 @@ std::string simplifiedLine(const BandListLine& line, PrintKind kind) {
 
 void printHeader(Printer& printer, const BandListPrintout& printout) {
     printer.setFont(kPrintFontLower, 10, false);
-    printer.text(200, 125, bandListTitle(printout));
+    printer.text(200, 125, printedListTitle(printout));
     printer.setFont(kPrintFont, 10, false);
     printer.text(200, 200, kDateLabel + printout.dateText);
     if (printout.kind != PrintKind::ToVerify)

@@ -352,3 +352,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LandscapeCase>& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+TEST(BandListPrintoutFor, TakesTheLinesAndPanelsOfTheBand) {
+    LogTable table;
+    table.setCell(1, 0, entityLabel(' ', "1A0", "Malta"));
+    table.setCell(2, 0, entityLabel('D', "ZS9", "Walvis Bay"));
+    for (int row = 3; row <= LogTable::kEntitySlotCount; ++row)
+        table.setCell(row, 0, std::string(32, ' ')); // empty slots
+    table.row(1).call(3) = "1A0KM";
+    table.row(1).verification(3) = "2004-03-12";
+    table.row(2).call(3) = "ZS9A";
+    table.row(2).call(4) = "ZS9B";
+    const BandListPrintout entities = bandListPrintoutFor(table, 3, BandListKind::Entities);
+    ASSERT_EQ(entities.lines.size(), 2u);
+    EXPECT_EQ(entities.lines[1], buildBandListLine(table.row(2), 3));
+    EXPECT_EQ(entities.bandText, "20m");
+    EXPECT_EQ(entities.verifiedPanel, "1/1");
+    EXPECT_EQ(entities.toVerifyPanel, "0/1");
+
+    table.row(LogTable::zoneRowNumber(7)).call(3) = "W7A";
+    const BandListPrintout zones = bandListPrintoutFor(table, 3, BandListKind::Zones);
+    EXPECT_EQ(zones.lines.size(), 40u);
+    EXPECT_EQ(zones.list, BandListKind::Zones);
+    EXPECT_EQ(zones.verifiedPanel, "0");
+    EXPECT_EQ(zones.toVerifyPanel, "1");
+}
+
+} // namespace

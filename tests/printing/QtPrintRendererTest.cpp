@@ -15,6 +15,8 @@ namespace {
 class Gui : public testing::Environment {
 public:
     void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "QtPrintRendererTest";
         static char* argv[] = {name, nullptr};
@@ -38,8 +40,7 @@ struct PositionCase {
 
 class RendererPositions : public testing::TestWithParam<PositionCase> {};
 
-// A text's opaque background starts exactly at its top-left corner: find the first white
-// pixel on a grey page.
+// Where the opaque background of a text begins, as the first white pixel on a grey page.
 QPoint firstWhitePixel(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -48,19 +49,24 @@ QPoint firstWhitePixel(const QImage& image) {
     return {-1, -1};
 }
 
-TEST_P(RendererPositions, TopLeftCornerFollowsTheDesignUnit) {
-    const PositionCase& c = GetParam();
-    QImage page(c.pageWidth, 400, QImage::Format_RGB32);
+QPoint drawnCorner(int pageWidth, int x, int y) {
+    QImage page(pageWidth, 400, QImage::Format_RGB32);
     page.fill(Qt::gray);
-    int pagesStarted = 0;
-    QtPrintRenderer renderer(page, PageOrientation::Portrait, [&] { ++pagesStarted; });
-    EXPECT_EQ(renderer.pageWidth(), c.pageWidth);
+    QtPrintRenderer renderer(page, PageOrientation::Portrait, [] {});
+    EXPECT_EQ(renderer.pageWidth(), pageWidth);
     renderer.begin();
     renderer.setFont("Courier New", 10, false);
-    renderer.text(c.x, c.y, "X");
+    renderer.text(x, y, "X");
     renderer.end();
-    EXPECT_EQ(firstWhitePixel(page), QPoint(c.pixelX, c.pixelY));
-    EXPECT_EQ(pagesStarted, 0);
+    return firstWhitePixel(page);
+}
+
+TEST_P(RendererPositions, TopLeftCornerFollowsTheDesignUnit) {
+    const PositionCase& c = GetParam();
+    // The same text at the origin gives the offset of the background within the text.
+    const QPoint offset = drawnCorner(c.pageWidth, 0, 0);
+    EXPECT_EQ(offset.x(), 0);
+    EXPECT_EQ(drawnCorner(c.pageWidth, c.x, c.y), QPoint(c.pixelX, c.pixelY) + offset);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, RendererPositions,
@@ -88,6 +94,38 @@ TEST(RendererPages, NewPageGoesToTheDevice) {
     renderer.newPage();
     renderer.end();
     EXPECT_EQ(pagesStarted, 1);
+}
+
+// An A4 page with 202 mm of printable width, drawn on an image of the design width.
+QImage a4Page() {
+    QImage page(kDesignWidth, 200, QImage::Format_RGB32);
+    page.setDotsPerMeterX(int(kDesignWidth / 0.202));
+    page.setDotsPerMeterY(int(kDesignWidth / 0.202));
+    page.fill(Qt::white);
+    return page;
+}
+
+using Texts = std::vector<std::pair<int, std::string>>; // y, text; all at x = 100
+
+QImage drawRows(const Texts& texts) {
+    QImage page = a4Page();
+    QtPrintRenderer renderer(page, PageOrientation::Portrait, [] {});
+    renderer.begin();
+    renderer.setFont("Courier New", 6, false);
+    for (const auto& [y, text] : texts)
+        renderer.text(100, y, text);
+    renderer.end();
+    return page;
+}
+
+TEST(RendererBackground, LaterTextCoversAnEarlierOneAtTheSamePlace) {
+    EXPECT_EQ(drawRows({{50, "MMMM Xyz"}, {50, "        "}}), drawRows({}));
+}
+
+// The lists are set 25 positions apart, tighter than the font's own line height.
+TEST(RendererBackground, LineBelowLeavesTheDescendersWhole) {
+    EXPECT_EQ(drawRows({{50, "gjpqy gjpqy"}, {75, "           "}}),
+              drawRows({{50, "gjpqy gjpqy"}}));
 }
 
 // Courier New and its stand-in advance 0.6 em per character, which the 36- and
