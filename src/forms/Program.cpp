@@ -1,9 +1,11 @@
 #include "forms/Program.h"
 
 #include "core/ProgramPaths.h"
+#include "forms/BandListPrinting.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
+#include "forms/Unit7.h"
 #include "forms/Unit8.h"
 #include "forms/quorvel_user.h"
 #include "forms/wprowadzanie_danych.h"
@@ -42,6 +44,9 @@ void QuorvelProgram::createBandListWindow() {
     m_form10 = std::make_unique<TForm10>(m_state, m_dialogs, m_form1.get());
     m_form10->hooks().recomputeScore = [this] { m_form1->przeliczanie_danych(); };
     m_form1->hooks().openBandList = [this] { m_form10->OpenBandList(); };
+    m_form10->setPrintHandler([this](TForm10::PrintCommand command) {
+        printBandList(*m_form10, m_state, m_dialogs, command);
+    });
     m_form1->hooks().collectBandListSettings = [this](Settings& settings) {
         m_form10->storeSettings(settings);
     };
@@ -52,7 +57,9 @@ void QuorvelProgram::createDateDialog() {
 }
 
 void QuorvelProgram::createImportWindow() {
-    // TForm7: m_form1->hooks().showImport.
+    m_form7 = std::make_unique<TForm7>(m_state, m_dialogs, m_form1.get());
+    m_form7->hooks().recomputeScore = [this] { m_form1->przeliczanie_danych(); };
+    m_form1->hooks().showImport = [this] { m_form7->ShowModal(); };
 }
 
 void QuorvelProgram::createEntryDialog() {

@@ -1,6 +1,7 @@
 #include "forms/Unit1.h"
 
 #include "core/Cp1250.h"
+#include "core/FixedText.h"
 #include "core/LogFile.h"
 #include "core/ProgramInfo.h"
 #include "core/QuorvelError.h"
@@ -9,15 +10,22 @@
 #include "forms/HelpViewer.h"
 #include "forms/TextGrid.h"
 #include "forms/ToolIcons.h"
+#include "printing/PrintMessages.h"
+#include "printing/QtPrintRenderer.h"
+#include "printing/ScoreSheet.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -97,7 +105,7 @@ void TForm1::createMenus() {
     MenuVerify = menuBar()->addAction(QStringLiteral("Weryfikacja"));
     connect(MenuVerify, &QAction::triggered, this, &TForm1::OpenVerificationWindow);
     MenuPrint = menuBar()->addAction(QStringLiteral("Wydruk"));
-    connect(MenuPrint, &QAction::triggered, this, &TForm1::PrintCommand);
+    connect(MenuPrint, &QAction::triggered, this, &TForm1::Wydruk1Click);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("P&omoc"));
     MenuHelpFile = help->addAction(QStringLiteral("Plik pomocy"), this, &TForm1::ShowHelp);
@@ -134,7 +142,7 @@ void TForm1::createToolBar() {
     ToolButtonVerify = button(ToolIcons::verifyData(), QStringLiteral("Weryfikuj dane"),
                               &TForm1::OpenVerificationWindow);
     ToolButtonPrint = button(ToolIcons::printSheet(), QStringLiteral("Drukuj zastawienia"),
-                             &TForm1::PrintCommand);
+                             &TForm1::Wydruk1Click);
     ToolButtonExit = button(ToolIcons::exitProgram(), QStringLiteral("Koniec"), &QWidget::close);
 
     ToolButtonSpacer = new QToolButton(bar);
@@ -495,13 +503,42 @@ void TForm1::ImportCommand() {
         m_hooks.showImport();
 }
 
-void TForm1::PrintCommand() {
-    if (m_hooks.printScoreSheet)
-        m_hooks.printScoreSheet();
+void TForm1::Wydruk1Click() {
+    if (m_state.stationCall.empty()) {
+        // A cancelled box leaves the call empty; the sheet is printed all the same.
+        const QString answer = m_dialogs
+                                   .inputText(QStringLiteral("Identyfikacja stacji"),
+                                              QStringLiteral("Podaj znak:"), QString())
+                                   .value_or(QString());
+        m_state.stationCall = toUpperAscii(toCp1250(answer));
+    }
+    if (!m_dialogs.choosePrinter(printer()))
+        return;
+    QtPrintRenderer renderer(printer());
+    const QString dateText = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    try {
+        if (PrintScoreSheet(renderer, m_state.table, m_state.stationCall, toCp1250(dateText)) ==
+            PrintOutcome::RefusedLandscape) {
+            showError(toUnicode(kLandscapeMessage));
+            return;
+        }
+    } catch (const QuorvelError& error) {
+        showError(error.userText());
+        return;
+    }
+    QCoreApplication::processEvents();
+    m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
+                          toUnicode(kSentToPrinterMessage));
+}
+
+QPrinter& TForm1::printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
 }
 
 void TForm1::ShowHelp() {
-    const QString fileName = m_state.programFile(kHelpFileName);
+    const QString fileName = m_state.paths.helpPath();
     if (!QFileInfo::exists(fileName)) {
         showError(QuorvelError::missingFile(fileName).userText());
         return;

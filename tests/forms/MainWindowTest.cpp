@@ -1,0 +1,571 @@
+#include "core/Cp1250.h"
+#include "core/LogFile.h"
+#include "core/ProgramInfo.h"
+#include "core/ScoreTexts.h"
+#include "core/Settings.h"
+#include "forms/HelpViewer.h"
+#include "forms/ScriptedDialogs.h"
+#include "forms/TextGrid.h"
+#include "forms/Unit1.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Answer = UserDialogs::Answer;
+
+const QString kModified = QStringLiteral("Modyfikacja");
+const QString kSaveQuestion = QStringLiteral("Dotychczasowe dane nie zostały zapisane!\nZapisać?");
+const QString kReplaceQuestion = QStringLiteral("Plik znak istnieje. Czy zastąpić ten plik?");
+const QColor kPurple(0x80, 0x00, 0x80);
+
+QByteArray readFile(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A log with, on 20m, two verified entities, one waiting entity and one verified zone.
+LogTable smallLog() {
+    LogTable table;
+    table.row(1).call(3) = "DL1AA";
+    table.row(1).verification(3) = "Y";
+    table.row(2).call(3) = "F5BB";
+    table.row(2).verification(3) = "Y";
+    table.row(3).call(3) = "G3CC";
+    table.row(LogTable::zoneRowNumber(14)).call(3) = "OH2DD";
+    table.row(LogTable::zoneRowNumber(14)).verification(3) = "Y";
+    return table;
+}
+
+QByteArray settingsBytes(const QString& logName, int filter) {
+    Settings settings;
+    settings.logFileName = logName;
+    settings.scoreFilter = filter;
+    return QByteArray::fromStdString(formatSettings(settings));
+}
+
+QStringList shownKinds(const ScriptedDialogs& dialogs) {
+    QStringList kinds;
+    for (const ScriptedDialogs::Shown& shown : dialogs.shown())
+        kinds << shown.kind;
+    return kinds;
+}
+
+QPoint cellCenter(const TextGrid* grid, int row, int column) {
+    return grid->visualItemRect(grid->item(row, column)).center();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startWithoutSettingsOrLog();
+    void startWithoutTemplateAsksToEnd();
+    void startWithSettings_data();
+    void startWithSettings();
+    void startWithMissingLastLogKeepsItsName();
+    void filterClickRestylesAndKeepsVerifiedPoints();
+
+    void newThenSaveAsksForTheCallSign();
+    void saveAsOntoExistingFileNoThenCancel();
+    void openOfAnUnreadableFileForgetsTheName();
+    void openOfTheTemplateLoadsItAsNew();
+
+    void exitWithUnsavedChanges_data();
+    void exitWithUnsavedChanges();
+    void exitWithoutFileNameWritesNoSettings();
+
+    void gridPress_data();
+    void gridPress();
+    void gridMovementShowsTheHandOverNumbers_data();
+    void gridMovementShowsTheHandOverNumbers();
+    void verificationWindowHidesMainAndSelectsVerified();
+    void helpAndAbout();
+
+private:
+    QString homeFile(const char* name) const { return m_home->filePath(QString::fromLatin1(name)); }
+    QString settingsFile() const { return m_state.settingsPath(); }
+    TForm1& startForm();
+    void writeLogAndSettings(const LogTable& table, int filter);
+    void makeUnsavedChange();
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    AppState m_state;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<TForm1> m_form;
+    int m_endRequests = 0;
+};
+
+void MainWindowTest::init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), homeFile("quorvel.csv")));
+    m_state = AppState{};
+    m_state.paths = ProgramPaths::portable(m_home->path());
+    m_dialogs = ScriptedDialogs{};
+    m_endRequests = 0;
+}
+
+void MainWindowTest::cleanup() {
+    m_form.reset();
+    m_home.reset();
+}
+
+TForm1& MainWindowTest::startForm() {
+    m_form = std::make_unique<TForm1>(m_state, m_dialogs);
+    m_form->hooks().endProgram = [this] { ++m_endRequests; };
+    m_form->show();
+    return *m_form;
+}
+
+void MainWindowTest::writeLogAndSettings(const LogTable& table, int filter) {
+    const QString logName = m_home->filePath(QStringLiteral("sp9abc_quorvel.csv"));
+    SaveLog(table, logName);
+    writeFile(settingsFile(), settingsBytes(logName, filter));
+}
+
+// What the entry dialog does after writing a call: mark and recompute.
+void MainWindowTest::makeUnsavedChange() {
+    m_state.table.row(5).call(1) = "JA1XX";
+    m_state.markModified();
+    m_form->przeliczanie_danych();
+    QCOMPARE(m_form->StatusPanel1->text(), kModified);
+}
+
+void MainWindowTest::startWithoutSettingsOrLog() {
+    TForm1& form = startForm();
+
+    QVERIFY(m_dialogs.shown().empty());
+    QVERIFY(!form.startupAskedToEnd());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel"));
+    QCOMPARE(form.Label3->text(), QStringLiteral("Quorvel wersja %1 ").arg(programVersion()));
+    QCOMPARE(form.Label2->text(), QStringLiteral("           0"));
+    QCOMPARE(form.StringGrid1->cellText(0, 3), QStringLiteral("Podmioty/punkty"));
+    QCOMPARE(form.StringGrid1->cellText(3, 0), QStringLiteral("           20m"));
+    QCOMPARE(form.StringGrid1->cellText(3, 3), QString());
+    QCOMPARE(form.StringGrid2->cellText(0, 0), QStringLiteral("       Razem"));
+    QCOMPARE(form.StatusPanel1->text(), QString());
+    QCOMPARE(form.StatusPanel2->text(), QString());
+
+    QVERIFY(form.RadioButton1->isChecked());
+    QVERIFY(form.RadioButton1->font().bold());
+    QCOMPARE(form.RadioButton1->palette().color(QPalette::WindowText), kPurple);
+    QVERIFY(!form.RadioButton2->font().bold());
+
+    for (QToolButton* button : {form.ToolButtonSave, form.ToolButtonImport, form.ToolButtonVerify,
+                                form.ToolButtonPrint}) {
+        QVERIFY(!button->isEnabled());
+        QVERIFY(button->toolTip().isEmpty());
+    }
+    for (QAction* action :
+         {form.MenuSave, form.MenuSaveAs, form.MenuVerify, form.MenuImport, form.MenuPrint})
+        QVERIFY(!action->isEnabled());
+    for (QToolButton* button :
+         {form.ToolButtonNew, form.ToolButtonOpen, form.ToolButtonExit, form.ToolButtonHelp})
+        QVERIFY(button->isEnabled());
+    QVERIFY(form.RadioButton3->isEnabled());
+    QVERIFY(!form.ToolButtonSpacer->isEnabled());
+}
+
+void MainWindowTest::startWithoutTemplateAsksToEnd() {
+    QVERIFY(QFile::remove(homeFile("quorvel.csv")));
+    TForm1& form = startForm();
+
+    QVERIFY(form.startupAskedToEnd());
+    QCOMPARE(m_dialogs.shown().size(), size_t(1));
+    QCOMPARE(m_dialogs.last().caption, QStringLiteral("Błąd"));
+    QCOMPARE(m_dialogs.last().icon, UserDialogs::Icon::Error);
+    QCOMPARE(m_dialogs.last().text,
+             QStringLiteral("Nie można znaleźć pliku \"QUORVEL.CSV\"\n"
+                            "Plik ten jest niezbędny do działania programu!"));
+}
+
+void MainWindowTest::startWithSettings_data() {
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("checkedButton");
+    QTest::addColumn<QString>("entities20m");
+    QTest::addColumn<QString>("zones20m");
+
+    // 20m: three entities worked (two verified), one zone worked and verified.
+    QTest::newRow("no filter stored") << 0 << 1 << "3"
+                                      << "1";
+    QTest::newRow("all") << 1 << 1 << "3"
+                         << "1";
+    QTest::newRow("unverified") << 2 << 2 << "1"
+                                << "0";
+    QTest::newRow("verified") << 3 << 3 << "2"
+                              << "1";
+}
+
+void MainWindowTest::startWithSettings() {
+    QFETCH(int, filter);
+    QFETCH(int, checkedButton);
+    QFETCH(QString, entities20m);
+    QFETCH(QString, zones20m);
+    writeLogAndSettings(smallLog(), filter);
+    TForm1& form = startForm();
+
+    QVERIFY(m_dialogs.shown().empty());
+    const std::array<QRadioButton*, 3> radios{form.RadioButton1, form.RadioButton2,
+                                              form.RadioButton3};
+    for (int number = 1; number <= 3; ++number) {
+        QRadioButton* radio = radios[size_t(number - 1)];
+        QCOMPARE(radio->isChecked(), number == checkedButton);
+        QCOMPARE(radio->font().bold(), number == checkedButton);
+        QCOMPARE(radio->palette().color(QPalette::WindowText) == kPurple, number == checkedButton);
+    }
+    QCOMPARE(form.StringGrid1->cellText(3, 3), entities20m.rightJustified(16));
+    QCOMPARE(form.StringGrid1->cellText(3, 1), zones20m.rightJustified(16));
+    QCOMPARE(form.Label2->text(), QStringLiteral("17"));
+    QVERIFY(form.ToolButtonSave->isEnabled());
+    QCOMPARE(form.ToolButtonSave->toolTip(), QStringLiteral("Zapisz plik"));
+    QVERIFY(form.MenuPrint->isEnabled());
+    const QString logName = m_home->filePath(QStringLiteral("sp9abc_quorvel.csv"));
+    QCOMPARE(m_state.currentFileName, logName);
+    QCOMPARE(form.statusBar()->toolTip(), QDir::toNativeSeparators(logName));
+    QVERIFY(!form.StatusPanel2->text().isEmpty());
+    QVERIFY(form.StringGrid1->selectedItems().isEmpty());
+}
+
+void MainWindowTest::startWithMissingLastLogKeepsItsName() {
+    const QString missing = m_home->filePath(QStringLiteral("gone.csv"));
+    writeFile(settingsFile(), settingsBytes(missing, 3));
+    TForm1& form = startForm();
+
+    QCOMPARE(shownKinds(m_dialogs), QStringList{QStringLiteral("message")});
+    QCOMPARE(m_dialogs.last().text,
+             QStringLiteral("Nie można otworzyć pliku\n") + QDir::toNativeSeparators(missing));
+    QVERIFY(form.RadioButton1->isChecked());
+    QVERIFY(!form.ToolButtonSave->isEnabled());
+    QCOMPARE(m_state.currentFileName, missing);
+
+    QVERIFY(form.close());
+    const std::optional<Settings> written = ReadSettings(settingsFile());
+    QVERIFY(written);
+    QCOMPARE(written->logFileName, missing);
+    QCOMPARE(written->scoreFilter, 1);
+}
+
+void MainWindowTest::filterClickRestylesAndKeepsVerifiedPoints() {
+    writeLogAndSettings(smallLog(), 1);
+    TForm1& form = startForm();
+    const QString verified = form.Label2->text();
+
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+
+    QCOMPARE(m_state.scoreFilter, ScoreFilter::Unverified);
+    QCOMPARE(form.StringGrid1->cellText(3, 3), QStringLiteral("1").rightJustified(16));
+    QCOMPARE(form.StringGrid2->cellText(0, 3), QStringLiteral("1").rightJustified(12));
+    QCOMPARE(form.Label2->text(), verified);
+    QVERIFY(form.RadioButton2->font().bold());
+    QCOMPARE(form.RadioButton2->palette().color(QPalette::WindowText), kPurple);
+    QVERIFY(!form.RadioButton1->font().bold());
+    QVERIFY(form.RadioButton1->palette().color(QPalette::WindowText) != kPurple);
+}
+
+void MainWindowTest::newThenSaveAsksForTheCallSign() {
+    TForm1& form = startForm();
+    QTest::mouseClick(form.ToolButtonNew, Qt::LeftButton);
+    QVERIFY(m_dialogs.shown().empty());
+    QVERIFY(form.ToolButtonSave->isEnabled());
+    QVERIFY(m_state.currentFileName.isEmpty());
+    QVERIFY(!m_state.table.row(1).label().empty());
+    makeUnsavedChange();
+
+    const QString target = m_home->filePath(QStringLiteral("saved.csv"));
+    m_dialogs.answerText(QStringLiteral("SP9ABC"));
+    m_dialogs.answerText(target);
+    QTest::mouseClick(form.ToolButtonSave, Qt::LeftButton);
+
+    QCOMPARE(shownKinds(m_dialogs), (QStringList{"input", "save"}));
+    const ScriptedDialogs::Shown& input = m_dialogs.shown().at(0);
+    QCOMPARE(input.caption, QStringLiteral("Identyfikacja stacji"));
+    QCOMPARE(input.text, QStringLiteral("Podaj swój znak:"));
+    const ScriptedDialogs::Shown& save = m_dialogs.shown().at(1);
+    QCOMPARE(save.text, QStringLiteral("sp9abc_quorvel.csv"));
+    QCOMPARE(save.filters, (QStringList{QStringLiteral("Pliki CSV (*.csv)"),
+                                        QStringLiteral("Wszystkie pliki (*)")}));
+    QCOMPARE(save.selectedFilter, QStringLiteral("Wszystkie pliki (*)"));
+
+    QCOMPARE(readFile(target), QByteArray::fromStdString(formatLog(m_state.table)));
+    QCOMPARE(m_state.table.row(5).call(1), std::string("JA1XX"));
+    QCOMPARE(m_state.currentFileName, target);
+    QVERIFY(m_state.modifiedMark.isEmpty());
+    QCOMPARE(form.StatusPanel1->text(), QString());
+    QCOMPARE(form.statusBar()->toolTip(), QDir::toNativeSeparators(target));
+
+    // Named now: the next Save writes without asking.
+    m_dialogs.clearShown();
+    makeUnsavedChange();
+    form.MenuSave->trigger();
+    QVERIFY(m_dialogs.shown().empty());
+    QVERIFY(m_state.modifiedMark.isEmpty());
+}
+
+void MainWindowTest::saveAsOntoExistingFileNoThenCancel() {
+    TForm1& form = startForm();
+    form.NewLog();
+    makeUnsavedChange();
+    const QString existing = m_home->filePath(QStringLiteral("existing.csv"));
+    writeFile(existing, "keep me");
+
+    m_dialogs.answerText(QStringLiteral("sp9abc"));
+    m_dialogs.answerText(existing);
+    m_dialogs.answer(Answer::No);
+    m_dialogs.answerText(existing);
+    m_dialogs.answer(Answer::Cancel);
+    form.MenuSaveAs->trigger();
+
+    QCOMPARE(shownKinds(m_dialogs), (QStringList{"input", "save", "ask", "save", "ask"}));
+    QCOMPARE(m_dialogs.shown().at(2).caption, QStringLiteral("Ostrzeżenie"));
+    QCOMPARE(m_dialogs.shown().at(2).text, kReplaceQuestion);
+    QCOMPARE(readFile(existing), QByteArray("keep me"));
+    QVERIFY(m_state.currentFileName.isEmpty());
+    QCOMPARE(m_state.modifiedMark, kModified);
+
+    m_dialogs.clearShown();
+    form.MenuSave->trigger();
+    QCOMPARE(shownKinds(m_dialogs), (QStringList{"input", "save"}));
+    QCOMPARE(readFile(existing), QByteArray("keep me"));
+}
+
+void MainWindowTest::openOfAnUnreadableFileForgetsTheName() {
+    writeLogAndSettings(smallLog(), 1);
+    TForm1& form = startForm();
+    const LogTable before = m_state.table;
+    const QString missing = m_home->filePath(QStringLiteral("missing.csv"));
+
+    m_dialogs.answerText(missing);
+    QTest::mouseClick(form.ToolButtonOpen, Qt::LeftButton);
+
+    QCOMPARE(shownKinds(m_dialogs), (QStringList{"open", "message"}));
+    QCOMPARE(m_dialogs.shown().at(0).selectedFilter, QStringLiteral("Pliki CSV (*.csv)"));
+    QCOMPARE(m_dialogs.last().text,
+             QStringLiteral("Brak pliku \"%1\".").arg(QDir::toNativeSeparators(missing)));
+    QVERIFY(m_state.table == before);
+    // Save must not write the previous log under the name that failed to open.
+    QVERIFY(m_state.currentFileName.isEmpty());
+    QCOMPARE(form.StatusPanel2->text(), QString());
+}
+
+void MainWindowTest::openOfTheTemplateLoadsItAsNew() {
+    TForm1& form = startForm();
+    m_dialogs.answerText(homeFile("quorvel.csv"));
+    form.OpenLog();
+
+    QCOMPARE(shownKinds(m_dialogs), QStringList{"open"});
+    QVERIFY(m_state.currentFileName.isEmpty());
+    QCOMPARE(form.StatusPanel2->text(), QString());
+    QVERIFY(form.ToolButtonSave->isEnabled());
+    QCOMPARE(m_state.table.row(1).label().size(), LogRow::kLabelWidth);
+}
+
+void MainWindowTest::exitWithUnsavedChanges_data() {
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("logWritten");
+    QTest::addColumn<bool>("settingsWritten");
+
+    QTest::newRow("yes, named log") << true << int(Answer::Yes) << true << true << true;
+    QTest::newRow("no, named log") << true << int(Answer::No) << true << false << true;
+    QTest::newRow("cancel, named log") << true << int(Answer::Cancel) << false << false << false;
+    QTest::newRow("no, new log") << false << int(Answer::No) << true << false << false;
+    // The Save As that Yes starts is cancelled: the changes must not be lost.
+    QTest::newRow("yes, save as cancelled") << false << int(Answer::Yes) << false << false << false;
+}
+
+void MainWindowTest::exitWithUnsavedChanges() {
+    QFETCH(bool, named);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, logWritten);
+    QFETCH(bool, settingsWritten);
+    const QString logName = m_home->filePath(QStringLiteral("sp9abc_quorvel.csv"));
+    if (named)
+        writeLogAndSettings(smallLog(), 3);
+    else
+        writeFile(settingsFile(), settingsBytes(QStringLiteral("/old/log.csv"), 2));
+    const QByteArray settingsBefore = readFile(settingsFile());
+    TForm1& form = startForm();
+    m_dialogs.clearShown(); // the old log named in the settings is gone: one message
+    if (!named)
+        form.NewLog();
+    makeUnsavedChange();
+    if (named)
+        form.selectScoreFilter(ScoreFilter::Unverified);
+    const QByteArray logBefore = readFile(logName);
+
+    m_dialogs.answer(static_cast<Answer>(answer));
+    QTest::mouseClick(form.ToolButtonExit, Qt::LeftButton);
+
+    const ScriptedDialogs::Shown& question = m_dialogs.shown().at(0);
+    QCOMPARE(question.kind, QStringLiteral("ask"));
+    QCOMPARE(question.caption, QStringLiteral("Ostrzeżenie"));
+    QCOMPARE(question.text, kSaveQuestion);
+    QCOMPARE(form.isVisible(), !closes);
+    QCOMPARE(m_endRequests, closes ? 1 : 0);
+    QCOMPARE(m_state.isModified(), !logWritten);
+    if (named)
+        QCOMPARE(readFile(logName) == logBefore, !logWritten);
+    if (logWritten)
+        QCOMPARE(readFile(logName), QByteArray::fromStdString(formatLog(m_state.table)));
+    if (settingsWritten) {
+        const std::optional<Settings> written = ReadSettings(settingsFile());
+        QVERIFY(written);
+        QCOMPARE(written->logFileName, logName);
+        QCOMPARE(written->scoreFilter, 2);
+    } else {
+        QCOMPARE(readFile(settingsFile()), settingsBefore);
+    }
+}
+
+void MainWindowTest::exitWithoutFileNameWritesNoSettings() {
+    writeFile(settingsFile(), settingsBytes(QStringLiteral("/old/log.csv"), 2));
+    const QByteArray settingsBefore = readFile(settingsFile());
+    TForm1& form = startForm();
+    m_dialogs.clearShown();
+    form.NewLog();
+
+    form.MenuExit->trigger();
+
+    QVERIFY(m_dialogs.shown().empty());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(m_endRequests, 1);
+    QCOMPARE(readFile(settingsFile()), settingsBefore);
+}
+
+void MainWindowTest::gridPress_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("entities 20m") << 3 << 3 << int(Qt::LeftButton) << true;
+    QTest::newRow("zones 80m") << 1 << 1 << int(Qt::LeftButton) << true;
+    QTest::newRow("zone points 40m") << 2 << 2 << int(Qt::LeftButton) << false;
+    QTest::newRow("band heading") << 4 << 0 << int(Qt::LeftButton) << false;
+    QTest::newRow("column heading") << 0 << 3 << int(Qt::LeftButton) << false;
+    QTest::newRow("right button on entities") << 3 << 3 << int(Qt::RightButton) << false;
+}
+
+void MainWindowTest::gridPress() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, button);
+    QFETCH(bool, opens);
+    TForm1& form = startForm();
+    std::vector<std::pair<int, int>> opened;
+    form.hooks().openBandList = [&] {
+        opened.emplace_back(m_state.selectedBand, m_state.selectedColumn);
+    };
+    // A left press selected a cell earlier: a press that selects nothing must not reuse it.
+    QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {},
+                      cellCenter(form.StringGrid1, 5, 3));
+    opened.clear();
+
+    QTest::mouseClick(form.StringGrid1->viewport(), Qt::MouseButton(button), {},
+                      cellCenter(form.StringGrid1, row, column));
+
+    if (opens) {
+        QCOMPARE(opened.size(), size_t(1));
+        QCOMPARE(opened.front(), std::make_pair(row, column));
+    } else {
+        QVERIFY(opened.empty());
+    }
+    QVERIFY(form.StringGrid1->selectedItems().isEmpty());
+}
+
+void MainWindowTest::gridMovementShowsTheHandOverNumbers_data() {
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<bool>("hand");
+
+    QTest::newRow("zones 80m") << QPoint(100, 40) << true;
+    QTest::newRow("entities 10m") << QPoint(300, 130) << true;
+    QTest::newRow("zones heading") << QPoint(100, 10) << false;
+    QTest::newRow("zone points") << QPoint(200, 40) << false;
+    QTest::newRow("band column") << QPoint(40, 40) << false;
+    QTest::newRow("totals column") << QPoint(380, 40) << false;
+}
+
+void MainWindowTest::gridMovementShowsTheHandOverNumbers() {
+    QFETCH(QPoint, position);
+    QFETCH(bool, hand);
+    TForm1& form = startForm();
+    m_state.selectedBand = 3;
+    m_state.selectedColumn = 3;
+
+    QTest::mouseMove(form.StringGrid1->viewport(), position);
+
+    QCOMPARE(form.StringGrid1->viewport()->cursor().shape(),
+             hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QCOMPARE(m_state.selectedBand, 0);
+    QCOMPARE(m_state.selectedColumn, 0);
+}
+
+void MainWindowTest::verificationWindowHidesMainAndSelectsVerified() {
+    writeLogAndSettings(smallLog(), 1);
+    TForm1& form = startForm();
+    bool shown = false;
+    form.hooks().showVerification = [&] { shown = true; };
+
+    QTest::mouseClick(form.ToolButtonVerify, Qt::LeftButton);
+
+    QVERIFY(shown);
+    QVERIFY(!form.isVisible());
+    QVERIFY(form.RadioButton3->isChecked());
+    QVERIFY(form.RadioButton3->font().bold());
+    QCOMPARE(form.StringGrid1->cellText(3, 3), QStringLiteral("2").rightJustified(16));
+}
+
+void MainWindowTest::helpAndAbout() {
+    TForm1& form = startForm();
+    form.MenuHelpFile->trigger();
+    QCOMPARE(shownKinds(m_dialogs), QStringList{"message"});
+    QCOMPARE(m_dialogs.last().icon, UserDialogs::Icon::Error);
+    QVERIFY(!form.helpViewer());
+
+    QVERIFY(
+        QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.html"), homeFile("quorvel.html")));
+    QTest::mouseClick(form.ToolButtonHelp, Qt::LeftButton);
+    QVERIFY(form.helpViewer());
+    QVERIFY(form.helpViewer()->isVisible());
+    QVERIFY(form.helpViewer()->browser()->toPlainText().contains(QStringLiteral("Weryfikacja")));
+
+    m_dialogs.clearShown();
+    form.MenuAbout->trigger();
+    QCOMPARE(m_dialogs.last().caption, QStringLiteral("Informacja"));
+    QCOMPARE(m_dialogs.last().icon, UserDialogs::Icon::Information);
+    const QStringList lines = m_dialogs.last().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(0, 5),
+             (QStringList{"Program ułatwiający prowadzenie statystyki związanej z Quorvelem.",
+                          "Za każdą strefą liczone jest 15 punktów, za podmiot DXCC 1 punkt,",
+                          "osobno dla każdego pasma.",
+                          "Wynik końcowy to suma punktów z poszczególnych pasm.", ""}));
+    QVERIFY(lines.at(5).contains(programVersion()));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
