@@ -239,6 +239,8 @@ void TForm1::createStatusBar() {
     StatusPanel1->setFixedWidth(80);
     StatusPanel1->setAlignment(Qt::AlignCenter);
     StatusPanel2 = new QLabel;
+    for (QLabel* panel : {StatusPanel1, StatusPanel2})
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusBar()->addWidget(StatusPanel1);
     statusBar()->addWidget(StatusPanel2, 1);
     statusBar()->setSizeGripEnabled(false);
