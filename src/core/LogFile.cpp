@@ -133,7 +133,9 @@ LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
 
 void writeFileAtomically(const QString& fileName, const std::string& bytes) {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a write error must reach us before commit(), which would otherwise rename
+    // a short temporary file over the old one when the final flush fails.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw QuorvelError::cannotWrite(fileName, file.errorString());
     if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
         const QString reason = file.errorString();

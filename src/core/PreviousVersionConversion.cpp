@@ -148,12 +148,11 @@ std::string reshapePreviousVersionRow(std::string_view fields) {
     return out;
 }
 
-void ConvertPreviousVersionLog(const QString& fileName, const QString& templatePath) {
-    const std::vector<std::string> oldLines = readAllLines(fileName);
-    writeFileAtomically(fileName + QStringLiteral("~"), joinLines(oldLines));
-
+std::string convertPreviousVersionLines(const std::vector<std::string>& oldLines,
+                                        const std::vector<std::string>& templateLines,
+                                        const QString& fileName, const QString& templatePath) {
     const std::vector<std::string> oldRows = collectOldRows(oldLines);
-    const std::vector<std::string> labels = collectTemplateLabels(readAllLines(templatePath));
+    const std::vector<std::string> labels = collectTemplateLabels(templateLines);
     if (oldRows.size() < size_t(kPreviousVersionEntityRows))
         throw QuorvelError::badFormat(
             fileName, QStringLiteral("Plik poprzedniej wersji ma %1 wierszy podmiotów zamiast %2.")
@@ -178,5 +177,12 @@ void ConvertPreviousVersionLog(const QString& fileName, const QString& templateP
     }
     for (std::string& row : carriedOverRows(oldLines))
         newLines.push_back(std::move(row));
-    writeFileAtomically(fileName, joinLines(newLines));
+    return joinLines(newLines);
+}
+
+void ConvertPreviousVersionLog(const QString& fileName, const QString& templatePath) {
+    const std::vector<std::string> oldLines = readAllLines(fileName);
+    writeFileAtomically(fileName + QStringLiteral("~"), joinLines(oldLines));
+    writeFileAtomically(fileName, convertPreviousVersionLines(oldLines, readAllLines(templatePath),
+                                                              fileName, templatePath));
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The previous program version kept a date beside every call and verification mark and
 // listed 393 entities in another order. Its logs are converted in place on opening.
@@ -23,6 +24,12 @@ inline constexpr std::string_view kConvertedLogHeader =
 // The band fields of a previous-version row without its label: the date fields dropped,
 // the rest kept with their ";".
 std::string reshapePreviousVersionRow(std::string_view fields);
+
+// The converted log's bytes from the lines of a previous-version log and of the template.
+// Throws QuorvelError when either has too few named entity rows.
+std::string convertPreviousVersionLines(const std::vector<std::string>& oldLines,
+                                        const std::vector<std::string>& templateLines,
+                                        const QString& fileName, const QString& templatePath);
 
 // Writes the backup `fileName~`, then rewrites `fileName` atomically in the current layout
 // with the entity rows moved to the template's order. Throws QuorvelError; when it throws
