@@ -6,10 +6,12 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 class HelpViewer;
 class QAction;
 class QGroupBox;
+class QPrinter;
 class QLabel;
 class QRadioButton;
 class QToolButton;
@@ -28,8 +30,6 @@ public:
         std::function<void()> showImport;
         // Shows the verification window; the main window hides itself and recomputes.
         std::function<void()> showVerification;
-        // The score sheet printout.
-        std::function<void()> printScoreSheet;
         // Fills in the band list's font and window size just before the settings are written.
         std::function<void(Settings&)> collectBandListSettings;
         // Ends the program once the end-of-program check has passed.
@@ -58,7 +58,11 @@ public:
 
     void OpenVerificationWindow();
     void ImportCommand();
-    void PrintCommand();
+    // "Wydruk" and "Drukuj zastawienia": the score sheet on the printer chosen in the print
+    // dialog, after asking for the station's call sign while it is not known.
+    void Wydruk1Click();
+    // The printer the print dialog works on; its settings last for the run.
+    QPrinter& printer();
     void ShowHelp();
     void ShowAbout();
 
@@ -139,4 +143,5 @@ private:
     std::vector<LogCommand> m_logButtons;
     std::vector<QAction*> m_logActions;
     HelpViewer* m_helpViewer = nullptr;
+    std::unique_ptr<QPrinter> m_printer;
 };

@@ -1,0 +1,99 @@
+#include "forms/BandListPrinting.h"
+
+#include "core/Cp1250.h"
+#include "core/QuorvelError.h"
+#include "printing/BandListPrintout.h"
+#include "printing/PrintMessages.h"
+#include "printing/QtPrintRenderer.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QPrinter>
+
+namespace {
+
+const QString kCaptionError = QStringLiteral("Błąd");
+const QString kCaptionNotice = QStringLiteral("Komunikat");
+
+struct LayoutAndKind {
+    BandListLayout layout;
+    PrintKind kind;
+};
+
+LayoutAndKind layoutAndKind(TForm10::PrintCommand command) {
+    using Command = TForm10::PrintCommand;
+    switch (command) {
+    case Command::CompleteNormal:
+        return {BandListLayout::Normal, PrintKind::Complete};
+    case Command::VerifiedNormal:
+        return {BandListLayout::Normal, PrintKind::Verified};
+    case Command::ToVerifyNormal:
+        return {BandListLayout::Normal, PrintKind::ToVerify};
+    case Command::CompleteSimple:
+        return {BandListLayout::Simplified, PrintKind::Complete};
+    case Command::VerifiedSimple:
+        return {BandListLayout::Simplified, PrintKind::Verified};
+    case Command::ToVerifySimple:
+        return {BandListLayout::Simplified, PrintKind::ToVerify};
+    }
+    return {BandListLayout::Normal, PrintKind::Complete};
+}
+
+BandListPrintout printoutOf(const TForm10& form, const AppState& state, LayoutAndKind what) {
+    BandListPrintout printout;
+    printout.lines = form.lines();
+    printout.list = form.kind();
+    printout.bandText = state.bandText;
+    printout.verifiedPanel = toCp1250(form.panelText(2));
+    printout.toVerifyPanel = toCp1250(form.panelText(3));
+    printout.stationCall = state.stationCall;
+    printout.dateText =
+        toCp1250(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    printout.layout = what.layout;
+    printout.kind = what.kind;
+    return printout;
+}
+
+// Hides the list behind "Proszę czekać ..." for as long as it lives, then shows it again
+// with the line that was selected before.
+class PleaseWait {
+public:
+    explicit PleaseWait(TForm10& form) : m_form(form), m_selected(form.selectedIndex()) {
+        m_form.showPleaseWait(true);
+    }
+    ~PleaseWait() {
+        m_form.selectIndex(m_selected);
+        m_form.showPleaseWait(false);
+    }
+    PleaseWait(const PleaseWait&) = delete;
+    PleaseWait& operator=(const PleaseWait&) = delete;
+
+private:
+    TForm10& m_form;
+    int m_selected;
+};
+
+} // namespace
+
+void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
+                   TForm10::PrintCommand command) {
+    if (!dialogs.choosePrinter(form.printer()))
+        return;
+    QtPrintRenderer renderer(form.printer());
+    const LayoutAndKind what = layoutAndKind(command);
+    const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
+    if (verdict != LandscapeVerdict::Portrait)
+        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, toUnicode(kLandscapeMessage));
+    if (verdict == LandscapeVerdict::Refuse)
+        return;
+    const BandListPrintout printout = printoutOf(form, state, what);
+    try {
+        const PleaseWait wait(form);
+        PrintBandList(renderer, printout);
+    } catch (const QuorvelError& error) {
+        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, error.userText());
+        return;
+    }
+    dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,
+                        toUnicode(kSentToPrinterMessage));
+}

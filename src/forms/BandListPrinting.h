@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/AppState.h"
+#include "forms/UserDialogs.h"
+#include "forms/quorvel_user.h"
+
+// The band list window's printouts: the print dialog, the landscape warning (which stops
+// only the simplified layout), the list hidden behind "Proszę czekać ..." while printing,
+// the selection kept, and the closing message.
+void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
+                   TForm10::PrintCommand command);

@@ -1,0 +1,241 @@
+#include "core/Settings.h"
+#include "forms/BandListPrinting.h"
+#include "forms/ScriptedDialogs.h"
+#include "forms/Unit1.h"
+#include "forms/quorvel_user.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kErrorCaption = QStringLiteral("Błąd");
+const QString kNoticeCaption = QStringLiteral("Komunikat");
+const QString kLandscape = QStringLiteral("Ustaw pionową orientację papieru w drukarce!");
+const QString kSent = QStringLiteral("Dane zostały wysłane do drukarki!");
+
+int pdfPages(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray pdf = file.readAll();
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "));
+}
+
+// Counts the times a widget is hidden.
+class HideCounter : public QObject {
+public:
+    explicit HideCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int hidden = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        hidden += event->type() == QEvent::Hide;
+        return false;
+    }
+};
+
+} // namespace
+
+class PrintCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void scoreSheetAsksForTheCallOnce();
+    void scoreSheetDialogCancelledOrLandscape();
+    void bandListPrintouts_data();
+    void bandListPrintouts();
+    void bandListPrintDialogCancelled();
+    void printerSetUp();
+
+private:
+    QString pdfPath() const { return m_dir->filePath(QStringLiteral("out.pdf")); }
+    // Both windows print to a PDF file instead of a printer.
+    void printToFile(QPrinter& printer, QPageLayout::Orientation orientation) const {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath());
+        printer.setPageOrientation(orientation);
+    }
+    void openBandList(Band band, int column);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TForm10> m_form10;
+};
+
+void PrintCommandsTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    const QString log = m_dir->filePath(QStringLiteral("sample.csv"));
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"),
+                        m_dir->filePath(QStringLiteral("quorvel.csv"))));
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), log));
+    Settings settings;
+    settings.logFileName = log;
+    WriteSettings(m_dir->filePath(QStringLiteral("quorvel.ini")), settings);
+
+    m_state = std::make_unique<AppState>();
+    m_state->paths = ProgramPaths::portable(m_dir->path());
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_form1 = std::make_unique<TForm1>(*m_state, *m_dialogs);
+    // Joined as the program joins them.
+    m_form10 = std::make_unique<TForm10>(*m_state, *m_dialogs, m_form1.get());
+    m_form10->setPrintHandler([this](TForm10::PrintCommand command) {
+        printBandList(*m_form10, *m_state, *m_dialogs, command);
+    });
+}
+
+void PrintCommandsTest::cleanup() {
+    m_form10.reset();
+    m_form1.reset();
+    m_dialogs.reset();
+    m_state.reset();
+    m_dir.reset();
+}
+
+void PrintCommandsTest::scoreSheetAsksForTheCallOnce() {
+    printToFile(m_form1->printer(), QPageLayout::Portrait);
+    m_dialogs->answerText(QStringLiteral("sp5xyż"));
+    m_dialogs->answerAccept();
+    m_form1->ToolButtonPrint->click();
+    QCOMPARE(m_dialogs->shown().size(), size_t(3));
+    QCOMPARE(m_dialogs->shown()[0].kind, QStringLiteral("input"));
+    QCOMPARE(m_dialogs->shown()[0].caption, QStringLiteral("Identyfikacja stacji"));
+    QCOMPARE(m_dialogs->shown()[0].text, QStringLiteral("Podaj znak:"));
+    QCOMPARE(m_dialogs->shown()[1].kind, QStringLiteral("print"));
+    QCOMPARE(m_dialogs->last().caption, kNoticeCaption);
+    QCOMPARE(m_dialogs->last().text, kSent);
+    QVERIFY(m_dialogs->last().icon == UserDialogs::Icon::Information);
+    // Upper case, the letters a..z only.
+    QCOMPARE(m_state->stationCall, std::string("SP5XY\xBF"));
+    QCOMPARE(pdfPages(pdfPath()), 1);
+
+    // Known now: the menu command goes straight to the print dialog.
+    QVERIFY(QFile::remove(pdfPath()));
+    m_dialogs->clearShown();
+    m_dialogs->answerAccept();
+    m_form1->MenuPrint->trigger();
+    QCOMPARE(m_dialogs->shown().size(), size_t(2));
+    QCOMPARE(m_dialogs->shown()[0].kind, QStringLiteral("print"));
+    QCOMPARE(pdfPages(pdfPath()), 1);
+}
+
+void PrintCommandsTest::scoreSheetDialogCancelledOrLandscape() {
+    printToFile(m_form1->printer(), QPageLayout::Portrait);
+    // A cancelled call box leaves the call empty and goes on; a cancelled print dialog
+    // ends the command without a word.
+    m_dialogs->answerCancel();
+    m_dialogs->answerCancel();
+    m_form1->Wydruk1Click();
+    QCOMPARE(m_dialogs->shown().size(), size_t(2));
+    QVERIFY(m_state->stationCall.empty());
+    QVERIFY(!QFile::exists(pdfPath()));
+
+    // Asked again while empty; a landscape page is refused before anything is printed.
+    m_dialogs->clearShown();
+    printToFile(m_form1->printer(), QPageLayout::Landscape);
+    m_dialogs->answerText(QStringLiteral("sp5xyz"));
+    m_dialogs->answerAccept();
+    m_form1->Wydruk1Click();
+    QCOMPARE(m_dialogs->shown().size(), size_t(3));
+    QCOMPARE(m_dialogs->last().caption, kErrorCaption);
+    QCOMPARE(m_dialogs->last().text, kLandscape);
+    QVERIFY(m_dialogs->last().icon == UserDialogs::Icon::Error);
+    QVERIFY(!QFile::exists(pdfPath()));
+}
+
+void PrintCommandsTest::openBandList(Band band, int column) {
+    m_state->selectedBand = band;
+    m_state->selectedColumn = column;
+    QVERIFY(m_form10->buildList());
+    m_form10->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form10.get()));
+}
+
+void PrintCommandsTest::bandListPrintouts_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<int>("pages"); // 0: nothing printed
+
+    using Command = TForm10::PrintCommand;
+    QTest::newRow("entities normal complete")
+        << 3 << int(Command::CompleteNormal) << false << false << 2;
+    QTest::newRow("entities normal verified, landscape")
+        << 3 << int(Command::VerifiedNormal) << true << true << 2;
+    QTest::newRow("zones normal to verify")
+        << 1 << int(Command::ToVerifyNormal) << false << false << 1;
+    QTest::newRow("entities simplified complete")
+        << 3 << int(Command::CompleteSimple) << false << false << 1;
+    QTest::newRow("zones simplified verified, landscape")
+        << 1 << int(Command::VerifiedSimple) << true << true << 0;
+    QTest::newRow("entities simplified to verify, landscape")
+        << 3 << int(Command::ToVerifySimple) << true << true << 0;
+}
+
+void PrintCommandsTest::bandListPrintouts() {
+    QFETCH(int, column);
+    QFETCH(int, command);
+    QFETCH(bool, landscape);
+    QFETCH(bool, warned);
+    QFETCH(int, pages);
+
+    openBandList(3, column);
+    printToFile(m_form10->printer(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_form10->selectIndex(7);
+    const HideCounter listHidden(m_form10->ListBox1);
+    m_dialogs->answerAccept();
+    m_form10->printAction(TForm10::PrintCommand(command))->trigger();
+
+    QCOMPARE(pdfPages(pdfPath()), pages);
+    QCOMPARE(m_dialogs->shown()[0].kind, QStringLiteral("print"));
+    std::vector<std::pair<QString, QString>> messages;
+    for (const ScriptedDialogs::Shown& shown : m_dialogs->shown())
+        if (shown.kind == QStringLiteral("message"))
+            messages.emplace_back(shown.caption, shown.text);
+    std::vector<std::pair<QString, QString>> expected;
+    if (warned)
+        expected.emplace_back(kErrorCaption, kLandscape);
+    if (pages > 0)
+        expected.emplace_back(kNoticeCaption, kSent);
+    QVERIFY(messages == expected);
+    // The list was hidden only while printing; its selection is as before.
+    QCOMPARE(listHidden.hidden, pages > 0 ? 1 : 0);
+    QVERIFY(m_form10->ListBox1->isVisible());
+    QVERIFY(!m_form10->Label2->isVisible());
+    QCOMPARE(m_form10->selectedIndex(), 7);
+}
+
+void PrintCommandsTest::bandListPrintDialogCancelled() {
+    openBandList(3, 3);
+    printToFile(m_form10->printer(), QPageLayout::Portrait);
+    m_dialogs->answerCancel();
+    m_form10->SpeedButton1->click();
+    QCOMPARE(m_dialogs->shown().size(), size_t(1));
+    QVERIFY(!QFile::exists(pdfPath()));
+}
+
+void PrintCommandsTest::printerSetUp() {
+    openBandList(3, 3);
+    m_dialogs->answerAccept();
+    m_form10->Konfiguracjadrukarki1->trigger();
+    QCOMPARE(m_dialogs->shown().size(), size_t(1));
+    QCOMPARE(m_dialogs->last().kind, QStringLiteral("setup"));
+}
+
+QTEST_MAIN(PrintCommandsTest)
+#include "PrintCommandsTest.moc"
