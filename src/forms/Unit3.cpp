@@ -46,6 +46,8 @@ TForm3::TForm3(AppState& state, UserDialogs& dialogs, TForm4& dateDialog, QWidge
 
     auto* buttons = new QVBoxLayout;
     buttons->setContentsMargins(8, 8, 8, 8);
+    buttons->setSpacing(8);
+    buttons->addStretch();
     buttons->addWidget(Button1);
     buttons->addWidget(Button3);
     auto* lastRow = new QHBoxLayout;
