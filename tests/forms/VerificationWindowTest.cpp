@@ -1,16 +1,21 @@
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "forms/ScriptedDialogs.h"
+#include "forms/TextGrid.h"
+#include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -82,6 +87,7 @@ private slots:
     void markingMarksEveryWaitingEntry();
     void backToTheMainWindow_data();
     void backToTheMainWindow();
+    void roundTripFromTheMainWindow();
 
 private:
     QString dateText() const { return QLocale::system().toString(kToday, QLocale::ShortFormat); }
@@ -371,6 +377,46 @@ void VerificationWindowTest::backToTheMainWindow() {
     QVERIFY(m_form3->isHidden());
     QCOMPARE(m_hookCalls, (QStringList{"all entries", "main window"}));
     QVERIFY(m_dialogs->shown().empty());
+}
+
+void VerificationWindowTest::roundTripFromTheMainWindow() {
+    QTemporaryDir home;
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"),
+                        home.filePath(QStringLiteral("quorvel.csv"))));
+    m_state->paths = ProgramPaths::portable(home.path());
+    const LogTable log = m_state->table;
+    m_form3->hide();
+    TForm1 form1(*m_state, *m_dialogs);
+    m_state->table = log;
+    form1.EnableLogCommands();
+    form1.przeliczanie_danych();
+    form1.show();
+    // Wired as the program wires them.
+    m_form3->hooks().recomputeScore = [&] { form1.przeliczanie_danych(); };
+    m_form3->hooks().showAllEntries = [&] { form1.selectScoreFilter(ScoreFilter::All); };
+    m_form3->hooks().showMainWindow = [&] { form1.show(); };
+    form1.hooks().showVerification = [&] { m_form3->show(); };
+
+    QTest::mouseClick(form1.ToolButtonVerify, Qt::LeftButton);
+    QVERIFY(m_form3->isVisible());
+    QVERIFY(!form1.isVisible());
+    QVERIFY(form1.RadioButton3->isChecked());
+    const QString verifiedBefore = form1.StringGrid2->cellText(0, 4);
+
+    m_dialogs->answer(UserDialogs::Answer::Yes);
+    QTest::mouseClick(m_form3->Button3, Qt::LeftButton);
+    QTest::mouseClick(m_form4->Button1, Qt::LeftButton);
+    QCOMPARE(form1.StatusPanel1->text(), QStringLiteral("Modyfikacja"));
+    QCOMPARE(
+        form1.StringGrid2->cellText(0, 4),
+        QString::number(computeScore(log, ScoreFilter::All).totals().points()).rightJustified(12));
+    QVERIFY(form1.StringGrid2->cellText(0, 4) != verifiedBefore);
+
+    QTest::mouseClick(m_form3->Button4, Qt::LeftButton);
+    QVERIFY(!m_form3->isVisible());
+    QVERIFY(form1.isVisible());
+    QVERIFY(form1.RadioButton1->isChecked());
+    QCOMPARE(m_state->scoreFilter, ScoreFilter::All);
 }
 
 QTEST_MAIN(VerificationWindowTest)
