@@ -11,7 +11,6 @@
 // streams.
 struct CliContext {
     ProgramPaths paths;
-    QString programDir; // paths.dataDir, the template's directory; files written go by paths
     QTextStream& out;
     QTextStream& err;
 };

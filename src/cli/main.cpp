@@ -63,8 +63,7 @@ int run(QStringList arguments, QTextStream& out, QTextStream& err) {
     const CliCommandEntry* command = findCommand(name);
     if (command == nullptr)
         return usageError(err, QStringLiteral("unknown command %1").arg(name));
-    const ProgramPaths paths = resolveProgramPaths(home);
-    CliContext context{paths, paths.dataDir, out, err};
+    CliContext context{resolveProgramPaths(home), out, err};
     try {
         return command->run(context, arguments);
     } catch (const CliUsageError& error) {
