@@ -72,6 +72,7 @@ private slots:
     void clearingACall();
     void replacingACallMarksTheLog();
     void refusedOpenings();
+    void escapeInTheEntryDialogChangesNothing();
     void anotherLineMovesTheShownDialog();
     void escapeClosesAndTheGridIsRecomputed();
     void prefixSearchAndDeletedEntities();
@@ -327,6 +328,22 @@ void BandListWindowTest::refusedOpenings() {
         QCOMPARE(m_dialogs->last().text,
                  QStringLiteral("Nie można zmieniać zweryfikowanych danych!"));
         QCOMPARE(m_state->table.row(georgia + 1).call(k20m), std::string("4L7PRV"));
+    });
+}
+
+void BandListWindowTest::escapeInTheEntryDialogChangesNothing() {
+    openFromGrid(k20m, kEntitiesColumn, [&] {
+        const int spratly = selectPrefix(QStringLiteral("1S"));
+        const QString line = m_form10->ListBox1->item(spratly)->text();
+        const QString worked = m_form10->panelText(1);
+        m_form10->SpeedButton2->click();
+        QTest::keyClick(m_form2->Edit1, Qt::Key_Delete);
+        QTest::keyClick(m_form2->Edit1, Qt::Key_Escape);
+        QVERIFY(!m_form2->isVisible());
+        QCOMPARE(m_form10->ListBox1->item(spratly)->text(), line);
+        QCOMPARE(m_form10->panelText(1), worked);
+        QCOMPARE(m_state->table.row(spratly + 1).call(k20m), std::string("1S6PIZ"));
+        QVERIFY(!m_state->isModified());
     });
 }
 
