@@ -11,6 +11,7 @@ class TForm10;
 class TForm2;
 class TForm3;
 class TForm4;
+class TForm7;
 class TForm8;
 
 // The desktop program: the shared state, the dialogs and every window, created once in
@@ -51,6 +52,7 @@ private:
     // The verification window uses the date dialog: destroyed before it.
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm3> m_form3;
+    std::unique_ptr<TForm7> m_form7;
     // The other windows join here, in the order above, e.g.
     //   std::unique_ptr<TForm10> m_form10;
 };

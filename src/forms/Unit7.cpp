@@ -1,0 +1,171 @@
+#include "forms/Unit7.h"
+
+#include "adif/AdifImport.h"
+#include "core/QuorvelError.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kWindowSize(420, 150);
+constexpr int kProgressBarHeight = 12;
+// The bar counts thousandths of the file: a file of any size fits its int range.
+constexpr int kProgressSteps = 1000;
+
+QStringList adifFileFilters() {
+    return {QStringLiteral("Pliki ADIF (*.ADI *.adi)"), QStringLiteral("Wszystkie pliki (*)")};
+}
+
+QString helpText() {
+    return QStringLiteral(
+        "Import danych z pliku ADIF:\nZ dowolnego logu należy wyeksportować dane w formacie "
+        "ADIF, a następnie plik zawierające te dane należy wskazać jako plik źródłowy."
+        "W pliku ADIF muszą znajdować się rekordy zawierające numery podmiotów DXCC (<DXCC:x>) "
+        "i rekordy zawierające numery stref (<CQZ:x>).\n Podczas importu danych do programu "
+        "QUORVEL zostaną dodane do listy pierwsze potwierdzone łączność ze stacją z danego "
+        "podmiotu/strefy.\nJeśli któryś z rekordów importowanego pliku ADIF nie zawierał "
+        "informacji o podmiocie DXCC lub była ona błędna (co może wystąpić dla nowych "
+        "podmiotów), rekordy te zostaną zapisane w pliku BLEDY.TXT");
+}
+
+QString closingText(bool errorEntriesWritten) {
+    QString text = QStringLiteral("Dane zostały zaimportowane.");
+    if (errorEntriesWritten)
+        text += QStringLiteral("\n\nRekordy nie zawierające informacji o podmiocie DXCC\nlub o "
+                               "niezidentyfikowanym numerze podmiotu zostały\nzapisane w pliku "
+                               "BLEDY.TXT.");
+    return text;
+}
+
+} // namespace
+
+TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      m_state(state), m_dialogs(dialogs), m_centreOn(centreOn) {
+    setWindowTitle(QStringLiteral("Importowanie danych z pliku ADIF"));
+
+    Label1 = new QLabel(QStringLiteral("Nazwa pliku"), this);
+    Edit1 = new QLineEdit(this);
+    Button1 = new QPushButton(QStringLiteral("Wybierz"), this);
+    Button2 = new QPushButton(QStringLiteral("Importuj"), this);
+    Button3 = new QPushButton(QStringLiteral("Powrót"), this);
+    Button4 = new QPushButton(QStringLiteral("Info"), this);
+    Label2 = new QLabel(this);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, kProgressSteps);
+    ProgressBar1->setFixedHeight(kProgressBarHeight);
+    ProgressBar1->setTextVisible(false);
+
+    auto* fields = new QGridLayout;
+    fields->setContentsMargins(8, 8, 8, 8);
+    fields->addWidget(Label1, 0, 0, 1, 2);
+    fields->addWidget(Edit1, 1, 0);
+    fields->addWidget(Button1, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button3);
+    buttons->addStretch();
+    buttons->addWidget(Button4);
+    fields->addLayout(buttons, 2, 0, 1, 2);
+    fields->addWidget(Label2, 3, 0, 1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(fields, 1);
+    layout->addWidget(ProgressBar1);
+    resize(kWindowSize);
+
+    Button2->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm7::Button4Click);
+    FormCreate();
+}
+
+void TForm7::FormCreate() {
+    Label2->clear();
+    Edit1->clear();
+    ProgressBar1->hide();
+}
+
+void TForm7::ShowModal() {
+    ProgressBar1->hide();
+    const QRect area = m_centreOn ? m_centreOn->frameGeometry()
+                       : screen() ? screen()->availableGeometry()
+                                  : QRect();
+    if (area.isValid())
+        move(area.center() - rect().center());
+    exec();
+}
+
+void TForm7::Button1Click() {
+    const QStringList filters = adifFileFilters();
+    const QString chosen =
+        m_dialogs.openFileName(QStringLiteral("Otwórz"), m_chosenFileName, filters, filters.at(0));
+    if (!chosen.isEmpty())
+        m_chosenFileName = chosen;
+    // A cancelled dialog still hands over the file it last returned.
+    Edit1->setText(m_chosenFileName);
+}
+
+void TForm7::Button2Click() {
+    AdifImportResult result;
+    try {
+        ImportAdifFile(
+            m_state.table, Edit1->text(), m_state.paths, result,
+            [this](qint64 bytesRead, qint64 totalBytes) { showProgress(bytesRead, totalBytes); });
+    } catch (const QuorvelError& error) {
+        resetProgress();
+        // What was filled before the failure stays filled: the log must show it.
+        if (result.modified()) {
+            m_state.markModified();
+            if (m_hooks.recomputeScore)
+                m_hooks.recomputeScore();
+        }
+        m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"), error.userText());
+        return;
+    }
+    resetProgress();
+    if (result.modified())
+        m_state.markModified();
+    if (m_hooks.recomputeScore)
+        m_hooks.recomputeScore();
+    m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
+                          closingText(result.errorEntries > 0));
+    close();
+}
+
+void TForm7::Button3Click() {
+    close();
+}
+
+void TForm7::Button4Click() {
+    m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"), helpText());
+}
+
+void TForm7::showProgress(qint64 bytesRead, qint64 totalBytes) {
+    const int step =
+        totalBytes > 0 ? int(qMin<qint64>(kProgressSteps, bytesRead * kProgressSteps / totalBytes))
+                       : 0;
+    if (ProgressBar1->isHidden()) {
+        // The import runs inside this event: lay the bar out now so that it paints at once.
+        ProgressBar1->show();
+        layout()->activate();
+    }
+    ProgressBar1->setValue(step);
+}
+
+void TForm7::resetProgress() {
+    ProgressBar1->hide();
+    ProgressBar1->setValue(0);
+}

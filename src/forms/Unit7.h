@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/AppState.h"
+#include "forms/UserDialogs.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+// The ADIF import window: the user names an ADIF file and imports its confirmed contacts
+// into the log. Created once; the file name stays in the box from one import to the next.
+class TForm7 : public QDialog {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // przeliczanie_danych of the main window, which also shows ModifiedMark.
+        std::function<void()> recomputeScore;
+    };
+
+    // `centreOn` is the window the import window appears centred over (the main window).
+    TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn = nullptr);
+
+    Hooks& hooks() { return m_hooks; }
+
+    // Hides the progress bar and shows the window modally, centred over the main window.
+    void ShowModal();
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+
+    QLabel* Label1 = nullptr;       // "Nazwa pliku"
+    QLineEdit* Edit1 = nullptr;     // the ADIF file's name
+    QPushButton* Button1 = nullptr; // "Wybierz"
+    QPushButton* Button2 = nullptr; // "Importuj"
+    QPushButton* Button3 = nullptr; // "Powrót"
+    QPushButton* Button4 = nullptr; // "Info"
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Label2 = nullptr;
+
+private:
+    void FormCreate();
+    void showProgress(qint64 bytesRead, qint64 totalBytes);
+    void resetProgress();
+
+    AppState& m_state;
+    UserDialogs& m_dialogs;
+    QWidget* m_centreOn;
+    Hooks m_hooks;
+    QString m_chosenFileName; // what the open dialog last returned with a file
+};

@@ -1,0 +1,256 @@
+#include "core/Cp1250.h"
+#include "core/LogFile.h"
+#include "forms/ScriptedDialogs.h"
+#include "forms/Unit7.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Rows of the delivered template.
+constexpr int kGermany = 94;
+constexpr int kZone14 = LogTable::kEntitySlotCount + 14;
+
+const QByteArray kGoodRecord =
+    "<CALL:5>dl1aa <BAND:3>20M <DXCC:3>230 <CQZ:2>14 <QSL_RCVD:1>Y <EOR>\r\n";
+const QByteArray kUnknownEntity =
+    "<CALL:4>K2XX <BAND:3>40m <DXCC:3>999 <CQZ:1>5 <QSL_RCVD:1>Y <EOR>\r\n";
+
+const QString kImported = QStringLiteral("Dane zostały zaimportowane.");
+const QString kImportedWithErrors =
+    QStringLiteral("Dane zostały zaimportowane.\n\nRekordy nie zawierające informacji o "
+                   "podmiocie DXCC\nlub o niezidentyfikowanym numerze podmiotu zostały\n"
+                   "zapisane w pliku BLEDY.TXT.");
+
+bool writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class ImportWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowLook();
+    void chooseKeepsTheFileLastChosen();
+    void importFillsTheLogAndCloses_data();
+    void importFillsTheLogAndCloses();
+    void progressFollowsTheBytesRead();
+    void refusedImportKeepsTheWindowOpen_data();
+    void refusedImportKeepsTheWindowOpen();
+    void fileNameStaysForTheNextImport();
+    void infoShowsTheHelpText();
+    void shownModallyAndClosedByReturn();
+
+private:
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    void importFile(const QByteArray& bytes);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<TForm7> m_form7;
+    int m_recomputed = 0;
+};
+
+void ImportWindowTest::init() {
+    QFile::remove(path("bledy.txt"));
+    QFile::remove(path("quorvel.csv"));
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), path("quorvel.csv")));
+    m_state = std::make_unique<AppState>();
+    m_state->paths = ProgramPaths::portable(m_dir.path());
+    m_state->table = LoadLog(path("quorvel.csv"), path("quorvel.csv")).table;
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_recomputed = 0;
+    m_form7 = std::make_unique<TForm7>(*m_state, *m_dialogs);
+    m_form7->hooks().recomputeScore = [this] { ++m_recomputed; };
+    m_form7->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form7.get()));
+}
+
+void ImportWindowTest::cleanup() {
+    m_form7.reset();
+}
+
+void ImportWindowTest::importFile(const QByteArray& bytes) {
+    QVERIFY(writeFile(path("log.adi"), bytes));
+    m_form7->Edit1->setText(path("log.adi"));
+    QTest::mouseClick(m_form7->Button2, Qt::LeftButton);
+}
+
+void ImportWindowTest::windowLook() {
+    QCOMPARE(m_form7->windowTitle(), QStringLiteral("Importowanie danych z pliku ADIF"));
+    QCOMPARE(m_form7->Label1->text(), QStringLiteral("Nazwa pliku"));
+    QCOMPARE(m_form7->Button1->text(), QStringLiteral("Wybierz"));
+    QCOMPARE(m_form7->Button2->text(), QStringLiteral("Importuj"));
+    QCOMPARE(m_form7->Button3->text(), QStringLiteral("Powrót"));
+    QCOMPARE(m_form7->Button4->text(), QStringLiteral("Info"));
+    QVERIFY(m_form7->Label2->text().isEmpty());
+    QVERIFY(m_form7->Edit1->text().isEmpty());
+    QVERIFY(m_form7->ProgressBar1->isHidden());
+    QVERIFY(m_form7->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(m_form7->windowFlags() & Qt::WindowMaximizeButtonHint));
+}
+
+void ImportWindowTest::chooseKeepsTheFileLastChosen() {
+    m_dialogs->answerCancel();
+    QTest::mouseClick(m_form7->Button1, Qt::LeftButton);
+    QVERIFY(m_form7->Edit1->text().isEmpty());
+    const auto& open = m_dialogs->last();
+    QCOMPARE(open.kind, QStringLiteral("open"));
+    QCOMPARE(open.filters,
+             (QStringList{"Pliki ADIF (*.ADI *.adi)", QStringLiteral("Wszystkie pliki (*)")}));
+    QCOMPARE(open.selectedFilter, open.filters.at(0));
+
+    m_dialogs->answerText(path("first.adi"));
+    QTest::mouseClick(m_form7->Button1, Qt::LeftButton);
+    QCOMPARE(m_form7->Edit1->text(), path("first.adi"));
+
+    m_form7->Edit1->setText(QStringLiteral("typed.adi"));
+    m_dialogs->answerCancel();
+    QTest::mouseClick(m_form7->Button1, Qt::LeftButton);
+    QCOMPARE(m_dialogs->last().text, path("first.adi")); // proposed again
+    QCOMPARE(m_form7->Edit1->text(), path("first.adi"));
+}
+
+void ImportWindowTest::importFillsTheLogAndCloses_data() {
+    QTest::addColumn<QByteArray>("adif");
+    QTest::addColumn<QString>("closingText");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("clean") << QByteArray("<EOH>\r\n" + kGoodRecord) << kImported << true;
+    QTest::newRow("with error entries")
+        << QByteArray("<EOH>\r\n" + kGoodRecord + kUnknownEntity) << kImportedWithErrors << true;
+    QTest::newRow("nothing confirmed")
+        << QByteArray("<CALL:2>K1 <QSL_RCVD:1>N <EOR>") << kImported << false;
+}
+
+void ImportWindowTest::importFillsTheLogAndCloses() {
+    QFETCH(QByteArray, adif);
+    QFETCH(QString, closingText);
+    QFETCH(bool, modified);
+    importFile(adif);
+
+    QCOMPARE(m_dialogs->shown().size(), size_t(1));
+    QCOMPARE(m_dialogs->last().caption, QStringLiteral("Komunikat"));
+    QCOMPARE(m_dialogs->last().icon, UserDialogs::Icon::Information);
+    QCOMPARE(m_dialogs->last().text, closingText);
+    QCOMPARE(m_recomputed, 1);
+    QCOMPARE(m_state->isModified(), modified);
+    QCOMPARE(m_state->table.row(kGermany).call(3), std::string(modified ? "DL1AA" : ""));
+    QCOMPARE(m_state->table.row(kZone14).call(3), std::string(modified ? "DL1AA" : ""));
+    QVERIFY(QFile::exists(path("bledy.txt")));
+    QVERIFY(m_form7->isHidden());
+    QVERIFY(m_form7->ProgressBar1->isHidden());
+    QCOMPARE(m_form7->ProgressBar1->value(), 0);
+}
+
+void ImportWindowTest::progressFollowsTheBytesRead() {
+    QByteArray adif = "<EOH>\r\n";
+    while (adif.size() < 3 * 1024 * 1024)
+        adif += kUnknownEntity.left(kUnknownEntity.indexOf("<QSL")) + "<QSL_RCVD:1>N <EOR>\r\n";
+    QList<int> values;
+    bool visibleWhileRunning = true;
+    connect(m_form7->ProgressBar1, &QProgressBar::valueChanged, this, [&](int value) {
+        values << value;
+        visibleWhileRunning =
+            visibleWhileRunning && (value == 0 || m_form7->ProgressBar1->isVisible());
+    });
+    importFile(adif);
+    QVERIFY2(values.size() >= 3, qPrintable(QString::number(values.size())));
+    QCOMPARE(values.at(values.size() - 2), m_form7->ProgressBar1->maximum());
+    QCOMPARE(values.last(), 0); // set back after the import
+    QVERIFY(std::is_sorted(values.begin(), values.end() - 1));
+    QVERIFY(visibleWhileRunning);
+}
+
+void ImportWindowTest::refusedImportKeepsTheWindowOpen_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("adif");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no name") << QString() << QByteArray()
+                             << QStringLiteral("Wybierz plik z danymi!");
+    QTest::newRow("missing file") << QStringLiteral("nie ma.adi") << QByteArray()
+                                  << QStringLiteral("Plik \"%1\" nie został znaleziony!");
+    QTest::newRow("no ADIF data") << QStringLiteral("text.adi") << QByteArray("plain text\r\n")
+                                  << QStringLiteral("Plik nie zawiera danych w formacie ADIF!");
+}
+
+void ImportWindowTest::refusedImportKeepsTheWindowOpen() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, adif);
+    QFETCH(QString, message);
+    const QString fullName = fileName.isEmpty() ? QString() : m_dir.filePath(fileName);
+    if (!adif.isEmpty())
+        QVERIFY(writeFile(fullName, adif));
+    const LogTable before = m_state->table;
+    m_form7->Edit1->setText(fullName);
+    QTest::mouseClick(m_form7->Button2, Qt::LeftButton);
+
+    QCOMPARE(m_dialogs->shown().size(), size_t(1));
+    QCOMPARE(m_dialogs->last().caption, QStringLiteral("Błąd"));
+    QCOMPARE(m_dialogs->last().icon, UserDialogs::Icon::Error);
+    QCOMPARE(m_dialogs->last().text,
+             message.contains(QLatin1String("%1")) ? message.arg(fullName) : message);
+    QVERIFY(m_form7->isVisible());
+    QVERIFY(m_form7->ProgressBar1->isHidden());
+    QCOMPARE(m_recomputed, 0);
+    QVERIFY(m_state->table == before);
+    QVERIFY(!m_state->isModified());
+    QVERIFY(!QFile::exists(path("bledy.txt")));
+}
+
+void ImportWindowTest::fileNameStaysForTheNextImport() {
+    importFile("<EOH>\r\n" + kGoodRecord);
+    QVERIFY(m_form7->isHidden());
+    m_form7->show();
+    QCOMPARE(m_form7->Edit1->text(), path("log.adi"));
+}
+
+void ImportWindowTest::infoShowsTheHelpText() {
+    QTest::mouseClick(m_form7->Button4, Qt::LeftButton);
+    QCOMPARE(m_dialogs->last().caption, QStringLiteral("Informacja"));
+    QCOMPARE(m_dialogs->last().icon, UserDialogs::Icon::Information);
+    QCOMPARE(m_dialogs->last().text,
+             QStringLiteral(
+                 "Import danych z pliku ADIF:\nZ dowolnego logu należy wyeksportować dane w "
+                 "formacie ADIF, a następnie plik zawierające te dane należy wskazać jako plik "
+                 "źródłowy.W pliku ADIF muszą znajdować się rekordy zawierające numery podmiotów "
+                 "DXCC (<DXCC:x>) i rekordy zawierające numery stref (<CQZ:x>).\n Podczas importu "
+                 "danych do programu QUORVEL zostaną dodane do listy pierwsze potwierdzone "
+                 "łączność ze stacją z danego podmiotu/strefy.\nJeśli któryś z rekordów "
+                 "importowanego pliku ADIF nie zawierał informacji o podmiocie DXCC lub była ona "
+                 "błędna (co może wystąpić dla nowych podmiotów), rekordy te zostaną zapisane w "
+                 "pliku BLEDY.TXT"));
+    QVERIFY(m_form7->isVisible());
+}
+
+void ImportWindowTest::shownModallyAndClosedByReturn() {
+    m_form7->hide();
+    m_form7->ProgressBar1->show();
+    bool modalWhileShown = false;
+    QTimer::singleShot(0, this, [&] {
+        modalWhileShown = m_form7->isModal() && m_form7->isVisible();
+        QVERIFY(m_form7->ProgressBar1->isHidden());
+        QTest::mouseClick(m_form7->Button3, Qt::LeftButton);
+    });
+    m_form7->ShowModal();
+    QVERIFY(modalWhileShown);
+    QVERIFY(m_form7->isHidden());
+}
+
+QTEST_MAIN(ImportWindowTest)
+#include "ImportWindowTest.moc"
