@@ -54,6 +54,8 @@ void QuorvelProgram::createBandListWindow() {
 
 void QuorvelProgram::createDateDialog() {
     m_form4 = std::make_unique<TForm4>(m_form1.get());
+    // The band list's typed prefix starts anew after a verification date typed with Enter.
+    m_form4->setEnterHandler([this] { m_state.typedPrefix.clear(); });
 }
 
 void QuorvelProgram::createImportWindow() {

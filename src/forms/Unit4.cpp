@@ -57,6 +57,8 @@ void TForm4::Button1Click() {
 }
 
 void TForm4::Edit1KeyPress() {
+    if (m_enter)
+        m_enter();
     Button1Click();
 }
 

@@ -20,6 +20,9 @@ public:
         m_confirmed = std::move(handler);
     }
 
+    // Runs when the text is confirmed with Enter in the field (not with "OK").
+    void setEnterHandler(std::function<void()> handler) { m_enter = std::move(handler); }
+
     // Shows the dialog, without blocking other windows, with `text` in place of any
     // earlier text and the focus on "OK".
     void propose(const QString& text);
@@ -39,4 +42,5 @@ protected:
 private:
     QWidget* m_centreOn;
     std::function<void(const QString&)> m_confirmed;
+    std::function<void()> m_enter;
 };

@@ -88,6 +88,7 @@ private slots:
     void backToTheMainWindow_data();
     void backToTheMainWindow();
     void roundTripFromTheMainWindow();
+    void onlyEnterInTheDateFieldRunsTheEnterHandler();
 
 private:
     QString dateText() const { return QLocale::system().toString(kToday, QLocale::ShortFormat); }
@@ -417,6 +418,22 @@ void VerificationWindowTest::roundTripFromTheMainWindow() {
     QVERIFY(form1.isVisible());
     QVERIFY(form1.RadioButton1->isChecked());
     QCOMPARE(m_state->scoreFilter, ScoreFilter::All);
+}
+
+void VerificationWindowTest::onlyEnterInTheDateFieldRunsTheEnterHandler() {
+    TForm4 dialog;
+    int enters = 0;
+    QStringList confirmed;
+    dialog.setEnterHandler([&] { ++enters; });
+    dialog.setConfirmHandler([&](const QString& text) { confirmed << text; });
+
+    dialog.propose(QStringLiteral("01-02-2026"));
+    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    QCOMPARE(enters, 0);
+    dialog.propose(QStringLiteral("03-04-2026"));
+    QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+    QCOMPARE(enters, 1);
+    QCOMPARE(confirmed, QStringList({"01-02-2026", "03-04-2026"}));
 }
 
 QTEST_MAIN(VerificationWindowTest)
