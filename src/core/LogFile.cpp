@@ -31,12 +31,22 @@ bool readTextLine(QIODevice& device, std::string& line) {
     line.clear();
     if (device.atEnd())
         return false;
-    const QByteArray bytes = device.readLine();
+    QByteArray bytes = device.readLine(kMaxLineLength + 1);
     if (bytes.isEmpty())
         return false;
-    qsizetype length = bytes.size();
-    if (length > 0 && bytes[length - 1] == '\n') {
-        --length;
+    bool complete = bytes.endsWith('\n');
+    // Pass over the rest of an overlong line a piece at a time.
+    while (!complete && !device.atEnd()) {
+        const QByteArray rest = device.readLine(kMaxLineLength + 1);
+        if (rest.isEmpty())
+            break;
+        complete = rest.endsWith('\n');
+    }
+    qsizetype length = std::min<qsizetype>(bytes.size(), kMaxLineLength);
+    if (!bytes.endsWith('\n') && complete && bytes.endsWith('\r'))
+        --length; // the CR of a CR LF split off with the rest
+    if (bytes.endsWith('\n')) {
+        length = bytes.size() - 1;
         if (length > 0 && bytes[length - 1] == '\r')
             --length;
     }

@@ -17,7 +17,12 @@ inline constexpr std::string_view kLogHeader =
     "Prosz\xEA nie poprawiac tego recznie;Call-80m;Weryf-80m;call-40m;Weryf-40m;Call-20m;"
     "Weryf-20m;Call-15m;Weryf-15m;Call-10m;Weryf-10m";
 
-// Reads one line without its line end (CR LF or LF); false at the end of the device.
+// No line of the program's text files is anywhere near this long; what a damaged file has
+// beyond it is passed over, so junk never makes the program hold more than this per line.
+inline constexpr qint64 kMaxLineLength = 64 * 1024;
+
+// Reads one line without its line end (CR LF or LF), cut to kMaxLineLength; false at the
+// end of the device.
 [[nodiscard]] bool readTextLine(QIODevice& device, std::string& line);
 
 // Logs of the previous program version carry "date-80m" in their header, in any case.
