@@ -3,24 +3,40 @@
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr size_t kFlushSize = size_t(1) << 20;
 
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
 void appendRecordText(std::string& out, std::string_view text) {
-    out.push_back(' ');
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            out.push_back(' ');
-        } else if (c == '\n') {
-            out.push_back(' ');
+    const size_t start = out.size();
+    out.resize(start + 1 + text.size());
+    char* to = out.data() + start;
+    *to++ = ' ';
+    const char* from = text.data();
+    const size_t size = text.size();
+    if (std::memchr(from, '\n', size) == nullptr && std::memchr(from, '\r', size) == nullptr) {
+        // One line, as most records are: a plain loop the compiler turns into vector code.
+        for (size_t i = 0; i < size; ++i)
+            to[i] = lowerAscii(from[i]);
+        return;
+    }
+    for (size_t i = 0; i < size; ++i) {
+        const char c = from[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < size && from[i + 1] == '\n')
+                ++i; // CR LF is one line break
+            *to++ = ' ';
         } else {
-            out.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+            *to++ = lowerAscii(c);
         }
     }
+    out.resize(size_t(to - out.data()));
 }
 
 std::string header() {
@@ -52,19 +68,21 @@ void AdifErrorList::open() {
     const bool exists = m_file.exists();
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         throw QuorvelError::cannotWrite(m_file.fileName(), m_file.errorString());
+    m_pending.reserve(kFlushSize);
     if (!exists) {
-        m_pending = header();
+        m_pending.append(header());
         writePending();
     }
 }
 
 void AdifErrorList::append(std::string_view prefix, std::string_view recordText) {
+    // Written out before the buffer would have to grow: its size stays what open() made it.
+    if (m_pending.size() + prefix.size() + recordText.size() + 5 > kFlushSize)
+        writePending();
     m_pending.append(prefix);
     appendRecordText(m_pending, recordText);
     m_pending.append("\r\n\r\n");
     ++m_entryCount;
-    if (m_pending.size() >= kFlushSize)
-        writePending();
 }
 
 void AdifErrorList::close() {

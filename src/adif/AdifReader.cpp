@@ -4,6 +4,7 @@
 
 #include <QFileDevice>
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -23,22 +24,25 @@ struct Tag {
     size_t dataLength = 0;
 };
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool isWhiteSpace(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
+constexpr std::array<bool, 256> kNameEnds = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : {'<', '>', ':'})
+        ends[c] = true;
+    return ends;
+}();
+
 // Reads the tag starting at text[0] == '<'. Incomplete: the text ends before the tag does.
-Tag parseTag(std::string_view text) {
-    const size_t limit = std::min(text.size(), kMaxTagLength);
+Tag parseTag(const char* text, size_t size) {
+    const size_t limit = std::min(size, kMaxTagLength);
     const auto runsOut = [&] {
         return Tag{limit < kMaxTagLength ? TagKind::Incomplete : TagKind::Invalid};
     };
     size_t i = 1;
-    while (i < limit && text[i] != '<' && text[i] != '>' && text[i] != ':')
+    while (i < limit && !kNameEnds[static_cast<unsigned char>(text[i])])
         ++i;
     if (i == limit)
         return runsOut();
@@ -46,18 +50,18 @@ Tag parseTag(std::string_view text) {
     if (text[i] == '<' || nameLength == 0)
         return {};
     if (text[i] == '>') {
-        const std::string_view name = text.substr(1, nameLength);
+        const std::string_view name(text + 1, nameLength);
         TagKind kind = TagKind::NoLength;
-        if (sameAdifName(name, "EOH"))
-            kind = TagKind::EndOfHeader;
-        else if (sameAdifName(name, "EOR"))
+        if (isAdifName(name, "EOR"))
             kind = TagKind::EndOfRecord;
+        else if (isAdifName(name, "EOH"))
+            kind = TagKind::EndOfHeader;
         return {kind, i + 1, nameLength, 0};
     }
     const size_t digits = ++i;
     size_t length = 0;
-    for (; i < limit && isDigit(text[i]); ++i)
-        length = std::min(kMaxDataLength, length * 10 + size_t(text[i] - '0'));
+    for (; i < limit && text[i] >= '0' && text[i] <= '9'; ++i)
+        length = i - digits < 18 ? length * 10 + size_t(text[i] - '0') : kMaxDataLength;
     if (i == limit)
         return runsOut();
     if (i == digits)
@@ -73,6 +77,17 @@ Tag parseTag(std::string_view text) {
     return {TagKind::Field, i + 1, nameLength, length};
 }
 
+// The next "<" at or after `from`. A value is mostly followed by a blank or a line end and
+// the next tag, so a few bytes are looked at before memchr is called.
+const char* findTagOpening(const char* from, const char* end) {
+    const char* near = std::min(end, from + 4);
+    for (const char* p = from; p < near; ++p)
+        if (*p == '<')
+            return p;
+    return near == end ? nullptr
+                       : static_cast<const char*>(std::memchr(near, '<', size_t(end - near)));
+}
+
 QString deviceName(const QIODevice& device) {
     if (const auto* file = qobject_cast<const QFileDevice*>(&device))
         return file->fileName();
@@ -81,19 +96,9 @@ QString deviceName(const QIODevice& device) {
 
 } // namespace
 
-bool sameAdifName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
-const AdifField* AdifRecord::find(std::string_view name) const {
+const AdifField* AdifRecord::find(std::string_view upperName) const {
     for (const AdifField& field : fields)
-        if (sameAdifName(field.name, name))
+        if (isAdifName(field.name, upperName))
             return &field;
     return nullptr;
 }
@@ -101,10 +106,6 @@ const AdifField* AdifRecord::find(std::string_view name) const {
 AdifReader::AdifReader(QIODevice& device, qint64 blockSize)
     : m_device(device), m_blockSize(std::max<qint64>(blockSize, 1)),
       m_buffer(size_t(2 * m_blockSize)) {}
-
-std::string_view AdifReader::available(size_t offset) const {
-    return {m_buffer.data() + offset, m_end - offset};
-}
 
 // Reads one more block behind the buffered data. The record being read moves to the front
 // of the buffer first; the buffer grows only when that record alone fills it.
@@ -154,8 +155,7 @@ bool AdifReader::next(AdifRecord& record) {
         m_emitted = false;
     }
     for (;;) {
-        const char* start = m_buffer.data() + m_pos;
-        const auto* open = static_cast<const char*>(std::memchr(start, '<', m_end - m_pos));
+        const char* open = findTagOpening(m_buffer.data() + m_pos, m_buffer.data() + m_end);
         if (open == nullptr) {
             m_pos = m_end;
             if (fill())
@@ -167,7 +167,7 @@ bool AdifReader::next(AdifRecord& record) {
             return true;
         }
         m_pos = size_t(open - m_buffer.data());
-        Tag tag = parseTag(available(m_pos));
+        Tag tag = parseTag(m_buffer.data() + m_pos, m_end - m_pos);
         if (tag.kind == TagKind::Incomplete) {
             if (fill())
                 continue;

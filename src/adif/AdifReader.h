@@ -16,12 +16,22 @@ struct AdifRecord {
     std::string_view text;
     std::vector<AdifField> fields; // in file order
 
-    // The first field of that name (compared without regard to case), or null.
-    const AdifField* find(std::string_view name) const;
+    // The first field named `upperName` (written in capitals) in any mix of case, or null.
+    const AdifField* find(std::string_view upperName) const;
 };
 
-// Case-insensitive comparison of ASCII names.
-bool sameAdifName(std::string_view a, std::string_view b);
+// Whether `name` is `upperName` (written in capitals) in any mix of case.
+constexpr bool isAdifName(std::string_view name, std::string_view upperName) {
+    if (name.size() != upperName.size())
+        return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const char u = upperName[i];
+        if (c != u && (u < 'A' || u > 'Z' || c != char(u - 'A' + 'a')))
+            return false;
+    }
+    return true;
+}
 
 // Streams an ADI file record by record, reading the device in blocks: only the record being
 // read is held in memory, never the whole file.
@@ -55,8 +65,6 @@ private:
     };
 
     bool fill();
-    // The bytes from `offset` to the end of the buffered data.
-    std::string_view available(size_t offset) const;
     void publish(AdifRecord& record, size_t end) const;
 
     QIODevice& m_device;

@@ -17,24 +17,32 @@ struct ContactFields {
 };
 
 void keepFirst(const AdifField*& slot, const AdifField& field, std::string_view name) {
-    if (slot == nullptr && sameAdifName(field.name, name))
+    if (slot == nullptr && isAdifName(field.name, name))
         slot = &field;
 }
 
+// Most fields of a record are none of the five: their length and first letter rule them out
+// before any name is compared.
 ContactFields pickContactFields(const AdifRecord& record) {
     ContactFields picked;
     for (const AdifField& field : record.fields) {
+        const char first = char(field.name.front() | 0x20);
         switch (field.name.size()) {
         case 3:
-            keepFirst(picked.zone, field, "CQZ");
+            if (first == 'c')
+                keepFirst(picked.zone, field, "CQZ");
             break;
         case 4:
-            keepFirst(picked.call, field, "CALL");
-            keepFirst(picked.band, field, "BAND");
-            keepFirst(picked.dxcc, field, "DXCC");
+            if (first == 'c')
+                keepFirst(picked.call, field, "CALL");
+            else if (first == 'b')
+                keepFirst(picked.band, field, "BAND");
+            else if (first == 'd')
+                keepFirst(picked.dxcc, field, "DXCC");
             break;
         case 8:
-            keepFirst(picked.qslReceived, field, "QSL_RCVD");
+            if (first == 'q')
+                keepFirst(picked.qslReceived, field, "QSL_RCVD");
             break;
         default:
             break;

@@ -77,6 +77,7 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     buttons->addWidget(Button4);
     fields->addLayout(buttons, 2, 0, 1, 2);
     fields->addWidget(Label2, 3, 0, 1, 2);
+    fields->setRowStretch(3, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
