@@ -9,6 +9,7 @@
 #include "forms/Unit1.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -96,6 +97,7 @@ private slots:
     void exitWithUnsavedChanges_data();
     void exitWithUnsavedChanges();
     void exitWithoutFileNameWritesNoSettings();
+    void failedSaveShowsTheErrorAndKeepsEverything();
 
     void gridPress_data();
     void gridPress();
@@ -565,6 +567,27 @@ void MainWindowTest::helpAndAbout() {
                           "osobno dla każdego pasma.",
                           "Wynik końcowy to suma punktów z poszczególnych pasm.", ""}));
     QVERIFY(lines.at(5).contains(programVersion()));
+}
+
+void MainWindowTest::failedSaveShowsTheErrorAndKeepsEverything() {
+    writeLogAndSettings(smallLog(), 1);
+    TForm1& form = startForm();
+    makeUnsavedChange();
+    const LogTable inMemory = m_state.table;
+    const QByteArray onDisk = readFile(m_state.currentFileName);
+
+    // A folder where the log should be: the write cannot even start.
+    QVERIFY(QFile::rename(m_state.currentFileName, m_state.currentFileName + ".moved"));
+    QVERIFY(QDir().mkdir(m_state.currentFileName));
+    form.SaveCommand();
+
+    QCOMPARE(m_dialogs.last().caption, QStringLiteral("Błąd"));
+    QCOMPARE(m_dialogs.last().icon, UserDialogs::Icon::Error);
+    QVERIFY(m_dialogs.last().text.contains(QDir::toNativeSeparators(m_state.currentFileName)));
+    QCOMPARE(form.StatusPanel1->text(), kModified);
+    QVERIFY(m_state.table == inMemory);
+    QCOMPARE(readFile(m_state.currentFileName + ".moved"), onDisk);
+    QVERIFY(form.isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)
