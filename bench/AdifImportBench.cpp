@@ -3,7 +3,8 @@
 //
 //   adif_import_bench generate OUT [--records N] [--seed S] [--one-line] [--all-errors]
 //   adif_import_bench measure FILE [--repeats R]
-//   adif_import_bench all [--dir DIR] [--records N] [--repeats R]   (exit 3: a line not met)
+//   adif_import_bench all [--dir DIR] [--records N] [--rounds N] [--repeats R]
+//                                                                      (exit 3: a line not met)
 
 #include "AdifFileGenerator.h"
 #include "MemchrBaseline.h"
@@ -155,7 +156,8 @@ const char* verdict(bool met) {
 int all(const std::string& self, const std::vector<std::string>& args) {
     const std::string dir = option(args, "--dir", "/tmp/quorvel-bench");
     const long long records = std::stoll(option(args, "--records", "1000000"));
-    const int repeats = std::stoi(option(args, "--repeats", "5"));
+    const int rounds = std::stoi(option(args, "--rounds", "3"));
+    const int repeats = std::stoi(option(args, "--repeats", "3"));
     QDir().mkpath(QString::fromStdString(dir));
     // Named by their content, so that a file made for another size is never taken.
     const auto name = [](const char* kind, long long count) {
@@ -168,36 +170,37 @@ int all(const std::string& self, const std::vector<std::string>& args) {
         {name("all-errors", records), records, false, true},
     };
 
-    // Memory: each file in a process of its own, so that each peak is that file's alone.
+    // Each file is measured in a process of its own, as a user's import would run: its peak
+    // memory is its alone. The files take turns, round after round, so that a change in the
+    // machine's load falls on all of them alike; a file's figures are the medians of its rounds.
     std::map<std::string, std::map<std::string, double>> results;
-    for (const BenchFile& file : files) {
-        const std::string path = dir + "/" + file.name;
-        if (!QFile::exists(QString::fromStdString(path))) {
-            std::ofstream out(path, std::ios::binary);
-            (void)writeAdifFile(out, {file.records, 1, file.oneLine, file.allErrors});
-        }
-        QProcess child;
-        child.start(QString::fromStdString(self),
-                    {QStringLiteral("measure"), QString::fromStdString(path),
-                     QStringLiteral("--repeats"), QStringLiteral("0")});
-        child.waitForFinished(-1);
-        results[file.name] = parseFigures(child.readAllStandardOutput());
-        if (child.exitCode() != 0 || results[file.name].empty()) {
-            std::fprintf(stderr, "measuring %s failed\n", path.c_str());
-            return 1;
-        }
-    }
-    // Time: the files take turns, round after round, so that a change in the machine's load
-    // falls on all of them alike; each round times the baseline right before the import.
-    const ImportSetup setup;
     std::map<std::string, std::vector<double>> baselines;
     std::map<std::string, std::vector<double>> imports;
-    for (int round = 0; round < repeats; ++round)
+    for (int round = 0; round < rounds; ++round) {
         for (const BenchFile& file : files) {
-            const Timing timing = timeOnce(setup, dir + "/" + file.name);
-            baselines[file.name].push_back(timing.baselineMs);
-            imports[file.name].push_back(timing.importMs);
+            const std::string path = dir + "/" + file.name;
+            if (!QFile::exists(QString::fromStdString(path))) {
+                std::ofstream out(path, std::ios::binary);
+                (void)writeAdifFile(out, {file.records, 1, file.oneLine, file.allErrors});
+            }
+            QProcess child;
+            child.start(QString::fromStdString(self),
+                        {QStringLiteral("measure"), QString::fromStdString(path),
+                         QStringLiteral("--repeats"), QString::number(repeats)});
+            child.waitForFinished(-1);
+            auto figures = parseFigures(child.readAllStandardOutput());
+            if (child.exitCode() != 0 || figures.empty()) {
+                std::fprintf(stderr, "measuring %s failed\n", path.c_str());
+                return 1;
+            }
+            baselines[file.name].push_back(figures["baseline_ms"]);
+            imports[file.name].push_back(figures["import_ms"]);
+            auto& r = results[file.name];
+            const double peak = figures["peak_kib"] - figures["idle_kib"];
+            if (r.empty() || peak > r["peak_kib"] - r["idle_kib"])
+                r = figures;
         }
+    }
     std::printf("| file | records | MiB | baseline ms | import ms | ratio | ns/record | "
                 "peak RSS above idle MiB | error entries |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
