@@ -57,7 +57,11 @@ TEST(BadInput, AHugeSingleLineIsNotHeldInMemory) {
         (void)parseSettings(settings, QStringLiteral("quorvel.ini"));
     } catch (const QuorvelError&) {
     }
+#ifndef __SANITIZE_ADDRESS__ // AddressSanitizer keeps freed blocks in quarantine
     EXPECT_LT(peakResidentKiB() - before, 32 * 1024) << "KiB of peak memory added by the junk";
+#else
+    (void)before;
+#endif
 }
 
 std::string randomBytes(size_t size, unsigned seed) {
