@@ -103,34 +103,69 @@ const AdifField* AdifRecord::find(std::string_view upperName) const {
     return nullptr;
 }
 
-AdifReader::AdifReader(QIODevice& device, qint64 blockSize)
-    : m_device(device), m_blockSize(std::max<qint64>(blockSize, 1)),
-      m_buffer(size_t(2 * m_blockSize)) {}
+AdifReader::AdifReader(QIODevice& device, qint64 blockSize, qint64 maxRecordBytes)
+    : m_device(device), m_blockSize(size_t(std::max<qint64>(blockSize, 1))),
+      m_bufferLimit(size_t(std::max<qint64>(maxRecordBytes, 1)) + m_blockSize),
+      m_buffer(std::min(2 * m_blockSize, m_bufferLimit)) {}
 
-// Reads one more block behind the buffered data. The record being read moves to the front
-// of the buffer first; the buffer grows only when that record alone fills it.
-bool AdifReader::fill() {
+AdifReader::Fill AdifReader::fill() {
     if (m_atEnd)
-        return false;
-    const size_t block = size_t(m_blockSize);
-    if (m_buffer.size() - m_end < block && m_begin > 0) {
+        return Fill::End;
+    if (m_buffer.size() - m_end < m_blockSize && m_begin > 0) {
         std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
         m_pos -= m_begin;
         m_end -= m_begin;
         m_begin = 0;
     }
-    if (m_buffer.size() - m_end < block)
-        m_buffer.resize(std::max(2 * m_buffer.size(), m_end + block));
-    const qint64 count = m_device.read(m_buffer.data() + m_end, m_blockSize);
+    if (m_buffer.size() - m_end < m_blockSize) {
+        if (m_end + m_blockSize > m_bufferLimit)
+            return Fill::Full;
+        m_buffer.resize(
+            std::min(std::max(2 * m_buffer.size(), m_end + m_blockSize), m_bufferLimit));
+    }
+    const qint64 count = m_device.read(m_buffer.data() + m_end, qint64(m_blockSize));
     if (count < 0)
         throw QuorvelError::cannotRead(deviceName(m_device), m_device.errorString());
     if (count == 0) {
         m_atEnd = true;
-        return false;
+        return Fill::End;
     }
     m_end += size_t(count);
     m_bytesRead += count;
-    return true;
+    return Fill::Read;
+}
+
+void AdifReader::dropBeforePosition() {
+    if (!m_fields.empty())
+        m_oversized = true;
+    m_fields.clear();
+    m_begin = m_pos;
+}
+
+// A field whose data runs past the buffered bytes, or one too many for a record.
+void AdifReader::takeLongField(size_t tagSize, size_t nameLength, size_t dataLength) {
+    const size_t name = m_pos + 1 - m_begin;
+    const size_t value = m_pos + tagSize - m_begin;
+    Fill filled = Fill::Read;
+    while (m_end - m_begin - value < dataLength && filled == Fill::Read)
+        filled = fill();
+    size_t length = std::min(dataLength, m_end - m_begin - value);
+    m_pos = m_begin + value + length;
+    if (filled == Fill::Full || m_fields.size() == kMaxFields) {
+        dropBeforePosition();
+        m_oversized = true;
+    }
+    if (!m_oversized) {
+        m_fields.push_back({name, nameLength, value, length});
+        return;
+    }
+    // What the buffer could not take of the data is passed over without being kept.
+    while (length < dataLength && fill() != Fill::End) {
+        const size_t passed = std::min(dataLength - length, m_end - m_pos);
+        length += passed;
+        m_pos += passed;
+        m_begin = m_pos;
+    }
 }
 
 void AdifReader::publish(AdifRecord& record, size_t end) const {
@@ -158,18 +193,28 @@ bool AdifReader::next(AdifRecord& record) {
         const char* open = findTagOpening(m_buffer.data() + m_pos, m_buffer.data() + m_end);
         if (open == nullptr) {
             m_pos = m_end;
-            if (fill())
+            const Fill filled = fill();
+            if (filled == Fill::Full)
+                dropBeforePosition();
+            if (filled != Fill::End)
                 continue;
-            if (m_fields.empty())
-                return false;
-            publish(record, m_end);
-            m_emitted = true;
-            return true;
+            if (m_oversized) {
+                ++m_oversizedRecords;
+                m_oversized = false;
+            } else if (!m_fields.empty()) {
+                publish(record, m_end);
+                m_emitted = true;
+                return true;
+            }
+            return false;
         }
         m_pos = size_t(open - m_buffer.data());
         Tag tag = parseTag(m_buffer.data() + m_pos, m_end - m_pos);
         if (tag.kind == TagKind::Incomplete) {
-            if (fill())
+            const Fill filled = fill();
+            if (filled == Fill::Full)
+                dropBeforePosition(); // keeps the tag's first bytes, from m_pos on
+            if (filled != Fill::End)
                 continue;
             tag.kind = TagKind::Invalid;
         }
@@ -187,29 +232,34 @@ bool AdifReader::next(AdifRecord& record) {
                 m_headerDone = true;
                 m_begin = m_pos;
                 m_fields.clear();
+                m_oversized = false;
             }
             break;
         case TagKind::EndOfRecord:
             m_pos += tag.size;
             m_headerDone = true;
-            if (!m_fields.empty()) {
+            if (m_oversized) {
+                ++m_oversizedRecords;
+                m_oversized = false;
+            } else if (!m_fields.empty()) {
                 publish(record, m_pos);
                 m_emitted = true;
                 return true;
             }
+            m_fields.clear();
             m_begin = m_pos;
             break;
-        case TagKind::Field: {
+        case TagKind::Field:
             m_foundField = true;
-            const size_t name = m_pos + 1 - m_begin;
-            const size_t value = m_pos + tag.size - m_begin;
-            while (m_end - m_begin - value < tag.dataLength && fill()) {
+            if (m_end - m_pos - tag.size >= tag.dataLength && !m_oversized &&
+                m_fields.size() < kMaxFields) {
+                m_fields.push_back({m_pos + 1 - m_begin, tag.nameLength, m_pos + tag.size - m_begin,
+                                    tag.dataLength});
+                m_pos += tag.size + tag.dataLength;
+            } else {
+                takeLongField(tag.size, tag.nameLength, tag.dataLength);
             }
-            const size_t length = std::min(tag.dataLength, m_end - m_begin - value);
-            m_fields.push_back({name, tag.nameLength, value, length});
-            m_pos = m_begin + value + length;
             break;
-        }
         }
     }
 }

@@ -41,12 +41,20 @@ constexpr bool isAdifName(std::string_view name, std::string_view upperName) {
 // <EOR>, everything up to it is the header; otherwise there is no header. Text after the last
 // <EOR> that holds a field is a last record. Text between fields, a "<" that opens no valid
 // tag and tags without a length are passed over.
+//
+// Memory stays bounded whatever the file holds: a record that grows beyond `maxRecordBytes`
+// or kMaxFields fields (a file that is no ADIF file, a length that runs to the end of the
+// file) is passed over whole and counted, and text without any field before a record is
+// dropped once it reaches that size.
 class AdifReader {
 public:
     static constexpr qint64 kBlockSize = qint64(1) << 20;
+    static constexpr qint64 kMaxRecordBytes = qint64(4) << 20;
+    static constexpr size_t kMaxFields = 1024; // a real record has a few dozen
 
     // `device` is open for reading; it stays owned by the caller.
-    explicit AdifReader(QIODevice& device, qint64 blockSize = kBlockSize);
+    explicit AdifReader(QIODevice& device, qint64 blockSize = kBlockSize,
+                        qint64 maxRecordBytes = kMaxRecordBytes);
 
     // The next record, valid until the next call; false at the end of the file.
     // A device that fails to read throws QuorvelError.
@@ -55,6 +63,8 @@ public:
     qint64 bytesRead() const { return m_bytesRead; }
     // Whether any field was found so far, in the header or in a record.
     bool foundField() const { return m_foundField; }
+    // Records passed over for being longer than the limit.
+    qint64 oversizedRecords() const { return m_oversizedRecords; }
 
 private:
     struct FieldSpan { // offsets relative to the record's first byte
@@ -64,19 +74,30 @@ private:
         size_t valueLength;
     };
 
-    bool fill();
+    enum class Fill { Read, End, Full };
+
+    // Reads one more block behind the buffered data; Full when that would take the record
+    // being read past the limit.
+    Fill fill();
+    // Lets go of the buffered bytes before the scanning position: the record being read, if
+    // it has fields, can no longer be returned.
+    void dropBeforePosition();
+    void takeLongField(size_t tagSize, size_t nameLength, size_t dataLength);
     void publish(AdifRecord& record, size_t end) const;
 
     QIODevice& m_device;
-    qint64 m_blockSize;
+    size_t m_blockSize;
+    size_t m_bufferLimit; // the largest the buffer may grow: a whole record and one block
     std::vector<char> m_buffer;
     size_t m_begin = 0; // first byte of the record being read
     size_t m_pos = 0;   // scanning position
     size_t m_end = 0;   // end of the buffered data
     qint64 m_bytesRead = 0;
+    qint64 m_oversizedRecords = 0;
     bool m_atEnd = false;
     bool m_headerDone = false; // an <EOH> or an <EOR> has been seen
     bool m_emitted = false;    // the last call returned the record ending at m_pos
+    bool m_oversized = false;  // the record being read has been dropped
     bool m_foundField = false;
     std::vector<FieldSpan> m_fields;
 };

@@ -117,6 +117,92 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyFile", "", {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct OversizedCase {
+    const char* name;
+    std::string file;
+    std::vector<std::string> records;
+    qint64 oversized;
+};
+
+class ReadWithinLimit : public testing::TestWithParam<OversizedCase> {};
+
+// Records longer than the limit are passed over whole, so that memory never grows past the
+// limit and one block, however long a record or the length in a tag.
+TEST_P(ReadWithinLimit, PassesOverLongerRecords) {
+    const OversizedCase& c = GetParam();
+    for (const qint64 blockSize : {qint64(1), qint64(4), qint64(16)}) {
+        SCOPED_TRACE("block size " + std::to_string(blockSize));
+        QByteArray data(c.file.data(), qsizetype(c.file.size()));
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        AdifReader reader(buffer, blockSize, 64);
+        std::vector<std::string> records;
+        AdifRecord record;
+        while (reader.next(record))
+            records.push_back(describe(record));
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(reader.oversizedRecords(), c.oversized);
+        EXPECT_TRUE(reader.foundField());
+        EXPECT_EQ(reader.bytesRead(), qint64(c.file.size()));
+    }
+}
+
+std::string repeated(std::string_view piece, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+const std::string kK1 = "<CALL:2>K1<EOR>";
+const std::string kK3 = "<CALL:2>K3<EOR>";
+const std::vector<std::string> kK1AndK3{"CALL=K1 @ " + kK1, "CALL=K3 @ " + kK3};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadWithinLimit,
+    testing::Values(OversizedCase{"LongRecordBetweenShortOnes",
+                                  "<EOH>" + kK1 + "<CALL:2>K2 <NOTE:200>" + std::string(200, 'x') +
+                                      "<EOR>" + kK3,
+                                  kK1AndK3, 1},
+                    OversizedCase{"LongDataHoldingTags",
+                                  kK1 + "<NOTE:300>" + std::string(150, 'a') + "<EOR>" +
+                                      std::string(145, 'b') + "<CALL:2>K2<EOR>" + kK3,
+                                  kK1AndK3, 1},
+                    OversizedCase{"TooManyFields",
+                                  kK1 + repeated("<A:0>", AdifReader::kMaxFields + 1) + "<EOR>" +
+                                      kK3,
+                                  kK1AndK3, 1},
+                    OversizedCase{"LengthRunningToTheEnd",
+                                  kK1 + "<CALL:999999999>" + std::string(500, 'c'),
+                                  {"CALL=K1 @ " + kK1},
+                                  1},
+                    OversizedCase{"LongLastRecordWithoutEnd",
+                                  kK1 + "<CALL:2>K2 <NOTE:200>" + std::string(200, 'x'),
+                                  {"CALL=K1 @ " + kK1},
+                                  1},
+                    OversizedCase{"LongHeader",
+                                  "<PROGRAMID:3>abc " + std::string(300, 'h') + "<EOH>" + kK1,
+                                  {"CALL=K1 @ " + kK1},
+                                  0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdifReader, DropsLongTextBeforeARecordButKeepsTheRecord) {
+    const std::string file = kK1 + std::string(3000, 't') + "  <CALL:2>K2<EOR>";
+    QByteArray data(file.data(), qsizetype(file.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    AdifReader reader(buffer, 16, 64);
+    AdifRecord record;
+    ASSERT_TRUE(reader.next(record));
+    ASSERT_TRUE(reader.next(record));
+    ASSERT_EQ(record.fields.size(), 1u);
+    EXPECT_EQ(record.fields[0].value, "K2");
+    EXPECT_TRUE(record.text.ends_with("t  <CALL:2>K2<EOR>")) << record.text;
+    EXPECT_LE(record.text.size(), 64u + 16u);
+    EXPECT_FALSE(reader.next(record));
+    EXPECT_EQ(reader.oversizedRecords(), 0);
+}
+
 TEST(AdifRecordFind, TakesTheFirstFieldOfThatNameInAnyCase) {
     AdifRecord record;
     record.fields = {{"MY_DXCC", "269"}, {"dxcc", "230"}, {"DXCC", "291"}};
