@@ -1,4 +1,5 @@
 #include "adif/AdifImport.h"
+#include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
@@ -21,19 +22,6 @@ constexpr int kZone5 = LogTable::kEntitySlotCount + 5;
 const std::string kErrorListHeader =
     toCp1250(QStringLiteral("Błędy związane z niewłaściwym numerem podmiotu DXCC lub jego "
                             "brakiem,\r\na także niewłaściwą strefą CQZ:\r\n"));
-
-void writeBytes(const QString& fileName, const std::string& bytes) {
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), qint64(bytes.size()));
-}
-
-std::string readBytes(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().toStdString();
-}
 
 class ImportFile : public testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "common/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,17 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A program directory of its own with the delivered template.
 class CliCommands : public testing::Test {
@@ -61,7 +51,7 @@ TEST_F(CliCommands, ScoreGivesTheFiguresForEachFilter) {
             fields[6] = "01-01-2025";
         log += fields.join(';') + "\r\n";
     }
-    writeFile(home("log.csv"), log);
+    ASSERT_TRUE(writeFile(home("log.csv"), log));
 
     struct Case {
         const char* filter;
@@ -99,7 +89,7 @@ TEST_F(CliCommands, ConvertRewritesAPreviousVersionLogOnce) {
         old += ";;;;;;;;;;;;;;;\r\n";
     for (int zone = 1; zone <= 40; ++zone)
         old += " |" + QByteArray::number(zone) + "|zone;;;;;;;;;;;;;;;\r\n";
-    writeFile(home("old.csv"), old);
+    ASSERT_TRUE(writeFile(home("old.csv"), old));
 
     const CliResult first = runCli(withHome({"convert", home("old.csv")}));
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();

@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "common/TestFiles.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -7,17 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A confirmed 20m contact with Germany (DXCC 230, log row 94) in zone 14; one with an
 // unknown entity that still fills zone 5 on 40m; one not confirmed.
@@ -32,7 +22,7 @@ protected:
         ASSERT_TRUE(
             QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), path("quorvel.csv")));
         ASSERT_EQ(runCli(withHome({"new", path("log.csv")})).exitCode, 0);
-        writeFile(path("log.adi"), kAdif);
+        ASSERT_TRUE(writeFile(path("log.adi"), kAdif));
     }
     QString path(const char* name) const { return m_home.filePath(QString::fromLatin1(name)); }
     QStringList withHome(QStringList arguments) const {
@@ -83,8 +73,9 @@ class ImportCliFailures : public ImportCli, public testing::WithParamInterface<F
 
 TEST_P(ImportCliFailures, LeaveLogAndErrorListAlone) {
     const FailureCase& c = GetParam();
-    if (!c.adif.isEmpty())
-        writeFile(path("log.adi"), c.adif);
+    if (!c.adif.isEmpty()) {
+        ASSERT_TRUE(writeFile(path("log.adi"), c.adif));
+    }
     const QByteArray before = readFile(path("log.csv"));
     QStringList arguments{"import", path("log.csv")};
     if (c.adifName != nullptr)

@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "common/TestFiles.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -7,11 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::vector<QJsonObject> operations(const QByteArray& jsonLines) {
     std::vector<QJsonObject> ops;

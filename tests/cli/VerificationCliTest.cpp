@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "common/TestFiles.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Report lines without their CR LF; the report ends with one, so the last split is empty.
 QList<QByteArray> reportLines(const QByteArray& bytes) {

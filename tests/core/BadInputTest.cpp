@@ -1,6 +1,6 @@
 // Damaged and foreign files fed to every reader of the core: each must give a clear error
 // or the documented placement, never a crash, and never hold the junk in memory.
-#include "TestFiles.h"
+#include "common/TestFiles.h"
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
 #include "core/Settings.h"

@@ -1,5 +1,5 @@
 #include "core/LogFile.h"
-#include "TestFiles.h"
+#include "common/TestFiles.h"
 #include "core/QuorvelError.h"
 
 #include <QBuffer>

@@ -1,5 +1,5 @@
 #include "core/PreviousVersionConversion.h"
-#include "TestFiles.h"
+#include "common/TestFiles.h"
 #include "core/FixedText.h"
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"

@@ -1,5 +1,5 @@
 #include "core/ProgramPaths.h"
-#include "TestFiles.h"
+#include "common/TestFiles.h"
 #include "core/AppState.h"
 
 #include <QDir>

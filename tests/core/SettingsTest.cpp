@@ -1,5 +1,5 @@
 #include "core/Settings.h"
-#include "TestFiles.h"
+#include "common/TestFiles.h"
 #include "core/QuorvelError.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "TestFiles.h"
+#include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
 #include "core/LogFile.h"

@@ -1,5 +1,7 @@
 // Every command of quorvel-cli that writes, made to fail at the disk: one line on stderr,
 // exit status 1, and every file as it was before.
+#include "common/TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -7,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct CliRun {
     int exitCode;

@@ -1,5 +1,6 @@
 // Runs with FailingWrites preloaded: every write of the program's files is made to fail in
 // turn, and what was on disk before must survive untouched.
+#include "common/TestFiles.h"
 #include "core/LogFile.h"
 #include "core/PreviousVersionConversion.h"
 #include "core/QuorvelError.h"
@@ -11,17 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Sets QUORVEL_FAULT for the lifetime of the object.
 class InjectedFault {
@@ -103,13 +93,13 @@ TEST_F(FaultInjection, ConvertingAPreviousVersionLog) {
     QByteArray templateBytes = "header\r\n";
     for (int row = 1; row <= 395; ++row)
         templateBytes += "  1; |P|N;;;;;;;;;;\r\n";
-    writeFile(path("log.csv"), old);
-    writeFile(path("quorvel.csv"), templateBytes);
+    ASSERT_TRUE(writeFile(path("log.csv"), old));
+    ASSERT_TRUE(writeFile(path("quorvel.csv"), templateBytes));
     expectEachFaultLeavesDiskAsItWas(
         [&] { ConvertPreviousVersionLog(path("log.csv"), path("quorvel.csv")); });
 
     // With the backup written, a failing rewrite still leaves the log as it was.
-    writeFile(path("log.csv~"), old);
+    ASSERT_TRUE(writeFile(path("log.csv~"), old));
     expectEachFaultLeavesDiskAsItWas(
         [&] { ConvertPreviousVersionLog(path("log.csv"), path("quorvel.csv")); });
 }

@@ -1,3 +1,4 @@
+#include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "forms/ScriptedDialogs.h"
@@ -30,11 +31,6 @@ const QString kImportedWithErrors =
     QStringLiteral("Dane zostały zaimportowane.\n\nRekordy nie zawierające informacji o "
                    "podmiocie DXCC\nlub o niezidentyfikowanym numerze podmiotu zostały\n"
                    "zapisane w pliku BLEDY.TXT.");
-
-bool writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 

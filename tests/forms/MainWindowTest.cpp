@@ -1,3 +1,4 @@
+#include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "core/ProgramInfo.h"
@@ -30,17 +31,6 @@ const QString kModified = QStringLiteral("Modyfikacja");
 const QString kSaveQuestion = QStringLiteral("Dotychczasowe dane nie zostały zapisane!\nZapisać?");
 const QString kReplaceQuestion = QStringLiteral("Plik znak istnieje. Czy zastąpić ten plik?");
 const QColor kPurple(0x80, 0x00, 0x80);
-
-QByteArray readFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A log with, on 20m, two verified entities, one waiting entity and one verified zone.
 LogTable smallLog() {
@@ -145,7 +135,7 @@ TForm1& MainWindowTest::startForm() {
 void MainWindowTest::writeLogAndSettings(const LogTable& table, int filter) {
     const QString logName = m_home->filePath(QStringLiteral("sp9abc_quorvel.csv"));
     SaveLog(table, logName);
-    writeFile(settingsFile(), settingsBytes(logName, filter));
+    QVERIFY(writeFile(settingsFile(), settingsBytes(logName, filter)));
 }
 
 // What the entry dialog does after writing a call: mark and recompute.
@@ -253,7 +243,7 @@ void MainWindowTest::startWithSettings() {
 
 void MainWindowTest::startWithMissingLastLogKeepsItsName() {
     const QString missing = m_home->filePath(QStringLiteral("gone.csv"));
-    writeFile(settingsFile(), settingsBytes(missing, 3));
+    QVERIFY(writeFile(settingsFile(), settingsBytes(missing, 3)));
     TForm1& form = startForm();
 
     QCOMPARE(shownKinds(m_dialogs), QStringList{QStringLiteral("message")});
@@ -331,7 +321,7 @@ void MainWindowTest::saveAsOntoExistingFileNoThenCancel() {
     form.NewLog();
     makeUnsavedChange();
     const QString existing = m_home->filePath(QStringLiteral("existing.csv"));
-    writeFile(existing, "keep me");
+    QVERIFY(writeFile(existing, "keep me"));
 
     m_dialogs.answerText(QStringLiteral("sp9abc"));
     m_dialogs.answerText(existing);
@@ -409,7 +399,7 @@ void MainWindowTest::exitWithUnsavedChanges() {
     if (named)
         writeLogAndSettings(smallLog(), 3);
     else
-        writeFile(settingsFile(), settingsBytes(QStringLiteral("/old/log.csv"), 2));
+        QVERIFY(writeFile(settingsFile(), settingsBytes(QStringLiteral("/old/log.csv"), 2)));
     const QByteArray settingsBefore = readFile(settingsFile());
     TForm1& form = startForm();
     m_dialogs.clearShown(); // the old log named in the settings is gone: one message
@@ -445,7 +435,7 @@ void MainWindowTest::exitWithUnsavedChanges() {
 }
 
 void MainWindowTest::exitWithoutFileNameWritesNoSettings() {
-    writeFile(settingsFile(), settingsBytes(QStringLiteral("/old/log.csv"), 2));
+    QVERIFY(writeFile(settingsFile(), settingsBytes(QStringLiteral("/old/log.csv"), 2)));
     const QByteArray settingsBefore = readFile(settingsFile());
     TForm1& form = startForm();
     m_dialogs.clearShown();

@@ -1,3 +1,4 @@
+#include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "forms/ScriptedDialogs.h"
@@ -27,16 +28,6 @@ constexpr qsizetype kLinesWithoutEntries = 91;
 
 // How the date dialog is confirmed.
 enum class Confirm { ClickOk, EnterInField, EnterOnOk };
-
-QByteArray readFile(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 LogTable sampleLog() {
     return LoadLog(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"),

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+// Small helpers for tests that write and read real files.
+
+// The whole file, or nothing when it cannot be read.
+inline QByteArray readFile(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether every byte reached the file; callers assert on it in their own framework.
+[[nodiscard]] inline bool writeFile(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The same for the program's own text, which is kept in std::string.
+inline std::string readBytes(const QString& fileName) {
+    return readFile(fileName).toStdString();
+}
+
+inline void writeBytes(const QString& fileName, const std::string& bytes) {
+    if (!writeFile(fileName, QByteArray::fromStdString(bytes)))
+        throw std::runtime_error("cannot write test file");
+}
