@@ -1,4 +1,4 @@
-#include "CliRunner.h"
+#include "SampleLogCli.h"
 #include "common/TestFiles.h"
 
 #include <QFile>
@@ -35,17 +35,8 @@ int count(const std::vector<QJsonObject>& ops, const char* kind) {
                              [kind](const QJsonObject& op) { return op.value("op") == kind; }));
 }
 
-class PrintCli : public testing::Test {
+class PrintCli : public SampleLogCli {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), home("quorvel.csv")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), home("log.csv")));
-    }
-    QString home(const char* name) const { return m_home.filePath(QString::fromLatin1(name)); }
-    CliResult run(QStringList arguments) const {
-        return runCli(QStringList{QStringLiteral("--home"), m_home.path()} + arguments);
-    }
     std::vector<QJsonObject> printOps(QStringList options) const {
         const CliResult result = run(QStringList{"print", home("log.csv"), home("out.jsonl"),
                                                  "--ops", "--date", "12.03.2004"} +
@@ -59,13 +50,6 @@ protected:
         }
         return ops;
     }
-    QJsonObject score(const char* filter) const {
-        const CliResult result = run({"score", home("log.csv"), "--filter", filter, "--json"});
-        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-        return QJsonDocument::fromJson(result.out.toUtf8()).object();
-    }
-
-    QTemporaryDir m_home;
 };
 
 TEST_F(PrintCli, OperationsAreJsonLinesAsDocumented) {

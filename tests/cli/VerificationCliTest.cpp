@@ -1,4 +1,4 @@
-#include "CliRunner.h"
+#include "SampleLogCli.h"
 #include "common/TestFiles.h"
 
 #include <QFile>
@@ -43,24 +43,11 @@ QByteArray razemLine(const QJsonObject& totals) {
     return line;
 }
 
-class VerificationCli : public testing::Test {
+class VerificationCli : public SampleLogCli {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), home("quorvel.csv")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), home("log.csv")));
-    }
-    QString home(const char* name) const { return m_home.filePath(QString::fromLatin1(name)); }
-    CliResult run(QStringList arguments) const {
-        return runCli(QStringList{QStringLiteral("--home"), m_home.path()} + arguments);
-    }
     QJsonObject scoreTotals(const char* filter) const {
-        const CliResult result = run({"score", home("log.csv"), "--filter", filter, "--json"});
-        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-        return QJsonDocument::fromJson(result.out.toUtf8()).object().value("totals").toObject();
+        return score(filter).value("totals").toObject();
     }
-
-    QTemporaryDir m_home;
 };
 
 constexpr qsizetype kLinesWithoutEntries = 91;
