@@ -1,34 +1,13 @@
 #include "forms/BandListIcons.h"
 
+#include "forms/IconPainting.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
-#include <functional>
 
-namespace {
-
-// Pictures are drawn on a 32-unit square and rendered at 16 and 32 pixels.
-QIcon drawIcon(const std::function<void(QPainter&)>& draw) {
-    QIcon icon;
-    for (const int size : {16, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.scale(size / 32.0, size / 32.0);
-        draw(painter);
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-QPen outline(const QColor& color = QColor(40, 40, 40), qreal width = 2.0) {
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-} // namespace
+using IconPainting::drawIcon;
+using IconPainting::outline;
 
 namespace BandListIcons {
 
