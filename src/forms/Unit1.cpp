@@ -398,6 +398,10 @@ bool TForm1::loadLogFile(const QString& fileName) {
 bool TForm1::SaveCommand() {
     if (m_state.currentFileName.isEmpty())
         return SaveAsCommand();
+    return saveCurrentLog();
+}
+
+bool TForm1::saveCurrentLog() {
     try {
         SaveLog(m_state.table, m_state.currentFileName);
     } catch (const QuorvelError& error) {
@@ -436,14 +440,8 @@ bool TForm1::SaveAsCommand() {
             return false;
         }
     }
-    try {
-        SaveLog(m_state.table, m_state.currentFileName);
-    } catch (const QuorvelError& error) {
-        showError(error.userText());
+    if (!saveCurrentLog())
         return false;
-    }
-    m_state.modifiedMark.clear();
-    showModifiedMark();
     showFileName(m_state.currentFileName);
     return true;
 }

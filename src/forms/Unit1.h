@@ -130,6 +130,9 @@ private:
     void setLogCommandsEnabled(bool enabled);
     void showFileName(const QString& fileName);
     void showModifiedMark();
+    // Writes the table to the current file and clears the mark; false (after the message)
+    // when the write failed, leaving the log, its mark and the old file as they were.
+    bool saveCurrentLog();
     // Loads `fileName` into the table; false (after the message) when it could not be read.
     bool loadLogFile(const QString& fileName);
     void writeSettingsFile();
