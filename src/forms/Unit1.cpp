@@ -1,13 +1,13 @@
 #include "forms/Unit1.h"
 
 #include "core/Cp1250.h"
-#include "core/FixedText.h"
 #include "core/LogFile.h"
 #include "core/ProgramInfo.h"
 #include "core/QuorvelError.h"
 #include "core/ScoreTexts.h"
 #include "core/ShortenPath.h"
 #include "forms/HelpViewer.h"
+#include "forms/StationCallPrompt.h"
 #include "forms/TextGrid.h"
 #include "forms/ToolIcons.h"
 #include "printing/PrintMessages.h"
@@ -504,14 +504,8 @@ void TForm1::ImportCommand() {
 }
 
 void TForm1::Wydruk1Click() {
-    if (m_state.stationCall.empty()) {
-        // A cancelled box leaves the call empty; the sheet is printed all the same.
-        const QString answer = m_dialogs
-                                   .inputText(QStringLiteral("Identyfikacja stacji"),
-                                              QStringLiteral("Podaj znak:"), QString())
-                                   .value_or(QString());
-        m_state.stationCall = toUpperAscii(toCp1250(answer));
-    }
+    // A cancelled box leaves the call empty; the sheet is printed all the same.
+    askStationCallIfMissing(m_state, m_dialogs);
     if (!m_dialogs.choosePrinter(printer()))
         return;
     QtPrintRenderer renderer(printer());

@@ -1,8 +1,8 @@
 #include "forms/Unit3.h"
 
 #include "core/Cp1250.h"
-#include "core/FixedText.h"
 #include "core/QuorvelError.h"
+#include "forms/StationCallPrompt.h"
 #include "forms/Unit4.h"
 #include "verification/MarkVerified.h"
 #include "verification/ReportFileName.h"
@@ -83,13 +83,7 @@ void TForm3::Button1Click() {
 }
 
 TForm3::ReportRun TForm3::writeReportOnce() {
-    if (m_state.stationCall.empty()) {
-        const QString answer = m_dialogs
-                                   .inputText(QStringLiteral("Identyfikacja stacji"),
-                                              QStringLiteral("Podaj znak:"), QString())
-                                   .value_or(QString());
-        m_state.stationCall = toUpperAscii(toCp1250(answer));
-    }
+    askStationCallIfMissing(m_state, m_dialogs);
     const QString dateText = QLocale::system().toString(m_today(), QLocale::ShortFormat);
     const QStringList filters = reportFileFilters();
     const QString chosen = m_dialogs.saveFileName(
