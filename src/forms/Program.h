@@ -53,6 +53,4 @@ private:
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm7> m_form7;
-    // The other windows join here, in the order above, e.g.
-    //   std::unique_ptr<TForm10> m_form10;
 };
