@@ -1,3 +1,4 @@
+#include "SampleHome.h"
 #include "core/Cp1250.h"
 #include "core/Settings.h"
 #include "forms/BandListStatusBar.h"
@@ -103,15 +104,11 @@ private:
 void BandListWindowTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    const QString log = m_dir->filePath(QStringLiteral("sample.csv"));
-    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"),
-                        m_dir->filePath(QStringLiteral("quorvel.csv"))));
-    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), log));
     Settings settings;
-    settings.logFileName = log;
     settings.windowWidth = 560;
     settings.windowHeight = 420;
-    WriteSettings(m_dir->filePath(QStringLiteral("quorvel.ini")), settings);
+    const QString log = makeSampleHome(*m_dir, settings);
+    QVERIFY(!log.isEmpty());
 
     m_state = std::make_unique<AppState>();
     m_state->paths = ProgramPaths::portable(m_dir->path());

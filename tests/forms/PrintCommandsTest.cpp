@@ -1,3 +1,4 @@
+#include "SampleHome.h"
 #include "core/Settings.h"
 #include "forms/BandListPrinting.h"
 #include "forms/ScriptedDialogs.h"
@@ -79,13 +80,7 @@ private:
 void PrintCommandsTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    const QString log = m_dir->filePath(QStringLiteral("sample.csv"));
-    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"),
-                        m_dir->filePath(QStringLiteral("quorvel.csv"))));
-    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), log));
-    Settings settings;
-    settings.logFileName = log;
-    WriteSettings(m_dir->filePath(QStringLiteral("quorvel.ini")), settings);
+    QVERIFY(!makeSampleHome(*m_dir).isEmpty());
 
     m_state = std::make_unique<AppState>();
     m_state->paths = ProgramPaths::portable(m_dir->path());
