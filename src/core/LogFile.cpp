@@ -29,29 +29,24 @@ void checkReadSucceeded(const QFile& file) {
 
 bool readTextLine(QIODevice& device, std::string& line) {
     line.clear();
-    if (device.atEnd())
-        return false;
-    QByteArray bytes = device.readLine(kMaxLineLength + 1);
-    if (bytes.isEmpty())
-        return false;
-    bool complete = bytes.endsWith('\n');
-    // Pass over the rest of an overlong line a piece at a time.
-    while (!complete && !device.atEnd()) {
-        const QByteArray rest = device.readLine(kMaxLineLength + 1);
-        if (rest.isEmpty())
+    // Small pieces into a stack buffer: no allocation sized for the longest possible line.
+    char piece[4096];
+    bool readAny = false;
+    bool complete = false;
+    while (!complete) {
+        const qint64 count = device.readLine(piece, qint64(sizeof piece));
+        if (count <= 0)
             break;
-        complete = rest.endsWith('\n');
+        readAny = true;
+        complete = piece[count - 1] == '\n';
+        const size_t room = size_t(kMaxLineLength) - std::min(line.size(), size_t(kMaxLineLength));
+        line.append(piece, std::min(size_t(count), room));
     }
-    qsizetype length = std::min<qsizetype>(bytes.size(), kMaxLineLength);
-    if (!bytes.endsWith('\n') && complete && bytes.endsWith('\r'))
-        --length; // the CR of a CR LF split off with the rest
-    if (bytes.endsWith('\n')) {
-        length = bytes.size() - 1;
-        if (length > 0 && bytes[length - 1] == '\r')
-            --length;
-    }
-    line.assign(bytes.constData(), size_t(length));
-    return true;
+    if (complete && !line.empty() && line.back() == '\n')
+        line.pop_back();
+    if (complete && !line.empty() && line.back() == '\r')
+        line.pop_back();
+    return readAny;
 }
 
 bool isPreviousVersionHeader(std::string_view header) {
