@@ -1,6 +1,7 @@
 #include "forms/BandListIcons.h"
 
 #include "forms/IconPainting.h"
+#include "forms/ToolIcons.h"
 
 #include <QFont>
 #include <QPainter>
@@ -12,21 +13,8 @@ using IconPainting::outline;
 namespace BandListIcons {
 
 QIcon printer() {
-    return drawIcon([](QPainter& p) {
-        p.setPen(outline());
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(9, 3, 14, 10)); // paper going in
-        p.setBrush(QColor(150, 150, 160));
-        p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2); // body
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(8, 20, 16, 10)); // paper coming out
-        p.setPen(outline(QColor(40, 40, 40), 1.5));
-        p.drawLine(QPointF(11, 24), QPointF(21, 24));
-        p.drawLine(QPointF(11, 27), QPointF(19, 27));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 200, 60));
-        p.drawEllipse(QPointF(25, 16), 1.6, 1.6);
-    });
+    // The same printer as the main window's "Drukuj zastawienia" button.
+    return ToolIcons::printSheet();
 }
 
 QIcon pencil() {
