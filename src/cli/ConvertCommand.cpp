@@ -4,25 +4,8 @@
 #include "cli/CliLog.h"
 #include "core/LogFile.h"
 #include "core/PreviousVersionConversion.h"
-#include "core/QuorvelError.h"
 
 #include <QDir>
-#include <QFile>
-
-namespace {
-
-bool isPreviousVersionLog(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.exists())
-        throw QuorvelError::missingFile(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw QuorvelError::cannotRead(fileName, file.errorString());
-    std::string header;
-    (void)readTextLine(file, header);
-    return isPreviousVersionHeader(header);
-}
-
-} // namespace
 
 int runConvertCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;

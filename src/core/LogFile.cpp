@@ -107,32 +107,31 @@ bool isSameFile(const QString& a, const QString& b) {
     return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
 
-LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
-                  const std::function<void()>& announceConversion) {
-    LoadedLog loaded;
-    loaded.isTemplate = isSameFile(fileName, templatePath);
-    {
-        QFile file(fileName);
-        openForReading(file);
-        std::string header;
-        (void)readTextLine(file, header);
-        checkReadSucceeded(file);
-        if (!isPreviousVersionHeader(header) || loaded.isTemplate) {
-            loaded.table = readLogRows(file, loaded.isTemplate);
-            checkReadSucceeded(file);
-            return loaded;
-        }
-    }
-    if (announceConversion)
-        announceConversion();
-    ConvertPreviousVersionLog(fileName, templatePath);
+bool isPreviousVersionLog(const QString& fileName) {
     QFile file(fileName);
     openForReading(file);
     std::string header;
     (void)readTextLine(file, header);
-    loaded.table = readLogRows(file, false);
     checkReadSucceeded(file);
-    loaded.converted = true;
+    return isPreviousVersionHeader(header);
+}
+
+LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
+                  const std::function<void()>& announceConversion) {
+    LoadedLog loaded;
+    loaded.isTemplate = isSameFile(fileName, templatePath);
+    if (!loaded.isTemplate && isPreviousVersionLog(fileName)) {
+        if (announceConversion)
+            announceConversion();
+        ConvertPreviousVersionLog(fileName, templatePath);
+        loaded.converted = true;
+    }
+    QFile file(fileName);
+    openForReading(file);
+    std::string header;
+    (void)readTextLine(file, header);
+    loaded.table = readLogRows(file, loaded.isTemplate);
+    checkReadSucceeded(file);
     return loaded;
 }
 

@@ -28,6 +28,10 @@ inline constexpr qint64 kMaxLineLength = 64 * 1024;
 // Logs of the previous program version carry "date-80m" in their header, in any case.
 bool isPreviousVersionHeader(std::string_view header);
 
+// Whether the file is a log of the previous program version; throws QuorvelError when it
+// is missing or unreadable.
+bool isPreviousVersionLog(const QString& fileName);
+
 // One data line into cells 0..10 of a row; `templateLine` drops the 4 leading characters.
 LogRow parseLogLine(std::string_view line, bool templateLine);
 
