@@ -1,5 +1,6 @@
 // A previous-version log of any shape converts or is refused; the template is fixed.
 #include "FuzzInput.h"
+#include "core/LogFile.h"
 #include "core/PreviousVersionConversion.h"
 #include "core/QuorvelError.h"
 
@@ -21,7 +22,7 @@ std::vector<std::string> makeTemplateLines() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::vector<std::string> templateLines = makeTemplateLines();
     FuzzInput input(data, size);
-    const std::vector<std::string> oldLines = splitLines(input.device());
+    const std::vector<std::string> oldLines = readTextLines(input.device());
     try {
         (void)convertPreviousVersionLines(oldLines, templateLines, QStringLiteral("log.csv"),
                                           QStringLiteral("quorvel.csv"));

@@ -4,8 +4,6 @@
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 // Wraps the fuzzer's bytes as the device a reader takes, without copying them.
 class FuzzInput {
@@ -23,6 +21,3 @@ private:
     QByteArray m_bytes;
     QBuffer m_buffer;
 };
-
-// The lines of a text as the readers see them (CR LF or LF ends).
-std::vector<std::string> splitLines(QIODevice& device);

@@ -49,6 +49,22 @@ bool readTextLine(QIODevice& device, std::string& line) {
     return readAny;
 }
 
+std::vector<std::string> readTextLines(QIODevice& device) {
+    std::vector<std::string> lines;
+    std::string line;
+    while (readTextLine(device, line))
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> readTextFileLines(const QString& fileName) {
+    QFile file(fileName);
+    openForReading(file);
+    std::vector<std::string> lines = readTextLines(file);
+    checkReadSucceeded(file);
+    return lines;
+}
+
 bool isPreviousVersionHeader(std::string_view header) {
     return toLowerAscii(header).find("date-80m") != std::string::npos;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The log file: a header line, then one line of 11 ";"-separated fields per row, in
 // Windows-1250 with CR LF line ends. The template has the same layout with 4 extra
@@ -24,6 +25,11 @@ inline constexpr qint64 kMaxLineLength = 64 * 1024;
 // Reads one line without its line end (CR LF or LF), cut to kMaxLineLength; false at the
 // end of the device.
 [[nodiscard]] bool readTextLine(QIODevice& device, std::string& line);
+
+// Every line of a device, each as readTextLine reads it.
+std::vector<std::string> readTextLines(QIODevice& device);
+// Every line of a file; a missing or unreadable file throws QuorvelError.
+std::vector<std::string> readTextFileLines(const QString& fileName);
 
 // Logs of the previous program version carry "date-80m" in their header, in any case.
 bool isPreviousVersionHeader(std::string_view header);

@@ -3,7 +3,6 @@
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
 
-#include <QFile>
 #include <vector>
 
 namespace {
@@ -50,21 +49,6 @@ std::string_view takeField(std::string_view& text) {
     const std::string_view field = text.substr(0, separator + 1);
     text.remove_prefix(separator + 1);
     return field;
-}
-
-std::vector<std::string> readAllLines(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.exists())
-        throw QuorvelError::missingFile(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw QuorvelError::cannotRead(fileName, file.errorString());
-    std::vector<std::string> lines;
-    std::string line;
-    while (readTextLine(file, line))
-        lines.push_back(line);
-    if (file.error() != QFileDevice::NoError)
-        throw QuorvelError::cannotRead(fileName, file.errorString());
-    return lines;
 }
 
 std::string joinLines(const std::vector<std::string>& lines) {
@@ -181,8 +165,9 @@ std::string convertPreviousVersionLines(const std::vector<std::string>& oldLines
 }
 
 void ConvertPreviousVersionLog(const QString& fileName, const QString& templatePath) {
-    const std::vector<std::string> oldLines = readAllLines(fileName);
+    const std::vector<std::string> oldLines = readTextFileLines(fileName);
     writeFileAtomically(fileName + QStringLiteral("~"), joinLines(oldLines));
-    writeFileAtomically(fileName, convertPreviousVersionLines(oldLines, readAllLines(templatePath),
-                                                              fileName, templatePath));
+    writeFileAtomically(fileName,
+                        convertPreviousVersionLines(oldLines, readTextFileLines(templatePath),
+                                                    fileName, templatePath));
 }

@@ -14,11 +14,8 @@ namespace {
 // Reads the lines one value at a time, as the file was written.
 class SettingsLines {
 public:
-    SettingsLines(QIODevice& device, QString fileName) : m_fileName(std::move(fileName)) {
-        std::string line;
-        while (readTextLine(device, line))
-            m_lines.push_back(line);
-    }
+    SettingsLines(QIODevice& device, QString fileName)
+        : m_fileName(std::move(fileName)), m_lines(readTextLines(device)) {}
 
     std::string nextLine() { return m_next < m_lines.size() ? m_lines[m_next++] : std::string{}; }
 
