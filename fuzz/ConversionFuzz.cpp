@@ -1,8 +1,8 @@
 // A previous-version log of any shape converts or is refused; the template is fixed.
 #include "FuzzInput.h"
-#include "core/LogFile.h"
 #include "core/PreviousVersionConversion.h"
 #include "core/QuorvelError.h"
+#include "core/TextFile.h"
 
 namespace {
 

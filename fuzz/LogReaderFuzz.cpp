@@ -2,10 +2,13 @@
 // them out and reading them back must be stable.
 #include "FuzzInput.h"
 #include "core/LogFile.h"
+#include "core/PreviousVersionConversion.h"
+#include "core/TextFile.h"
 
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    extern "C" int
+    LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
     std::string header;
     (void)readTextLine(input.device(), header);

@@ -1,6 +1,7 @@
 // A damaged template must load as a new log without crashing.
 #include "FuzzInput.h"
 #include "core/LogFile.h"
+#include "core/TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);

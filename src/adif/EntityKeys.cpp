@@ -2,21 +2,12 @@
 
 #include "adif/AdifValues.h"
 #include "core/FixedText.h"
-#include "core/LogFile.h"
-#include "core/QuorvelError.h"
+#include "core/LogTable.h"
+#include "core/TemplateLine.h"
+#include "core/TextFile.h"
 
 #include <QFile>
 #include <unordered_map>
-
-namespace {
-
-// Template line: characters 1..3 the entity number, 4 a separator, then the row label,
-// whose positions 3..7 (characters 7..11 of the line) are the prefix field.
-constexpr size_t kLabelStart = 4;
-constexpr size_t kKeyStart = 6;
-constexpr size_t kKeyLength = 5;
-
-} // namespace
 
 EntityKeyTable LoadEntityKeys(QIODevice& templateFile) {
     EntityKeyTable keys;
@@ -26,23 +17,22 @@ EntityKeyTable LoadEntityKeys(QIODevice& templateFile) {
     for (int slot = 1; slot <= LogTable::kEntitySlotCount; ++slot) {
         if (!readTextLine(templateFile, line))
             break; // missing lines read as empty, which name no entity
-        if (line.size() > kLabelStart && line[kLabelStart] == ';')
+        if (TemplateLine::logLine(line).starts_with(';'))
             continue; // an empty slot
         const std::optional<long long> number =
-            parseAdifInteger(trimmed(std::string_view(line).substr(0, 3)));
+            parseAdifInteger(trimmed(TemplateLine::numberField(line)));
         if (number && *number >= 0 && *number <= kMaxDxccNumber)
             keys[size_t(*number)] =
-                line.size() > kKeyStart ? line.substr(kKeyStart, kKeyLength) : std::string();
+                line.size() > TemplateLine::kPrefixStart
+                    ? line.substr(TemplateLine::kPrefixStart, TemplateLine::kPrefixLength)
+                    : std::string();
     }
     return keys;
 }
 
 EntityKeyTable LoadEntityKeys(const QString& templatePath) {
     QFile file(templatePath);
-    if (!file.exists())
-        throw QuorvelError::missingFile(templatePath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw QuorvelError::cannotRead(templatePath, file.errorString());
+    openForReading(file);
     return LoadEntityKeys(file);
 }
 

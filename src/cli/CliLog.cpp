@@ -1,7 +1,5 @@
 #include "cli/CliLog.h"
 
-#include "core/AppState.h"
-
 #include <QDir>
 
 QString templatePathFor(const CliContext& context) {

@@ -2,7 +2,6 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
-#include "core/LogFile.h"
 #include "core/PreviousVersionConversion.h"
 
 #include <QDir>

@@ -2,7 +2,6 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
-#include "core/AppState.h"
 #include "core/LogFile.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
 #include "core/LogFile.h"
+#include "core/TextFile.h"
 #include "printing/BandListPrintout.h"
 #include "printing/OperationsRecorder.h"
 #include "printing/QtPdfPrintout.h"

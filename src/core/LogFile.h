@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The log file: a header line, then one line of 11 ";"-separated fields per row, in
 // Windows-1250 with CR LF line ends. The template has the same layout with 4 extra
@@ -17,26 +16,6 @@
 inline constexpr std::string_view kLogHeader =
     "Prosz\xEA nie poprawiac tego recznie;Call-80m;Weryf-80m;call-40m;Weryf-40m;Call-20m;"
     "Weryf-20m;Call-15m;Weryf-15m;Call-10m;Weryf-10m";
-
-// No line of the program's text files is anywhere near this long; what a damaged file has
-// beyond it is passed over, so junk never makes the program hold more than this per line.
-inline constexpr qint64 kMaxLineLength = 64 * 1024;
-
-// Reads one line without its line end (CR LF or LF), cut to kMaxLineLength; false at the
-// end of the device.
-[[nodiscard]] bool readTextLine(QIODevice& device, std::string& line);
-
-// Every line of a device, each as readTextLine reads it.
-std::vector<std::string> readTextLines(QIODevice& device);
-// Every line of a file; a missing or unreadable file throws QuorvelError.
-std::vector<std::string> readTextFileLines(const QString& fileName);
-
-// Logs of the previous program version carry "date-80m" in their header, in any case.
-bool isPreviousVersionHeader(std::string_view header);
-
-// Whether the file is a log of the previous program version; throws QuorvelError when it
-// is missing or unreadable.
-bool isPreviousVersionLog(const QString& fileName);
 
 // One data line into cells 0..10 of a row; `templateLine` drops the 4 leading characters.
 LogRow parseLogLine(std::string_view line, bool templateLine);
@@ -62,9 +41,3 @@ struct LoadedLog {
 
 // Writes the log atomically: a failed write leaves the old file as it was.
 void SaveLog(const LogTable& table, const QString& fileName);
-
-// Writes bytes atomically to a file, throwing QuorvelError on failure.
-void writeFileAtomically(const QString& fileName, const std::string& bytes);
-
-// Same file, as far as the file system can tell (exact name, or the same canonical path).
-bool isSameFile(const QString& a, const QString& b);

@@ -1,7 +1,11 @@
 #include "core/PreviousVersionConversion.h"
 
-#include "core/LogFile.h"
+#include "core/FixedText.h"
 #include "core/QuorvelError.h"
+#include "core/TemplateLine.h"
+#include "core/TextFile.h"
+
+#include <QFile>
 
 #include <vector>
 
@@ -77,8 +81,7 @@ std::vector<std::string> collectOldRows(const std::vector<std::string>& lines) {
 std::vector<std::string> collectTemplateLabels(const std::vector<std::string>& lines) {
     std::vector<std::string> labels;
     for (size_t i = 1; i < lines.size(); ++i) {
-        std::string_view rest = lines[i];
-        rest.remove_prefix(std::min<size_t>(rest.size(), 4));
+        const std::string_view rest = TemplateLine::logLine(lines[i]);
         if (startsWithSeparator(rest))
             break;
         const size_t separator = rest.find(';');
@@ -107,6 +110,19 @@ std::vector<std::string> carriedOverRows(const std::vector<std::string>& lines) 
 }
 
 } // namespace
+
+bool isPreviousVersionHeader(std::string_view header) {
+    return toLowerAscii(header).find("date-80m") != std::string::npos;
+}
+
+bool isPreviousVersionLog(const QString& fileName) {
+    QFile file(fileName);
+    openForReading(file);
+    std::string header;
+    (void)readTextLine(file, header);
+    checkReadSucceeded(file);
+    return isPreviousVersionHeader(header);
+}
 
 const std::array<int, kConvertedEntityRows>& PreviousVersionRowMap() {
     static const std::array<int, kConvertedEntityRows> map = [] {

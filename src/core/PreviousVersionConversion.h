@@ -9,6 +9,13 @@
 // The previous program version kept a date beside every call and verification mark and
 // listed 393 entities in another order. Its logs are converted in place on opening.
 
+// Logs of the previous program version carry "date-80m" in their header, in any case.
+bool isPreviousVersionHeader(std::string_view header);
+
+// Whether the file is a log of the previous program version; throws QuorvelError when it
+// is missing or unreadable.
+bool isPreviousVersionLog(const QString& fileName);
+
 inline constexpr int kPreviousVersionEntityRows = 393;
 inline constexpr int kConvertedEntityRows = 395;
 

@@ -2,8 +2,8 @@
 
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
-#include "core/LogFile.h"
 #include "core/QuorvelError.h"
+#include "core/TextFile.h"
 
 #include <QFile>
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AppState.h"
+#include "forms/AppState.h"
 #include "forms/UserDialogs.h"
 
 // Asks for the station's call when none is known yet and keeps it, upper-cased, in the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AppState.h"
+#include "forms/AppState.h"
 #include "forms/UserDialogs.h"
 
 #include <QDialog>

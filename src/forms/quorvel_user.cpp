@@ -1,9 +1,9 @@
 #include "forms/quorvel_user.h"
 
-#include "core/BandListStatusHint.h"
-#include "core/BandListTitle.h"
+#include "bandlist/BandListStatusHint.h"
+#include "bandlist/BandListTitle.h"
+#include "bandlist/PrefixSearch.h"
 #include "core/Cp1250.h"
-#include "core/PrefixSearch.h"
 #include "core/ShortenPath.h"
 #include "forms/BandListFont.h"
 #include "forms/BandListIcons.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/AppState.h"
-#include "core/BandListCounters.h"
-#include "core/BandListLine.h"
-#include "core/ListJump.h"
+#include "bandlist/BandListCounters.h"
+#include "bandlist/BandListLine.h"
+#include "bandlist/ListJump.h"
+#include "forms/AppState.h"
 #include "forms/UserDialogs.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AppState.h"
-#include "core/EntryConfirmation.h"
+#include "bandlist/EntryConfirmation.h"
+#include "forms/AppState.h"
 #include "forms/UserDialogs.h"
 
 #include <QDialog>

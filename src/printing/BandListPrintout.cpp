@@ -1,6 +1,6 @@
 #include "printing/BandListPrintout.h"
 
-#include "core/BandListCounters.h"
+#include "bandlist/BandListCounters.h"
 
 BandListPrintout bandListPrintoutFor(const LogTable& table, Band band, BandListKind list) {
     BandListPrintout printout;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BandListLine.h"
+#include "bandlist/BandListLine.h"
 #include "printing/PrintOutcome.h"
 #include "printing/Printer.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
-#include "core/LogFile.h"
 #include "core/Score.h"
 #include "core/ScoreTexts.h"
+#include "core/TextFile.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
 #include "core/Settings.h"
+#include "core/TextFile.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

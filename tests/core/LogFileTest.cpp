@@ -1,6 +1,7 @@
 #include "core/LogFile.h"
 #include "common/TestFiles.h"
 #include "core/QuorvelError.h"
+#include "core/TextFile.h"
 
 #include <QBuffer>
 #include <QDir>

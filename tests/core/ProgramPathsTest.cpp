@@ -1,6 +1,6 @@
 #include "core/ProgramPaths.h"
 #include "common/TestFiles.h"
-#include "core/AppState.h"
+#include "core/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,16 +148,15 @@ TEST_F(ProgramPathsTest, RelativeHomeOptionBecomesAbsolute) {
     EXPECT_EQ(paths, ProgramPaths::portable(path("elsewhere")));
 }
 
-TEST_F(ProgramPathsTest, AppStateRoutesItsFilesByKind) {
+TEST_F(ProgramPathsTest, ProgramFilesAreRoutedByKind) {
     putTemplate("prefix/share/quorvel");
-    AppState state;
-    state.paths = resolve();
+    const ProgramPaths paths = resolve();
 
-    EXPECT_EQ(state.templatePath(), path("prefix/share/quorvel/quorvel.csv"));
-    EXPECT_EQ(state.programFile(kHelpFileName), path("prefix/share/quorvel/quorvel.html"));
-    EXPECT_EQ(state.settingsPath(), path("xdg-config/quorvel/quorvel.ini"));
-    EXPECT_EQ(state.programFile(kSettingsFileName), state.settingsPath());
-    EXPECT_EQ(state.programFile(kErrorListFileName), path("xdg-data/quorvel/bledy.txt"));
+    EXPECT_EQ(paths.templatePath(), path("prefix/share/quorvel/quorvel.csv"));
+    EXPECT_EQ(paths.file(kHelpFileName), path("prefix/share/quorvel/quorvel.html"));
+    EXPECT_EQ(paths.settingsPath(), path("xdg-config/quorvel/quorvel.ini"));
+    EXPECT_EQ(paths.file(kSettingsFileName), paths.settingsPath());
+    EXPECT_EQ(paths.file(kErrorListFileName), path("xdg-data/quorvel/bledy.txt"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
+#include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
-#include "forms/ScriptedDialogs.h"
 #include "forms/Unit7.h"
 
 #include <QFile>

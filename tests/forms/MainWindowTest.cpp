@@ -1,3 +1,4 @@
+#include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
@@ -5,7 +6,6 @@
 #include "core/ScoreTexts.h"
 #include "core/Settings.h"
 #include "forms/HelpViewer.h"
-#include "forms/ScriptedDialogs.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 

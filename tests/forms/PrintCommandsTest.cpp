@@ -1,7 +1,7 @@
 #include "SampleHome.h"
+#include "common/ScriptedDialogs.h"
 #include "core/Settings.h"
 #include "forms/BandListPrinting.h"
-#include "forms/ScriptedDialogs.h"
 #include "forms/Unit1.h"
 #include "forms/quorvel_user.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bandlist/BandListCounters.h"
+#include "bandlist/BandListLine.h"
 #include "core/Band.h"
-#include "core/BandListCounters.h"
-#include "core/BandListLine.h"
 #include "core/LogTable.h"
 
 #include <optional>

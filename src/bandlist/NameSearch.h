@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/BandListLine.h"
-#include "core/ListJump.h"
+#include "bandlist/BandListLine.h"
+#include "bandlist/ListJump.h"
 
 #include <optional>
 #include <string>

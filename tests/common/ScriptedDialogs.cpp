@@ -1,4 +1,4 @@
-#include "forms/ScriptedDialogs.h"
+#include "common/ScriptedDialogs.h"
 
 QVariant ScriptedDialogs::nextAnswer() {
     if (m_answers.empty())

@@ -1,4 +1,4 @@
-#include "core/BandListStatusHint.h"
+#include "bandlist/BandListStatusHint.h"
 
 std::optional<std::string> bandListStatusHint(int x) {
     if (x < 50)

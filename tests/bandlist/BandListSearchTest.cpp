@@ -1,7 +1,7 @@
+#include "bandlist/NameSearch.h"
+#include "bandlist/PrefixSearch.h"
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
-#include "core/NameSearch.h"
-#include "core/PrefixSearch.h"
 
 #include <gtest/gtest.h>
 

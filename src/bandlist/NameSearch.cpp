@@ -1,4 +1,4 @@
-#include "core/NameSearch.h"
+#include "bandlist/NameSearch.h"
 
 #include "core/FixedText.h"
 

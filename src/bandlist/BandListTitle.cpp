@@ -1,4 +1,4 @@
-#include "core/BandListTitle.h"
+#include "bandlist/BandListTitle.h"
 
 std::optional<BandListKind> bandListKindForColumn(int selectedColumn) {
     if (selectedColumn == 1)

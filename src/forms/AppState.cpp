@@ -1,4 +1,4 @@
-#include "core/AppState.h"
+#include "forms/AppState.h"
 
 QString AppState::programFile(const char* name) const {
     return paths.file(name);

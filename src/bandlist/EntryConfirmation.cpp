@@ -1,4 +1,4 @@
-#include "core/EntryConfirmation.h"
+#include "bandlist/EntryConfirmation.h"
 
 #include "core/FixedText.h"
 

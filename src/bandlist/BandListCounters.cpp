@@ -1,4 +1,4 @@
-#include "core/BandListCounters.h"
+#include "bandlist/BandListCounters.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "bandlist/BandListLine.h"
 #include "core/Band.h"
-#include "core/BandListLine.h"
 
 #include <optional>
 #include <string>

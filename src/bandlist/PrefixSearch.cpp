@@ -1,4 +1,4 @@
-#include "core/PrefixSearch.h"
+#include "bandlist/PrefixSearch.h"
 
 #include "core/FixedText.h"
 

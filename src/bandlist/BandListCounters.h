@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BandListLine.h"
+#include "bandlist/BandListLine.h"
 
 #include <string>
 #include <vector>

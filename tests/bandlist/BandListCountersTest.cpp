@@ -1,6 +1,6 @@
-#include "core/BandListCounters.h"
-#include "core/BandListStatusHint.h"
-#include "core/BandListTitle.h"
+#include "bandlist/BandListCounters.h"
+#include "bandlist/BandListStatusHint.h"
+#include "bandlist/BandListTitle.h"
 #include "core/Cp1250.h"
 
 #include <gtest/gtest.h>

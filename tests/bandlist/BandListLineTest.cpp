@@ -1,4 +1,4 @@
-#include "core/BandListLine.h"
+#include "bandlist/BandListLine.h"
 
 #include "core/FixedText.h"
 
