@@ -38,8 +38,10 @@ void ImportAdifFile(LogTable& table, const QString& fileName, const ProgramPaths
     AdifRecord record;
     qint64 reported = 0;
     while (reader.next(record)) {
-        if (!errorList.isOpen())
+        if (!errorList.isOpen()) {
             errorList.open();
+            result.errorListSizeBefore = errorList.sizeBefore();
+        }
         ++result.records;
         const AdifRecordOutcome outcome = ImportAdifRecord(record, rows, table);
         result.filledEntities += outcome.entityFilled;
@@ -54,8 +56,10 @@ void ImportAdifFile(LogTable& table, const QString& fileName, const ProgramPaths
     if (!reader.foundField())
         throw QuorvelError(QuorvelError::Kind::Format,
                            QStringLiteral("Plik nie zawiera danych w formacie ADIF!"), fileName);
-    if (!errorList.isOpen())
+    if (!errorList.isOpen()) {
         errorList.open(); // a file with a header and no records still gets its error list
+        result.errorListSizeBefore = errorList.sizeBefore();
+    }
     errorList.close();
     report(reader.bytesRead());
 }

@@ -7,10 +7,11 @@
 #include <functional>
 
 struct AdifImportResult {
-    long long records = 0;        // records read from the file
-    long long filledEntities = 0; // entity call cells filled
-    long long filledZones = 0;    // zone call cells filled
-    long long errorEntries = 0;   // entries written to the error list
+    long long records = 0;           // records read from the file
+    long long filledEntities = 0;    // entity call cells filled
+    long long filledZones = 0;       // zone call cells filled
+    long long errorEntries = 0;      // entries written to the error list
+    qint64 errorListSizeBefore = -1; // the list's size before the import; -1: it created it
     bool modified() const { return filledEntities + filledZones > 0; }
 };
 

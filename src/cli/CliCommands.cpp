@@ -4,12 +4,12 @@
 
 std::span<const CliCommandEntry> cliCommands() {
     static const std::array commands{
-        CliCommandEntry{"new", runNewCommand, "new LOG"},
+        CliCommandEntry{"new", runNewCommand, "new LOG [--force]"},
         CliCommandEntry{"score", runScoreCommand,
                         "score LOG [--filter all|unverified|verified] [--json]"},
-        CliCommandEntry{"import", runImportCommand, "import LOG ADIF [--json]"},
+        CliCommandEntry{"import", runImportCommand, "import LOG ADIF [--json] [--force]"},
         CliCommandEntry{"report", runReportCommand, "report LOG OUT [--call CALL] [--date TEXT]"},
-        CliCommandEntry{"verify", runVerifyCommand, "verify LOG [--date TEXT]"},
+        CliCommandEntry{"verify", runVerifyCommand, "verify LOG [--date TEXT] [--force]"},
         CliCommandEntry{"print", runPrintCommand,
                         "print LOG OUT --sheet | --band BAND --list entities|zones --layout "
                         "normal|simplified --kind complete|verified|to-verify [--call CALL] "

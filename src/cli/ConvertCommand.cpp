@@ -11,6 +11,8 @@ int runConvertCommand(CliContext& context, const QStringList& arguments) {
     parseCommandArguments(parser, arguments, 1);
     const QString logFile = parser.positionalArguments().at(0);
     const QString shown = QDir::toNativeSeparators(logFile);
+    LogLock lock(logFile);
+    lock.take();
     if (!isPreviousVersionLog(logFile)) {
         context.out << "Dziennik " << shown << " ma już bieżący format; nic nie zmieniono.\n";
         return 0;

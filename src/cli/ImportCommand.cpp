@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "adif/AdifErrorList.h"
 #include "adif/AdifImport.h"
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
@@ -33,18 +34,25 @@ void printSummary(QTextStream& out, const AdifImportResult& result, const QStrin
 int runImportCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption jsonOption(QStringLiteral("json"));
+    const QCommandLineOption force = forceOption();
     parser.addOption(jsonOption);
+    parser.addOption(force);
     parseCommandArguments(parser, arguments, 2);
     const QString logFile = parser.positionalArguments().at(0);
     const QString adifFile = parser.positionalArguments().at(1);
-    LoadedLog log = loadLogForCli(context, logFile);
-    // The template is read as a fresh log; saving the import back would overwrite it.
-    if (log.isTemplate)
-        throw QuorvelError(QuorvelError::Kind::Usage,
-                           QStringLiteral("Szablon dziennika nie może być zapisany"), logFile);
+    LogForWriting log = openLogForWriting(context, logFile, parser.isSet(force));
     AdifImportResult result;
-    ImportAdifFile(log.table, adifFile, context.paths, result);
-    SaveLog(log.table, logFile);
+    ImportAdifFile(log.log.table, adifFile, context.paths, result);
+    // An import whose log cannot be saved leaves no entries behind: a retry would list
+    // them again.
+    if (result.modified()) {
+        try {
+            saveWithBackup(log);
+        } catch (const QuorvelError&) {
+            takeBackErrorListEntries(context.paths.errorListPath(), result.errorListSizeBefore);
+            throw;
+        }
+    }
     if (parser.isSet(jsonOption))
         context.out << QJsonDocument(resultJson(result)).toJson(QJsonDocument::Compact) << "\n";
     else

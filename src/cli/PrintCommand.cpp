@@ -101,6 +101,7 @@ int runPrintCommand(CliContext& context, const QStringList& arguments) {
     const QString outFile = parser.positionalArguments().at(1);
     const std::string stationCall = toUpperAscii(toCp1250(parser.value(options.call)));
     const std::string dateText = toCp1250(parser.value(options.date));
+    refuseOutputOverLog(context, logFile, outFile);
     const LoadedLog log = loadLogForCli(context, logFile);
 
     Draw draw;

@@ -18,6 +18,7 @@ int runReportCommand(CliContext& context, const QStringList& arguments) {
     parseCommandArguments(parser, arguments, 2);
     const QString logFile = parser.positionalArguments().at(0);
     const QString reportFile = parser.positionalArguments().at(1);
+    refuseOutputOverLog(context, logFile, reportFile);
     const LoadedLog log = loadLogForCli(context, logFile);
     const std::string stationCall = toUpperAscii(toCp1250(parser.value(callOption)));
     writeVerificationReport(

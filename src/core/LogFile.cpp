@@ -6,13 +6,26 @@
 #include "core/TemplateLine.h"
 #include "core/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
 
 constexpr size_t kMaxFieldLength = 255;
 
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace
+
+bool isLogHeader(std::string_view header) {
+    const std::string lower = toLowerAscii(withoutTrailingBlanks(header));
+    return lower == toLowerAscii(kLogHeader) || lower == toLowerAscii(kConvertedLogHeader) ||
+           isPreviousVersionHeader(header);
+}
 
 LogRow parseLogLine(std::string_view line, bool templateLine) {
     std::string_view rest = templateLine ? TemplateLine::logLine(line) : line;
@@ -63,6 +76,11 @@ LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
                   const std::function<void()>& announceConversion) {
     LoadedLog loaded;
     loaded.isTemplate = isSameFile(fileName, templatePath);
+    {
+        QFile file(fileName);
+        openForReading(file);
+        checkFileSize(file, kMaxLogFileSize);
+    }
     if (!loaded.isTemplate && isPreviousVersionLog(fileName)) {
         if (announceConversion)
             announceConversion();
@@ -71,11 +89,23 @@ LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
     }
     QFile file(fileName);
     openForReading(file);
+    checkFileSize(file, kMaxLogFileSize);
+    loaded.fingerprint = fingerprintOf(file);
     std::string header;
     (void)readTextLine(file, header);
+    loaded.isLog = isLogHeader(header) && !loaded.fingerprint.holdsNul;
     loaded.table = readLogRows(file, loaded.isTemplate);
     checkReadSucceeded(file);
     return loaded;
+}
+
+void checkUnchangedOnDisk(const QString& fileName, const FileFingerprint& loaded) {
+    if (fingerprintOfFile(fileName) != loaded)
+        throw QuorvelError(QuorvelError::Kind::Refused,
+                           QStringLiteral("Plik \"%1\" zmienił się na dysku od chwili wczytania, "
+                                          "więc nie został zapisany.")
+                               .arg(QDir::toNativeSeparators(fileName)),
+                           fileName);
 }
 
 void SaveLog(const LogTable& table, const QString& fileName) {

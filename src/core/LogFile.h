@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/FileFingerprint.h"
 #include "core/LogTable.h"
+#include "core/TextFile.h"
 
 #include <QIODevice>
 #include <QString>
@@ -17,6 +19,14 @@ inline constexpr std::string_view kLogHeader =
     "Prosz\xEA nie poprawiac tego recznie;Call-80m;Weryf-80m;call-40m;Weryf-40m;Call-20m;"
     "Weryf-20m;Call-15m;Weryf-15m;Call-10m;Weryf-10m";
 
+// No log, old or new, comes near this: every one of its lines would have to be as long as
+// the reader keeps. Larger files are refused before anything is read or converted.
+inline constexpr qint64 kMaxLogFileSize = (LogTable::kRowCount + 1) * (kMaxLineLength + 2);
+
+// Whether a first line is a log's header (this version's or the previous one's), regardless
+// of case and trailing blanks.
+bool isLogHeader(std::string_view header);
+
 // One data line into cells 0..10 of a row; `templateLine` drops the 4 leading characters.
 LogRow parseLogLine(std::string_view line, bool templateLine);
 
@@ -31,6 +41,10 @@ struct LoadedLog {
     LogTable table;
     bool isTemplate = false; // the file was the template: the caller forgets its name
     bool converted = false;  // a previous-version log was converted before loading
+    // The file started with a log header and held no NUL byte. Anything else is loaded too,
+    // but writing a log over it needs the user's explicit consent.
+    bool isLog = false;
+    FileFingerprint fingerprint; // the file as it was read, to tell later changes
 };
 
 // Reads the log file `fileName` whole, or throws QuorvelError and changes nothing.
@@ -38,6 +52,9 @@ struct LoadedLog {
 // the template itself loads as a new log from the template does.
 [[nodiscard]] LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
                                 const std::function<void()>& announceConversion = {});
+
+// Throws QuorvelError (Refused) when the file on disk is no longer the one loaded.
+void checkUnchangedOnDisk(const QString& fileName, const FileFingerprint& loaded);
 
 // Writes the log atomically: a failed write leaves the old file as it was.
 void SaveLog(const LogTable& table, const QString& fileName);
