@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr size_t kMaxFieldLength = 255;
-
 std::string_view withoutTrailingBlanks(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
@@ -34,7 +32,7 @@ LogRow parseLogLine(std::string_view line, bool templateLine) {
         const size_t separator = rest.find(';');
         const std::string_view field =
             separator == std::string_view::npos ? std::string_view{} : rest.substr(0, separator);
-        std::string value(field.substr(0, kMaxFieldLength));
+        std::string value(field.substr(0, LogRow::kMaxCellLength));
         if (cell == 0)
             value = padCut(value, LogRow::kLabelWidth);
         row.cells[size_t(cell)] = std::move(value);
@@ -97,6 +95,20 @@ LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
     loaded.table = readLogRows(file, loaded.isTemplate);
     checkReadSucceeded(file);
     return loaded;
+}
+
+bool fileHoldsLog(const QString& fileName) {
+    if (!QFile::exists(fileName))
+        return false;
+    QFile file(fileName);
+    openForReading(file);
+    checkFileSize(file, kMaxLogFileSize);
+    if (fingerprintOf(file).holdsNul)
+        return false;
+    std::string header;
+    (void)readTextLine(file, header);
+    checkReadSucceeded(file);
+    return isLogHeader(header);
 }
 
 void checkUnchangedOnDisk(const QString& fileName, const FileFingerprint& loaded) {

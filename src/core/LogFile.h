@@ -53,6 +53,10 @@ struct LoadedLog {
 [[nodiscard]] LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
                                 const std::function<void()>& announceConversion = {});
 
+// Whether an existing file is a log by the test LoadLog applies (header, no NUL byte);
+// a missing file is not. Throws QuorvelError when it cannot be read.
+bool fileHoldsLog(const QString& fileName);
+
 // Throws QuorvelError (Refused) when the file on disk is no longer the one loaded.
 void checkUnchangedOnDisk(const QString& fileName, const FileFingerprint& loaded);
 

@@ -121,12 +121,19 @@ void TForm7::Button1Click() {
 
 void TForm7::Button2Click() {
     AdifImportResult result;
+    AppState::UndoPoint before = m_state.currentPoint();
+    // Whatever the import changed, even when it then failed, can be taken back.
+    const auto keepUndoPoint = [&] {
+        if (result.modified())
+            m_state.undoPoint = std::move(before);
+    };
     try {
         ImportAdifFile(
             m_state.table, Edit1->text(), m_state.paths, result,
             [this](qint64 bytesRead, qint64 totalBytes) { showProgress(bytesRead, totalBytes); });
     } catch (const QuorvelError& error) {
         resetProgress();
+        keepUndoPoint();
         // What was filled before the failure stays filled: the log must show it.
         if (result.modified()) {
             m_state.markModified();
@@ -137,6 +144,7 @@ void TForm7::Button2Click() {
         return;
     }
     resetProgress();
+    keepUndoPoint();
     if (result.modified())
         m_state.markModified();
     if (m_hooks.recomputeScore)
