@@ -545,10 +545,6 @@ QString TForm1::templateRefusalText(const QString& fileName) {
 
 bool TForm1::takeSaveAsTarget(const QString& fileName) {
     try {
-        if (isSameFile(fileName, m_state.templatePath())) {
-            showError(templateRefusalText(fileName));
-            return false;
-        }
         std::unique_ptr<LogLock> lock;
         const bool alreadyOurs =
             m_state.logLock &&
@@ -599,6 +595,11 @@ bool TForm1::SaveAsCommand() {
         const QString fileName = m_dialogs.saveFileName(QStringLiteral("Zapisz jako"), proposedName,
                                                         filters, filters.at(1));
         if (fileName.isEmpty()) {
+            m_state.currentFileName.clear();
+            return false;
+        }
+        if (isSameFile(fileName, m_state.templatePath())) {
+            showError(templateRefusalText(fileName));
             m_state.currentFileName.clear();
             return false;
         }

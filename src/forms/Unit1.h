@@ -147,8 +147,8 @@ private:
     };
     // nullopt when another program holds the log and the user cancelled.
     std::optional<LogOwnership> takeOwnership(const QString& fileName);
-    // Save As onto `fileName`: the template is refused, its lock taken, a file that is not
-    // a log needs a yes; false when the save must not go on.
+    // Save As onto `fileName`: its lock taken, a file that is not a log needs a yes; false
+    // when the save must not go on.
     bool takeSaveAsTarget(const QString& fileName);
     // The "load the file from disk" answer to the changed-on-disk question.
     void reloadFromDisk();
