@@ -3,9 +3,9 @@
 // and every cell must come back exactly (the reader cuts what is too long, so a cell the
 // program made too long would lose its tail or the cells after it).
 #include "FuzzInput.h"
+#include "ImportFixture.h"
 #include "adif/AdifReader.h"
 #include "adif/AdifRecordImport.h"
-#include "adif/EntityKeys.h"
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"
@@ -13,25 +13,8 @@
 
 #include <cstdlib>
 
-namespace {
-
-struct Fixture {
-    LogTable table;
-    EntityRowTable rows{};
-};
-
-Fixture loadFixture() {
-    Fixture fixture;
-    const QString templatePath = QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv");
-    fixture.table = LoadLog(templatePath, templatePath).table;
-    fixture.rows = entityRows(LoadEntityKeys(templatePath), fixture.table);
-    return fixture;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const Fixture fixture = loadFixture();
+    static const ImportFixture fixture = loadImportFixture();
     // The first byte says how many of the following bytes are the verification mark.
     const size_t markLength = size == 0 ? 0 : std::min(size_t(data[0] % 16), size - 1);
     const std::string_view mark(reinterpret_cast<const char*>(data) + (size == 0 ? 0 : 1),
