@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "common/CaseName.h"
 #include "common/TestFiles.h"
 
 #include <QFile>
@@ -94,6 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoAdifData", "no tags here\r\n", "log.adi", 1,
                     "Plik nie zawiera danych w formacie ADIF!"},
         FailureCase{"NoAdifArgument", {}, nullptr, 2, "wrong number of arguments"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&FailureCase::name));
 
 } // namespace
