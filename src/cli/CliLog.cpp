@@ -1,5 +1,6 @@
 #include "cli/CliLog.h"
 
+#include "cli/CliOutput.h"
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"
 
@@ -18,10 +19,6 @@ LoadedLog loadLogForCli(CliContext& context, const QString& fileName) {
     });
 }
 
-QCommandLineOption forceOption() {
-    return QCommandLineOption(QStringLiteral("force"));
-}
-
 void refuseTemplate(const CliContext& context, const QString& fileName) {
     if (isSameFile(fileName, templatePathFor(context)))
         throw QuorvelError(QuorvelError::Kind::Refused,
@@ -33,6 +30,8 @@ void refuseTemplate(const CliContext& context, const QString& fileName) {
 
 void refuseOutputOverLog(const CliContext& context, const QString& logFile,
                          const QString& outFile) {
+    if (isStandardOutput(outFile))
+        return;
     refuseTemplate(context, outFile);
     if (isSameFile(outFile, logFile))
         throw QuorvelError(QuorvelError::Kind::Refused,

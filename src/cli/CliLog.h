@@ -4,7 +4,6 @@
 #include "core/LogFile.h"
 #include "core/LogLock.h"
 
-#include <QCommandLineOption>
 #include <memory>
 
 // Loads a log as the desktop program does, converting a previous-version log in place and
@@ -12,13 +11,11 @@
 LoadedLog loadLogForCli(CliContext& context, const QString& fileName);
 QString templatePathFor(const CliContext& context);
 
-// --force: write a log over a file that was not a log (or, for new, over any file).
-QCommandLineOption forceOption();
-
 // Throws QuorvelError (Refused) when `fileName` is the template, by any name or link.
 void refuseTemplate(const CliContext& context, const QString& fileName);
 
-// report and print write their OUT, which must be neither the log nor the template.
+// report and print write their OUT, which must be neither the log nor the template
+// (standard output is neither).
 void refuseOutputOverLog(const CliContext& context, const QString& logFile, const QString& outFile);
 
 // A log opened by a command that writes it: its lock is held from before the load until the

@@ -4,6 +4,7 @@
 #include "adif/AdifImport.h"
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
+#include "cli/CliOutput.h"
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
 
@@ -33,18 +34,14 @@ void printSummary(QTextStream& out, const AdifImportResult& result, const QStrin
 
 int runImportCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption jsonOption(QStringLiteral("json"));
-    const QCommandLineOption force = forceOption();
-    parser.addOption(jsonOption);
-    parser.addOption(force);
-    parseCommandArguments(parser, arguments, 2);
+    parseCommandArguments(parser, "import", arguments);
     const QString logFile = parser.positionalArguments().at(0);
     const QString adifFile = parser.positionalArguments().at(1);
-    LogForWriting log = openLogForWriting(context, logFile, parser.isSet(force));
+    LogForWriting log = openLogForWriting(context, logFile, optionSet(parser, "force"));
     AdifImportResult result;
     ImportAdifFile(log.log.table, adifFile, context.paths, result);
     // An import whose log cannot be saved leaves no entries behind: a retry would list
-    // them again.
+    // them again. An import that placed nothing leaves the log as it is.
     if (result.modified()) {
         try {
             saveWithBackup(log);
@@ -53,8 +50,8 @@ int runImportCommand(CliContext& context, const QStringList& arguments) {
             throw;
         }
     }
-    if (parser.isSet(jsonOption))
-        context.out << QJsonDocument(resultJson(result)).toJson(QJsonDocument::Compact) << "\n";
+    if (optionSet(parser, "json"))
+        writeJson(context.out, resultJson(result));
     else
         printSummary(context.out, result, context.paths.errorListPath());
     return 0;

@@ -2,6 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
+#include "cli/CliOutput.h"
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
 
@@ -10,14 +11,12 @@
 
 int runNewCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption force = forceOption();
-    parser.addOption(force);
-    parseCommandArguments(parser, arguments, 1);
+    parseCommandArguments(parser, "new", arguments);
     const QString logFile = parser.positionalArguments().at(0);
     refuseTemplate(context, logFile);
     LogLock lock(logFile);
     lock.take();
-    if (QFileInfo::exists(logFile) && !parser.isSet(force))
+    if (QFileInfo::exists(logFile) && !optionSet(parser, "force"))
         throw QuorvelError(QuorvelError::Kind::Refused,
                            QStringLiteral("Plik \"%1\" już istnieje, więc nowy dziennik nie "
                                           "zostanie w nim zapisany bez opcji --force.")
@@ -26,6 +25,10 @@ int runNewCommand(CliContext& context, const QStringList& arguments) {
     const QString templatePath = templatePathFor(context);
     const LoadedLog fresh = LoadLog(templatePath, templatePath);
     SaveLog(fresh.table, logFile);
+    if (optionSet(parser, "json")) {
+        writeJson(context.out, {{"log", logFile}, {"created", true}});
+        return 0;
+    }
     context.out << "Utworzono dziennik " << QDir::toNativeSeparators(logFile) << "\n";
     return 0;
 }

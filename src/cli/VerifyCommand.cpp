@@ -2,6 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
+#include "cli/CliOutput.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "verification/MarkVerified.h"
@@ -11,23 +12,24 @@
 
 int runVerifyCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
+    parseCommandArguments(parser, "verify", arguments);
     // Without --date the mark is what the desktop's date dialog proposes for today.
-    const QCommandLineOption dateOption(QStringLiteral("date"), {}, QStringLiteral("text"),
-                                        proposedMarkText(QDate::currentDate()));
-    const QCommandLineOption force = forceOption();
-    parser.addOption(dateOption);
-    parser.addOption(force);
-    parseCommandArguments(parser, arguments, 1);
+    const QString mark = optionValue(parser, "date", proposedMarkText(QDate::currentDate()));
     const QString logFile = parser.positionalArguments().at(0);
-    LogForWriting log = openLogForWriting(context, logFile, parser.isSet(force));
-    const int marked = MarkVerified(log.log.table, toCp1250(parser.value(dateOption)));
-    if (marked == 0) {
-        context.out << "Zweryfikowano wpisów: 0; dziennika " << QDir::toNativeSeparators(logFile)
-                    << " nie zmieniono\n";
+    LogForWriting log = openLogForWriting(context, logFile, optionSet(parser, "force"));
+    const int marked = MarkVerified(log.log.table, toCp1250(mark));
+    // Nothing marked: the log is left as it is, not written again.
+    if (marked > 0)
+        saveWithBackup(log);
+    if (optionSet(parser, "json")) {
+        writeJson(context.out, {{"log", logFile}, {"marked", marked}});
         return 0;
     }
-    saveWithBackup(log);
-    context.out << "Zweryfikowano wpisów: " << marked << "; zapisano dziennik "
-                << QDir::toNativeSeparators(logFile) << "\n";
+    if (marked == 0)
+        context.out << "Zweryfikowano wpisów: 0; dziennika " << QDir::toNativeSeparators(logFile)
+                    << " nie zmieniono\n";
+    else
+        context.out << "Zweryfikowano wpisów: " << marked << "; zapisano dziennik "
+                    << QDir::toNativeSeparators(logFile) << "\n";
     return 0;
 }

@@ -230,7 +230,8 @@ void LogOwnershipWindowTest::undoTakesTheLastImportBack() {
     QVERIFY(!m_form->MenuUndo->isEnabled());
 
     TForm7 importWindow(m_state, m_dialogs, m_form.get());
-    importWindow.hooks().recomputeScore = [this] { m_form->przeliczanie_danych(); };
+    QObject::connect(&importWindow, &TForm7::logChanged, m_form.get(),
+                     &TForm1::przeliczanie_danych);
     importWindow.Edit1->setText(QStringLiteral(QUORVEL_DATA_DIR "/sample.adi"));
     importWindow.Button2Click();
     QVERIFY(!(m_state.table == before));

@@ -1,4 +1,5 @@
 #include "verification/ReportFileName.h"
+#include "common/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FileNameCase{"SP9XYZ/P", "3/5/03", "sp9xyz-p_3-5-03.txt"},
                     FileNameCase{"K1AB", "a\\b:c*d?e\"f<g>h|i", "k1ab_a-b-c-d-e-f-g-h-i.txt"},
                     FileNameCase{"..K1AB", "1.1.25", "k1ab_1.1.25.txt"},
-                    FileNameCase{".", "x", "_x.txt"}));
+                    FileNameCase{".", "x", "_x.txt"}),
+    [](const testing::TestParamInfo<FileNameCase>& info) {
+        return caseName(std::string(info.param.call) + " " + info.param.date);
+    });
 
 struct ExtensionCase {
+    const char* what;
     const char* chosen;
     const char* written;
 };
@@ -38,10 +43,12 @@ TEST_P(ReportExtensionTest, TxtOnlyWhenThePathHasNoFullStop) {
               QString::fromUtf8(GetParam().written));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ReportExtensionTest,
-                         testing::Values(ExtensionCase{"/tmp/raport", "/tmp/raport.txt"},
-                                         ExtensionCase{"/tmp/raport.TXT", "/tmp/raport.TXT"},
-                                         ExtensionCase{"/home/a.b/raport", "/home/a.b/raport"},
-                                         ExtensionCase{"/tmp/raport.", "/tmp/raport."}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ReportExtensionTest,
+    testing::Values(ExtensionCase{"no full stop", "/tmp/raport", "/tmp/raport.txt"},
+                    ExtensionCase{"upper-case extension", "/tmp/raport.TXT", "/tmp/raport.TXT"},
+                    ExtensionCase{"full stop in a folder", "/home/a.b/raport", "/home/a.b/raport"},
+                    ExtensionCase{"trailing full stop", "/tmp/raport.", "/tmp/raport."}),
+    namedBy(&ExtensionCase::what));
 
 } // namespace
