@@ -29,8 +29,11 @@ void keepOwnerAndGroup(const QSaveFile& file, const QString& fileName) {
     if (::stat(QFile::encodeName(fileName).constData(), &old) != 0)
         return;
     const int handle = file.handle();
-    if (handle >= 0 && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
-        (void)::fchown(handle, old.st_uid, old.st_gid);
+    if (handle < 0 || (old.st_uid == ::geteuid() && old.st_gid == ::getegid()))
+        return;
+    if (::fchown(handle, old.st_uid, old.st_gid) != 0)
+        return; // not allowed: the file stays the writer's, as it would have been anyway
+
 }
 
 } // namespace

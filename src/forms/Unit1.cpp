@@ -8,6 +8,7 @@
 #include "core/ScoreTexts.h"
 #include "core/ShortenPath.h"
 #include "core/TemplateCheck.h"
+#include "core/TextFile.h"
 #include "forms/HelpViewer.h"
 #include "forms/StationCallPrompt.h"
 #include "forms/TextGrid.h"
@@ -436,7 +437,8 @@ std::optional<TForm1::LogOwnership> TForm1::takeOwnership(const QString& fileNam
 
 bool TForm1::loadLogFile(const QString& fileName) {
     std::optional<LogOwnership> ownership;
-    if (!m_state.loadingTemplate) {
+    // The template is read, never written: it needs no lock.
+    if (!isSameFile(fileName, m_state.templatePath())) {
         ownership = takeOwnership(fileName);
         if (!ownership)
             return false;

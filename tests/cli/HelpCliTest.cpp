@@ -14,11 +14,11 @@ struct CommandCase {
 };
 
 const CommandCase kCommands[] = {
-    {"new", {"LOG"}, {}},
+    {"new", {"LOG"}, {"--force"}},
     {"score", {"LOG"}, {"--filter"}},
-    {"import", {"LOG", "ADIF"}, {}},
+    {"import", {"LOG", "ADIF"}, {"--force"}},
     {"report", {"LOG", "OUT"}, {"--call", "--date"}},
-    {"verify", {"LOG"}, {"--date"}},
+    {"verify", {"LOG"}, {"--date", "--force"}},
     {"print",
      {"LOG", "OUT"},
      {"--sheet", "--band", "--list", "--layout", "--kind", "--call", "--date", "--ops"}},

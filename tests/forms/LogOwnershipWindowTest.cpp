@@ -68,6 +68,7 @@ void LogOwnershipWindowTest::init() {
 
 void LogOwnershipWindowTest::cleanup() {
     m_form.reset();
+    m_state.forgetLogFile(); // its lock file goes before its folder
     m_home.reset();
 }
 
