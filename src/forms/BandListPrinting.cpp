@@ -2,6 +2,7 @@
 
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
+#include "forms/PrintDocumentName.h"
 #include "printing/BandListPrintout.h"
 #include "printing/PrintMessages.h"
 #include "printing/QtPrintRenderer.h"
@@ -77,6 +78,11 @@ private:
 
 void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
                    TForm10::PrintCommand command) {
+    form.printer().setDocName(printDocumentName(
+        state,
+        QString::fromLatin1(bandName(form.band()).data(), qsizetype(bandName(form.band()).size())) +
+            (form.kind() == BandListKind::Zones ? QStringLiteral("_strefy")
+                                                : QStringLiteral("_podmioty"))));
     if (!dialogs.choosePrinter(form.printer()))
         return;
     QtPrintRenderer renderer(form.printer());

@@ -5,8 +5,9 @@
 
 class QLabel;
 
-// The band list's status bar: three counter panels of 50 pixels with centred text and a
-// fourth panel taking the rest. Its hint follows the mouse over the panels.
+// The band list's status bar: three counter panels of at least 50 pixels, each wide enough
+// for its text ("340/395"), with centred text and a fourth panel taking the rest. Its hint
+// follows the mouse over the panels.
 class BandListStatusBar : public QFrame {
     Q_OBJECT
 public:
@@ -18,9 +19,11 @@ public:
     // Panels are numbered 1..4.
     void setPanelText(int panel, const QString& text);
     QString panelText(int panel) const;
+    const QLabel* panel(int panel) const { return m_panels.at(size_t(panel - 1)); }
 
 signals:
-    // The mouse moved to horizontal position x over the bar.
+    // The mouse moved over the bar, at x as counted on panels of 50 pixels each, so a
+    // position keeps naming the same panel however wide the panels have grown.
     void mouseMoved(int x);
 
 protected:

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,10 +33,17 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), m_browser(new QTextBr
     resize(640, 560);
 }
 
-void HelpViewer::showFile(const QString& fileName) {
-    m_browser->setSource(QUrl::fromLocalFile(fileName));
-    m_browser->home();
+void HelpViewer::showFile(const QString& fileName, const QString& topic) {
+    const QUrl file = QUrl::fromLocalFile(fileName);
+    if (m_browser->source().adjusted(QUrl::RemoveFragment) != file) {
+        m_browser->setSource(file);
+        m_browser->clearHistory();
+    }
     show();
+    if (topic.isEmpty())
+        m_browser->verticalScrollBar()->setValue(0);
+    else
+        m_browser->scrollToAnchor(topic);
     raise();
     activateWindow();
 }

@@ -17,6 +17,7 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption) {
 
     m_form1 = std::make_unique<TForm1>(m_state, m_dialogs);
     m_dialogs.setParent(m_form1.get());
+    m_dialogs.setStartFolder([this] { return m_form1->logFolder(); });
     // The program ends only through the end-of-program check, never because the main
     // window was hidden behind the verification window.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,7 +6,10 @@
 #include "core/QuorvelError.h"
 #include "core/ScoreTexts.h"
 #include "core/ShortenPath.h"
+#include "forms/HelpTopic.h"
 #include "forms/HelpViewer.h"
+#include "forms/PrintDocumentName.h"
+#include "forms/ReadableColor.h"
 #include "forms/StationCallPrompt.h"
 #include "forms/TextGrid.h"
 #include "forms/ToolIcons.h"
@@ -15,6 +18,7 @@
 #include "printing/ScoreSheet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -35,7 +39,8 @@
 
 namespace {
 
-constexpr QSize kCellSize(84, 24);
+constexpr QSize kCellSize(84, 24); // at the design's 8 pt
+constexpr qreal kDesignPoints = 8;
 constexpr int kShortPathLength = 60;
 const QColor kPurple(0x80, 0x00, 0x80);
 const QColor kMaroon(0x80, 0x00, 0x00);
@@ -65,12 +70,31 @@ QFont windowFont(qreal points) {
     return font;
 }
 
+// The desktop's text size, never below the design's 8 pt: large fonts make the window grow.
+qreal desktopPoints() {
+    const qreal points = QApplication::font().pointSizeF();
+    return points > kDesignPoints ? points : kDesignPoints;
+}
+
+// The grid's cells grow with the text so that no number is cut.
+QSize cellSize() {
+    const qreal scale = desktopPoints() / kDesignPoints;
+    return {qRound(kCellSize.width() * scale), qRound(kCellSize.height() * scale)};
+}
+
+QString logTitle(const QString& fileName, bool modified) {
+    const QString mark = modified ? QStringLiteral("*") : QString();
+    if (fileName.isEmpty())
+        return mark + QStringLiteral("Quorvel");
+    return mark + QFileInfo(fileName).fileName() + QStringLiteral(" – Quorvel");
+}
+
 } // namespace
 
 TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_dialogs(dialogs) {
     setWindowTitle(QStringLiteral("Quorvel"));
-    setFont(windowFont(8));
+    setFont(windowFont(desktopPoints()));
     createMenus();
     createToolBar();
     createControls();
@@ -82,35 +106,41 @@ TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     FormCreate();
+    // The keyboard starts on the score: arrows choose a cell, Enter opens its band list.
+    StringGrid1->setFocus();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::createMenus() {
+    // Every menu and command has a mnemonic, so the whole program is reachable with Alt.
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
-    MenuNew = file->addAction(QStringLiteral("Nowy"), this, &TForm1::NewLog);
+    MenuNew = file->addAction(QStringLiteral("&Nowy"), this, &TForm1::NewLog);
     file->addSeparator();
-    MenuOpen = file->addAction(QStringLiteral("Otwórz"), this, &TForm1::OpenLog);
+    MenuOpen = file->addAction(QStringLiteral("&Otwórz"), this, &TForm1::OpenLog);
     file->addSeparator();
-    MenuSave = file->addAction(QStringLiteral("Zapisz"), this, [this] { SaveCommand(); });
-    MenuSaveAs = file->addAction(QStringLiteral("Zapisz jako"), this, [this] { SaveAsCommand(); });
+    MenuSave = file->addAction(QStringLiteral("&Zapisz"), this, [this] { SaveCommand(); });
+    MenuSaveAs = file->addAction(QStringLiteral("Zapisz j&ako"), this, [this] { SaveAsCommand(); });
     file->addSeparator();
-    MenuExit = file->addAction(QStringLiteral("Koniec"), this, &QWidget::close);
+    // Through close(), so Ctrl+Q passes the same end-of-program check as the frame's button.
+    MenuExit = file->addAction(QStringLiteral("&Koniec"), this, &QWidget::close);
     MenuNew->setShortcut(QKeySequence::New);
     MenuOpen->setShortcut(QKeySequence::Open);
     MenuSave->setShortcut(QKeySequence::Save);
+    MenuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    MenuImport = menuBar()->addAction(QStringLiteral("Import"));
+    MenuImport = menuBar()->addAction(QStringLiteral("&Import"));
     connect(MenuImport, &QAction::triggered, this, &TForm1::ImportCommand);
-    MenuVerify = menuBar()->addAction(QStringLiteral("Weryfikacja"));
+    MenuVerify = menuBar()->addAction(QStringLiteral("&Weryfikacja"));
     connect(MenuVerify, &QAction::triggered, this, &TForm1::OpenVerificationWindow);
-    MenuPrint = menuBar()->addAction(QStringLiteral("Wydruk"));
+    MenuPrint = menuBar()->addAction(QStringLiteral("Wy&druk"));
+    MenuPrint->setShortcut(QKeySequence::Print);
     connect(MenuPrint, &QAction::triggered, this, &TForm1::Wydruk1Click);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("P&omoc"));
-    MenuHelpFile = help->addAction(QStringLiteral("Plik pomocy"), this, &TForm1::ShowHelp);
+    MenuHelpFile = help->addAction(QStringLiteral("&Plik pomocy"), this, &TForm1::ShowHelp);
     MenuHelpFile->setShortcut(QKeySequence::HelpContents);
-    MenuAbout = help->addAction(QStringLiteral("O programie.."), this, &TForm1::ShowAbout);
+    MenuAbout = help->addAction(QStringLiteral("O p&rogramie.."), this, &TForm1::ShowAbout);
 
     m_logActions = {MenuSave, MenuSaveAs, MenuVerify, MenuImport, MenuPrint};
 }
@@ -125,6 +155,8 @@ void TForm1::createToolBar() {
     const auto button = [&](const QIcon& icon, const QString& toolTip, auto handler) {
         auto* toolButton = new QToolButton(bar);
         toolButton->setAutoRaise(true);
+        // The menus and their keys serve the keyboard; Tab goes to the score and filters.
+        toolButton->setFocusPolicy(Qt::NoFocus);
         toolButton->setIcon(icon);
         toolButton->setIconSize(QSize(16, 16));
         toolButton->setFixedSize(23, 23);
@@ -133,17 +165,24 @@ void TForm1::createToolBar() {
         bar->addWidget(toolButton);
         return toolButton;
     };
-    ToolButtonNew = button(ToolIcons::newFile(), QStringLiteral("Nowy plik"), &TForm1::NewLog);
-    ToolButtonOpen = button(ToolIcons::openFile(), QStringLiteral("Otwórz plik"), &TForm1::OpenLog);
-    ToolButtonSave =
-        button(ToolIcons::saveFile(), QStringLiteral("Zapisz plik"), [this] { SaveCommand(); });
-    ToolButtonImport =
-        button(ToolIcons::importData(), QStringLiteral("Importuj dane"), &TForm1::ImportCommand);
+    // The desktop theme's pictures where it has them; the drawn ones otherwise.
+    const auto themed = [](const char* name, const QIcon& drawn) {
+        return QIcon::fromTheme(QString::fromLatin1(name), drawn);
+    };
+    ToolButtonNew = button(themed("document-new", ToolIcons::newFile()),
+                           QStringLiteral("Nowy plik"), &TForm1::NewLog);
+    ToolButtonOpen = button(themed("document-open", ToolIcons::openFile()),
+                            QStringLiteral("Otwórz plik"), &TForm1::OpenLog);
+    ToolButtonSave = button(themed("document-save", ToolIcons::saveFile()),
+                            QStringLiteral("Zapisz plik"), [this] { SaveCommand(); });
+    ToolButtonImport = button(themed("document-import", ToolIcons::importData()),
+                              QStringLiteral("Importuj dane"), &TForm1::ImportCommand);
     ToolButtonVerify = button(ToolIcons::verifyData(), QStringLiteral("Weryfikuj dane"),
                               &TForm1::OpenVerificationWindow);
-    ToolButtonPrint = button(ToolIcons::printSheet(), QStringLiteral("Drukuj zastawienia"),
-                             &TForm1::Wydruk1Click);
-    ToolButtonExit = button(ToolIcons::exitProgram(), QStringLiteral("Koniec"), &QWidget::close);
+    ToolButtonPrint = button(themed("document-print", ToolIcons::printSheet()),
+                             QStringLiteral("Drukuj zastawienia"), &TForm1::Wydruk1Click);
+    ToolButtonExit = button(themed("application-exit", ToolIcons::exitProgram()),
+                            QStringLiteral("Koniec"), &QWidget::close);
 
     ToolButtonSpacer = new QToolButton(bar);
     ToolButtonSpacer->setAutoRaise(true);
@@ -151,7 +190,8 @@ void TForm1::createToolBar() {
     ToolButtonSpacer->setFixedSize(240, 23);
     bar->addWidget(ToolButtonSpacer);
 
-    ToolButtonHelp = button(ToolIcons::help(), QStringLiteral("Pomoc"), &TForm1::ShowHelp);
+    ToolButtonHelp = button(themed("help-contents", ToolIcons::help()), QStringLiteral("Pomoc"),
+                            &TForm1::ShowHelp);
 
     for (QToolButton* logButton :
          {ToolButtonSave, ToolButtonImport, ToolButtonVerify, ToolButtonPrint})
@@ -159,16 +199,17 @@ void TForm1::createToolBar() {
 }
 
 void TForm1::createControls() {
-    StringGrid1 = new TextGrid(6, 5, 1, 1, kCellSize);
-    StringGrid2 = new TextGrid(1, 5, 0, 1, kCellSize);
+    StringGrid1 = new TextGrid(6, 5, 1, 1, cellSize());
+    StringGrid2 = new TextGrid(1, 5, 0, 1, cellSize());
     StringGrid2->setEnabled(false);
     QFont totalsFont = font();
     totalsFont.setBold(true);
     StringGrid2->setFont(totalsFont);
     for (int column = 0; column < 5; ++column) {
         QTableWidgetItem* cell = StringGrid2->item(0, column);
-        cell->setForeground(kMaroon);
-        cell->setBackground(palette().color(QPalette::Midlight));
+        const QColor background = palette().color(QPalette::Midlight);
+        cell->setForeground(readableOn(kMaroon, background));
+        cell->setBackground(background);
     }
 
     Label1 = new QLabel(QStringLiteral("Zweryfikowane punkty:"));
@@ -177,7 +218,8 @@ void TForm1::createControls() {
     pointsFont.setBold(true);
     Label2->setFont(pointsFont);
     QPalette pointsPalette = Label2->palette();
-    pointsPalette.setColor(QPalette::WindowText, Qt::blue);
+    pointsPalette.setColor(QPalette::WindowText,
+                           readableOn(Qt::blue, pointsPalette.color(QPalette::Window)));
     Label2->setPalette(pointsPalette);
     Label2->setMinimumWidth(60);
 
@@ -189,6 +231,11 @@ void TForm1::createControls() {
     for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3}) {
         radios->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, &TForm1::RadioButtonClick);
+        // Room for the bold caption from the start, so moving it shifts nothing.
+        QFont bold = radio->font();
+        bold.setBold(true);
+        radio->setFont(bold);
+        radio->setMinimumSize(radio->sizeHint());
     }
     RadioButton1->setChecked(true);
     showCheckedFilter();
@@ -198,7 +245,8 @@ void TForm1::createControls() {
     versionFont.setItalic(true);
     Label3->setFont(versionFont);
     QPalette versionPalette = Label3->palette();
-    versionPalette.setColor(QPalette::WindowText, Qt::blue);
+    versionPalette.setColor(QPalette::WindowText,
+                            readableOn(Qt::blue, versionPalette.color(QPalette::Window)));
     Label3->setPalette(versionPalette);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignBottom);
 
@@ -230,6 +278,7 @@ void TForm1::createControls() {
     connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TForm1::StringGrid1SelectCell);
     connect(StringGrid1, &TextGrid::mouseMoved, this, &TForm1::StringGrid1MouseMove);
     connect(StringGrid1, &TextGrid::mousePressed, this, &TForm1::StringGrid1MouseDown);
+    connect(StringGrid1, &TextGrid::cellActivatedByKey, this, &TForm1::StringGrid1KeyActivate);
     connect(StringGrid2, &QTableWidget::itemSelectionChanged, StringGrid2,
             &QTableWidget::clearSelection);
 }
@@ -360,6 +409,10 @@ void TForm1::OpenLog() {
                                                     logFileFilters(), logFileFilters().at(0));
     if (fileName.isEmpty())
         return;
+    openNamedLog(fileName);
+}
+
+void TForm1::openNamedLog(const QString& fileName) {
     m_state.currentFileName = fileName;
     showFileName(fileName);
     if (!loadLogFile(fileName)) {
@@ -506,6 +559,7 @@ void TForm1::ImportCommand() {
 void TForm1::Wydruk1Click() {
     // A cancelled box leaves the call empty; the sheet is printed all the same.
     askStationCallIfMissing(m_state, m_dialogs);
+    printer().setDocName(printDocumentName(m_state));
     if (!m_dialogs.choosePrinter(printer()))
         return;
     QtPrintRenderer renderer(printer());
@@ -532,14 +586,8 @@ QPrinter& TForm1::printer() {
 }
 
 void TForm1::ShowHelp() {
-    const QString fileName = m_state.paths.helpPath();
-    if (!QFileInfo::exists(fileName)) {
-        showError(QuorvelError::missingFile(fileName).userText());
-        return;
-    }
-    if (!m_helpViewer)
-        m_helpViewer = new HelpViewer(this);
-    m_helpViewer->showFile(fileName);
+    if (HelpViewer* viewer = showHelpTopic(this, m_state, m_dialogs, QString()))
+        m_helpViewer = viewer;
 }
 
 void TForm1::ShowAbout() {
@@ -596,7 +644,8 @@ void TForm1::showCheckedFilter() {
         radio->setFont(radioFont);
         QPalette radioPalette = palette();
         if (radio->isChecked())
-            radioPalette.setColor(QPalette::WindowText, kPurple);
+            radioPalette.setColor(QPalette::WindowText,
+                                  readableOn(kPurple, radioPalette.color(QPalette::Window)));
         radio->setPalette(radioPalette);
     }
 }
@@ -613,7 +662,11 @@ void TForm1::StringGrid1MouseMove(QPoint position) {
     m_state.selectedBand = 0;
     m_state.selectedColumn = 0;
     const int x = position.x();
-    const bool overNumbers = ((x > 84 && x < 168) || (x > 252 && x < 336)) && position.y() > 24;
+    const auto inside = [&](int column) {
+        const int left = StringGrid1->columnViewportPosition(column);
+        return x > left && x < left + StringGrid1->columnWidth(column);
+    };
+    const bool overNumbers = (inside(1) || inside(3)) && position.y() > StringGrid1->rowHeight(0);
     StringGrid1->viewport()->setCursor(overNumbers ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -630,13 +683,31 @@ void TForm1::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
     StringGrid1->clearSelection();
 }
 
+void TForm1::StringGrid1KeyActivate(int row, int column) {
+    m_state.selectedBand = row;
+    m_state.selectedColumn = column;
+    const bool bandListColumn = column == 1 || column == 3;
+    if (bandListColumn && m_hooks.openBandList) {
+        m_hooks.openBandList();
+        przeliczanie_danych();
+    }
+    StringGrid1->clearSelection();
+}
+
 void TForm1::showFileName(const QString& fileName) {
     StatusPanel2->setText(ShortenPath(QDir::toNativeSeparators(fileName), kShortPathLength));
     statusBar()->setToolTip(QDir::toNativeSeparators(fileName));
+    m_shownFileName = fileName;
+    setWindowTitle(logTitle(m_shownFileName, m_state.isModified()));
+}
+
+QString TForm1::logFolder() const {
+    return m_shownFileName.isEmpty() ? QString() : QFileInfo(m_shownFileName).absolutePath();
 }
 
 void TForm1::showModifiedMark() {
     StatusPanel1->setText(m_state.modifiedMark);
+    setWindowTitle(logTitle(m_shownFileName, m_state.isModified()));
 }
 
 void TForm1::showError(const QString& text) {

@@ -50,6 +50,8 @@ public:
 
     void NewLog();
     void OpenLog();
+    // Opens `fileName` as "Otwórz" does once its dialog has named a file (quorvel FILE).
+    void openNamedLog(const QString& fileName);
     // True when the log was written.
     bool SaveCommand();
     bool SaveAsCommand();
@@ -71,6 +73,8 @@ public:
     ScoreFilter checkedScoreFilter() const;
 
     HelpViewer* helpViewer() const { return m_helpViewer; }
+    // The folder of the log shown in the title, where file dialogs start; empty without one.
+    QString logFolder() const;
 
     // Controls, named as the program's other windows and tests know them.
     TextGrid* StringGrid1 = nullptr; // score grid
@@ -124,6 +128,7 @@ private:
     void StringGrid1SelectCell();
     void StringGrid1MouseMove(QPoint position);
     void StringGrid1MouseDown(Qt::MouseButton button, QPoint position);
+    void StringGrid1KeyActivate(int row, int column);
     void RadioButtonClick();
     void showCheckedFilter();
 
@@ -146,5 +151,6 @@ private:
     std::vector<LogCommand> m_logButtons;
     std::vector<QAction*> m_logActions;
     HelpViewer* m_helpViewer = nullptr;
+    QString m_shownFileName; // the log named in the title and the status bar
     std::unique_ptr<QPrinter> m_printer;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
+#include "forms/HelpTopic.h"
 #include "forms/StationCallPrompt.h"
 #include "forms/Unit4.h"
 #include "verification/MarkVerified.h"
@@ -69,6 +70,8 @@ TForm3::TForm3(AppState& state, UserDialogs& dialogs, TForm4& dateDialog, QWidge
     connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm3::Button4Click);
     m_dateDialog.setConfirmHandler([this](const QString& text) { applyMark(text); });
+    addHelpKey(this, m_state, m_dialogs, HelpTopic::kVerification);
+    addHelpKey(&m_dateDialog, m_state, m_dialogs, HelpTopic::kVerification);
     FormCreate();
 }
 
@@ -87,7 +90,8 @@ TForm3::ReportRun TForm3::writeReportOnce() {
     const QString dateText = QLocale::system().toString(m_today(), QLocale::ShortFormat);
     const QStringList filters = reportFileFilters();
     const QString chosen = m_dialogs.saveFileName(
-        QStringLiteral("Zapisz jako"), proposedReportFileName(m_state.stationCall, dateText),
+        QStringLiteral("Zapisz jako"),
+        proposedReportFileName(m_state.stationCall, reportFileDate(m_today(), QLocale::system())),
         filters, filters.at(0));
     if (chosen.isEmpty())
         return ReportRun::Finished;

@@ -8,6 +8,9 @@
 #include "forms/BandListFont.h"
 #include "forms/BandListIcons.h"
 #include "forms/BandListStatusBar.h"
+#include "forms/HelpTopic.h"
+#include "forms/ReadableColor.h"
+#include "forms/ScreenFit.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -57,6 +60,7 @@ TForm10::TForm10(AppState& state, UserDialogs& dialogs, QWidget* mainWindow)
     createToolStrip();
     createControls();
     FormCreate();
+    addHelpKey(this, m_state, m_dialogs, HelpTopic::kBandList);
 }
 
 TForm10::~TForm10() = default;
@@ -64,24 +68,26 @@ TForm10::~TForm10() = default;
 void TForm10::createMenus() {
     MainMenu1 = new QMenuBar(this);
 
-    QMenu* file = MainMenu1->addMenu(QStringLiteral("Plik"));
-    Powrot1 = file->addAction(QStringLiteral("Powrót"));
+    QMenu* file = MainMenu1->addMenu(QStringLiteral("&Plik"));
+    Powrot1 = file->addAction(QStringLiteral("&Powrót"));
     connect(Powrot1, &QAction::triggered, this, &TForm10::SpeedButton5Click);
 
-    QMenu* printing = MainMenu1->addMenu(QStringLiteral("Drukowanie"));
-    QMenu* normal = printing->addMenu(QStringLiteral("Normalne.."));
-    Kompletnalista1 = normal->addAction(QStringLiteral("Kompletna lista"));
+    QMenu* printing = MainMenu1->addMenu(QStringLiteral("&Drukowanie"));
+    QMenu* normal = printing->addMenu(QStringLiteral("&Normalne.."));
+    Kompletnalista1 = normal->addAction(QStringLiteral("&Kompletna lista"));
     Listapodmiotwzweryfikowanych1 =
-        normal->addAction(QStringLiteral("Lista podmiotów zweryfikowanych"));
+        normal->addAction(QStringLiteral("Lista podmiotów &zweryfikowanych"));
     Listapodmiotwdoweryfikacji1 =
-        normal->addAction(QStringLiteral("Lista podmiotów do weryfikacji"));
-    QMenu* simple = printing->addMenu(QStringLiteral("Uproszczone.."));
-    Kompletnalista2 = simple->addAction(QStringLiteral("Kompletna lista"));
+        normal->addAction(QStringLiteral("Lista podmiotów do &weryfikacji"));
+    QMenu* simple = printing->addMenu(QStringLiteral("&Uproszczone.."));
+    Kompletnalista2 = simple->addAction(QStringLiteral("&Kompletna lista"));
     Listapodmiotwzweryfikowanych2 =
-        simple->addAction(QStringLiteral("Lista podmiotów zweryfikowanych"));
+        simple->addAction(QStringLiteral("Lista podmiotów &zweryfikowanych"));
     Listapodmiotwdoweryfikacji2 =
-        simple->addAction(QStringLiteral("Lista podmiotów do weryfikacji"));
-    Konfiguracjadrukarki1 = printing->addAction(QStringLiteral("Konfiguracja drukarki"));
+        simple->addAction(QStringLiteral("Lista podmiotów do &weryfikacji"));
+    Konfiguracjadrukarki1 = printing->addAction(QStringLiteral("Konfiguracja d&rukarki"));
+    // Ctrl+P prints what the printer button prints.
+    Kompletnalista1->setShortcut(QKeySequence::Print);
     connect(Konfiguracjadrukarki1, &QAction::triggered, this, &TForm10::Konfiguracjadrukarki1Click);
 
     const std::pair<QAction*, PrintCommand> printCommands[] = {
@@ -98,7 +104,7 @@ void TForm10::createMenus() {
         action->setEnabled(false);
     }
 
-    MainMenu1->addMenu(QStringLiteral("Edycja"));
+    MainMenu1->addMenu(QStringLiteral("&Edycja"));
     Szukanie1 = MainMenu1->addAction(QStringLiteral("Szu&kanie"));
     connect(Szukanie1, &QAction::triggered, this, &TForm10::SpeedButton4Click);
 }
@@ -108,9 +114,15 @@ void TForm10::createToolStrip() {
     CoolBar1->setFixedHeight(kToolStripHeight);
     CoolBar1->setAutoFillBackground(true);
 
+    // The desktop theme's pictures where it has them; the drawn ones otherwise.
+    const auto themed = [](const char* name, const QIcon& drawn) {
+        return QIcon::fromTheme(QString::fromLatin1(name), drawn);
+    };
     const std::pair<QToolButton**, QIcon> buttons[] = {
-        {&SpeedButton1, BandListIcons::printer()},  {&SpeedButton2, BandListIcons::pencil()},
-        {&SpeedButton3, BandListIcons::letters()},  {&SpeedButton4, BandListIcons::binoculars()},
+        {&SpeedButton1, themed("document-print", BandListIcons::printer())},
+        {&SpeedButton2, themed("document-edit", BandListIcons::pencil())},
+        {&SpeedButton3, themed("preferences-desktop-font", BandListIcons::letters())},
+        {&SpeedButton4, themed("edit-find", BandListIcons::binoculars())},
         {&SpeedButton5, BandListIcons::exitWord()},
     };
     int x = 2;
@@ -138,7 +150,8 @@ void TForm10::createToolStrip() {
     Label1->move(152, 7);
     Label3 = new QLabel(CoolBar1);
     Label3->setFont(pixelFont("Arial", 19, true));
-    setTextColor(Label3, Qt::red);
+    // Large bold text: the lower contrast for large text is enough.
+    setTextColor(Label3, readableOn(Qt::red, palette().color(QPalette::Window), 3.0));
     Label3->move(448, 0);
 }
 
@@ -150,7 +163,7 @@ void TForm10::createControls() {
     listLayout->setContentsMargins(0, 0, 0, 0);
     Label2 = new QLabel(QStringLiteral("Proszę czekać ..."), listArea);
     Label2->setFont(pixelFont("MS Sans Serif", 32, true));
-    setTextColor(Label2, QColor(0, 0, 128));
+    setTextColor(Label2, readableOn(QColor(0, 0, 128), palette().color(QPalette::Window)));
     Label2->adjustSize();
     Label2->move(152, 152 - kToolStripHeight);
     Label2->hide();
@@ -182,7 +195,7 @@ void TForm10::FormCreate() {
     m_lastDialogFont = QFont(ListBox1->font().family(), 8);
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    resize(settings.windowWidth, settings.windowHeight);
+    resize(fittedToScreen(*this, QSize(settings.windowWidth, settings.windowHeight)));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
