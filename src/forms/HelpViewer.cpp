@@ -1,5 +1,7 @@
 #include "forms/HelpViewer.h"
 
+#include "forms/ScreenFit.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,6 +13,14 @@
 HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), m_browser(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral("Quorvel - pomoc"));
     m_browser->setOpenExternalLinks(true);
+    // The help document is drawn for a light page (its navy headings and grey key boxes):
+    // it keeps that page on a dark desktop theme rather than vanish into it.
+    QPalette page = m_browser->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    page.setColor(QPalette::Link, QColor(0, 0, 160));
+    page.setColor(QPalette::LinkVisited, QColor(85, 26, 139));
+    m_browser->setPalette(page);
 
     auto* back = new QPushButton(QStringLiteral("Wstecz"), this);
     auto* home = new QPushButton(QStringLiteral("Spis treści"), this);
@@ -30,7 +40,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), m_browser(new QTextBr
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
     layout->addLayout(buttons);
-    resize(640, 560);
+    resize(fittedToScreen(*this, QSize(640, 560)));
 }
 
 void HelpViewer::showFile(const QString& fileName, const QString& topic) {

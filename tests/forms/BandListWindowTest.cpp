@@ -14,9 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -96,6 +99,7 @@ private slots:
     void f1OpensTheMatchingHelpSection_data();
     void f1OpensTheMatchingHelpSection();
     void keyboardOnlyRound();
+    void everyMenuHasItsOwnMnemonic();
 
 private:
     // Presses the score grid's cell and runs `scenario` while the band list is shown
@@ -855,6 +859,29 @@ void BandListWindowTest::keyboardOnlyRound() {
     QTest::keyClick(grid, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(ended);
     QVERIFY(m_dialogs->shown().empty());
+}
+
+// Every command of both menu bars can be reached with Alt, and no two in one menu share
+// a letter (the second would never be reached).
+void BandListWindowTest::everyMenuHasItsOwnMnemonic() {
+    const std::function<void(const QList<QAction*>&, const QString&)> check =
+        [&](const QList<QAction*>& actions, const QString& where) {
+            QSet<QChar> letters;
+            for (const QAction* action : actions) {
+                if (action->isSeparator())
+                    continue;
+                const QString text = action->text();
+                const qsizetype amp = text.indexOf(u'&');
+                QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(where + u'/' + text));
+                const QChar letter = text.at(amp + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(where + u'/' + text));
+                letters.insert(letter);
+                if (action->menu())
+                    check(action->menu()->actions(), where + u'/' + text);
+            }
+        };
+    check(m_form1->menuBar()->actions(), QStringLiteral("main"));
+    check(m_form10->MainMenu1->actions(), QStringLiteral("band list"));
 }
 
 QTEST_MAIN(BandListWindowTest)
