@@ -1,64 +1,60 @@
+#include "core/CommandLineHelp.h"
+#include "core/HelpText.h"
 #include "forms/PolishQtTranslation.h"
 #include "forms/Program.h"
-#include "forms/Unit1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTextStream>
+#include <string_view>
 
 namespace {
 
-struct ProgramOptions {
-    QCommandLineParser parser;
-    QCommandLineOption home{QStringLiteral("home"),
-                            QStringLiteral("Katalog programu (wzorzec, ustawienia, pomoc, lista "
-                                           "błędów)."),
-                            QStringLiteral("DIR")};
+constexpr int kExitUsage = 2;
 
-    ProgramOptions() {
-        parser.setApplicationDescription(QStringLiteral("Quorvel: punktacja zawodów DX"));
-        parser.addHelpOption();
-        parser.addVersionOption();
-        parser.addOption(home);
-        parser.addPositionalArgument(QStringLiteral("PLIK"),
-                                     QStringLiteral("Dziennik do otwarcia zamiast ostatniego."),
-                                     QStringLiteral("[PLIK]"));
+// --help and --version answer before the application exists, so they need no display.
+bool answeredWithoutWindow(int argc, char* argv[], QTextStream& out) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            out << programHelpText(desktopProgramHelp());
+            return true;
+        }
+        if (argument == "--version") {
+            out << "quorvel " << QUORVEL_VERSION << "\n";
+            return true;
+        }
     }
-};
-
-QStringList argumentList(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
-
-    // --help and --version answer before the application object, which needs a display.
-    {
-        ProgramOptions early;
-        // Qt's own options (-platform, -style …) are not known yet: only these two matter.
-        (void)early.parser.parse(argumentList(argc, argv));
-        if (early.parser.isSet(QStringLiteral("help")))
-            early.parser.showHelp(0);
-        if (early.parser.isSet(QStringLiteral("version")))
-            early.parser.showVersion();
-    }
+    QTextStream out(stdout);
+    if (answeredWithoutWindow(argc, argv, out))
+        return 0;
 
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    // Qt's own file, print, page and font dialogs in Polish, as the rest of the program.
     installPolishQtTranslation(&app);
 
-    ProgramOptions options;
-    options.parser.process(app);
+    // QApplication has taken its own options (-platform, -style, ...) off the line.
+    QCommandLineParser parser;
+    addOptions(parser, desktopProgramHelp().options);
+    if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
+        const QStringList unknown = parser.unknownOptionNames();
+        QTextStream err(stderr);
+        err << "quorvel: "
+            << (unknown.isEmpty() ? QStringLiteral("Błędny wiersz poleceń.")
+                                  : QStringLiteral("Nieznana opcja %1.").arg(unknown.first()))
+            << "\nPomoc: quorvel --help\n";
+        return kExitUsage;
+    }
 
-    QuorvelProgram program(options.parser.value(options.home));
-    const QStringList files = options.parser.positionalArguments();
-    if (!files.isEmpty() && !program.mainWindow().startupAskedToEnd())
-        program.mainWindow().openNamedLog(files.constFirst());
-    program.start();
+    QuorvelProgram program(parser.value(QStringLiteral("home")));
+    program.start(parser.positionalArguments().value(0));
     return QApplication::exec();
 }

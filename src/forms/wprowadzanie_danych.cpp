@@ -93,9 +93,6 @@ TForm2::TForm2(AppState& state, UserDialogs& dialogs, TForm10& bandList)
                      readableOn(Qt::blue, label->palette().color(QPalette::Window)));
     }
 
-    connect(&bandList, &TForm10::editRequested, this, &TForm2::SpeedButton2Click);
-    // A confirmation must never land on a list that is no longer shown.
-    connect(&bandList, &TForm10::closing, this, &QWidget::hide);
     addHelpKey(this, m_state, m_dialogs, HelpTopic::kEntry);
 }
 
@@ -140,8 +137,7 @@ void TForm2::Button1Click() {
     writeEntry(m_state.table, m_band, result);
     m_edit.editLine = result.line;
     m_bandList.selectIndex(m_edit.editIndex);
-    if (m_hooks.recomputeScore)
-        m_hooks.recomputeScore();
+    emit logChanged();
     close();
 }
 

@@ -116,8 +116,7 @@ void DesktopConventionsTest::helpAndVersionWithoutDisplay_data() {
     QTest::addColumn<QString>("shows");
     QTest::newRow("help") << "--help"
                           << "--home";
-    QTest::newRow("version") << "--version"
-                             << "Quorvel";
+    QTest::newRow("version") << "--version" << QStringLiteral("quorvel " QUORVEL_VERSION);
 }
 
 void DesktopConventionsTest::helpAndVersionWithoutDisplay() {
