@@ -5,6 +5,14 @@
 
 namespace {
 
+// stderr without Qt's own notes (the offscreen platform's "QStandardPaths: ..." when the
+// runtime directory is not set), which are not the tool's messages.
+QStringList toolLines(const QString& err) {
+    QStringList lines = err.split('\n');
+    lines.removeIf([](const QString& line) { return line.startsWith("QStandardPaths:"); });
+    return lines;
+}
+
 // Every command with the options its help must list, as the command-line contract names
 // them; --json and --help are every command's.
 struct CommandCase {
@@ -31,7 +39,7 @@ TEST_P(CommandHelp, ListsEveryArgumentAndOptionOnALineOfItsOwn) {
     const CommandCase& c = GetParam();
     const CliResult result = runCli({QString::fromLatin1(c.name), "--help"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_TRUE(result.err.isEmpty());
+    EXPECT_EQ(toolLines(result.err).join('\n'), QString()) << result.err.toStdString();
     EXPECT_TRUE(result.out.startsWith(
         QStringLiteral("Użycie: quorvel-cli [--home DIR] %1 ").arg(QLatin1String(c.name))))
         << result.out.toStdString();
@@ -121,7 +129,7 @@ TEST_P(UsageMessages, AreOnePolishSentence) {
     const CliResult result = runCli(c.arguments);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
-    const QStringList lines = result.err.split('\n');
+    const QStringList lines = toolLines(result.err);
     EXPECT_EQ(lines.first(), QStringLiteral("quorvel-cli: ") + QString::fromUtf8(c.message));
     EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("Użycie: quorvel-cli")))
         << result.err.toStdString();
