@@ -130,8 +130,7 @@ void TForm7::Button2Click() {
         // What was filled before the failure stays filled: the log must show it.
         if (result.modified()) {
             m_state.markModified();
-            if (m_hooks.recomputeScore)
-                m_hooks.recomputeScore();
+            emit logChanged();
         }
         m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"), error.userText());
         return;
@@ -139,8 +138,7 @@ void TForm7::Button2Click() {
     resetProgress();
     if (result.modified())
         m_state.markModified();
-    if (m_hooks.recomputeScore)
-        m_hooks.recomputeScore();
+    emit logChanged();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
                           closingText(result.errorEntries > 0));
     close();

@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "common/CaseName.h"
 #include "common/TestFiles.h"
 
 #include <QFile>
@@ -98,6 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr,
                     2,
                     "Polecenie import przyjmuje argumenty LOG ADIF, a podano ich 1."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&FailureCase::name));
 
 } // namespace
