@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "common/CaseName.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -77,9 +78,7 @@ TEST_P(CommandHelp, TheProgramHelpListsTheCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandHelp, testing::ValuesIn(kCommands),
-                         [](const testing::TestParamInfo<CommandCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         namedBy(&CommandCase::name));
 
 // A wrong line: exit 2, one Polish sentence after the program's name, then the usage.
 struct UsageCase {
@@ -136,9 +135,7 @@ TEST_P(UsageMessages, AreOnePolishSentence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, UsageMessages, testing::ValuesIn(kUsageCases),
-                         [](const testing::TestParamInfo<UsageCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         namedBy(&UsageCase::name));
 
 TEST(ProgramHelp, NamesTheProgramOptionsAndHowToGetACommandsHelp) {
     const CliResult result = runCli({"--help"});
