@@ -1,17 +1,18 @@
 #pragma once
 
+#include "bandlist/BandListStatusHint.h"
+
 #include <QFrame>
 #include <array>
 
 class QLabel;
 
-// The band list's status bar: three counter panels of 50 pixels with centred text and a
-// fourth panel taking the rest. Its hint follows the mouse over the panels.
+// The band list's status bar: the counter panels (kCounterPanelWidth pixels) with centred text and
+// a fourth panel taking the rest. Its hint follows the mouse over the panels.
 class BandListStatusBar : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int kPanelCount = 4;
-    static constexpr int kCounterPanelWidth = 50;
+    static constexpr int kPanelCount = kCounterPanelCount + 1;
 
     explicit BandListStatusBar(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "forms/Unit1.h"
 
+#include "bandlist/BandListTitle.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "core/ProgramInfo.h"
@@ -507,7 +508,7 @@ void TForm1::Wydruk1Click() {
     try {
         if (PrintScoreSheet(renderer, m_state.table, m_state.stationCall, toCp1250(dateText)) ==
             PrintOutcome::RefusedLandscape) {
-            showError(toUnicode(kLandscapeMessage));
+            showError(landscapeMessage());
             return;
         }
     } catch (const QuorvelError& error) {
@@ -516,7 +517,7 @@ void TForm1::Wydruk1Click() {
     }
     QCoreApplication::processEvents();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
-                          toUnicode(kSentToPrinterMessage));
+                          sentToPrinterMessage());
 }
 
 QPrinter& TForm1::printer() {
@@ -606,8 +607,12 @@ void TForm1::StringGrid1SelectCell() {
 void TForm1::StringGrid1MouseMove(QPoint position) {
     m_state.selectedBand = 0;
     m_state.selectedColumn = 0;
+    // The hand shows inside the cells of the columns that open a band list, not on their
+    // grid lines and not over the heading row.
     const int x = position.x();
-    const bool overNumbers = ((x > 84 && x < 168) || (x > 252 && x < 336)) && position.y() > 24;
+    const bool insideCell = x % kCellSize.width() != 0;
+    const bool listColumn = bandListKindForColumn(x / kCellSize.width()).has_value();
+    const bool overNumbers = insideCell && listColumn && position.y() > kCellSize.height();
     StringGrid1->viewport()->setCursor(overNumbers ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -616,7 +621,7 @@ void TForm1::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
     // must not reuse the cell selected before.
     const QTableWidgetItem* pressed = StringGrid1->itemAt(position);
     const bool selectedByPress = button == Qt::LeftButton && pressed && pressed->isSelected();
-    const bool bandListColumn = m_state.selectedColumn == 1 || m_state.selectedColumn == 3;
+    const bool bandListColumn = bandListKindForColumn(m_state.selectedColumn).has_value();
     if (selectedByPress && bandListColumn) {
         emit bandListRequested();
         przeliczanie_danych();

@@ -88,7 +88,7 @@ void TForm8::Button1Click() {
     if (step.end == NameSearch::End::None)
         return;
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"),
-                          toUnicode(NameSearch::endMessage(step.end)));
+                          NameSearch::endMessage(step.end));
     if (step.end == NameSearch::End::Finished)
         Edit1->setFocus();
 }
