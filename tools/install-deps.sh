@@ -7,6 +7,7 @@ QUORVEL_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
     poppler-utils strace desktop-file-utils
+    dpkg-dev lintian appstream man-db
 )
 
 quorvel_install_deps() {

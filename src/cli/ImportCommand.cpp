@@ -3,6 +3,7 @@
 #include "adif/AdifImport.h"
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
+#include "cli/CliOutput.h"
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
 
@@ -32,21 +33,19 @@ void printSummary(QTextStream& out, const AdifImportResult& result, const QStrin
 
 int runImportCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption jsonOption(QStringLiteral("json"));
-    parser.addOption(jsonOption);
-    parseCommandArguments(parser, arguments, 2);
+    parseCommandArguments(parser, "import", arguments);
     const QString logFile = parser.positionalArguments().at(0);
     const QString adifFile = parser.positionalArguments().at(1);
     LoadedLog log = loadLogForCli(context, logFile);
     // The template is read as a fresh log; saving the import back would overwrite it.
     if (log.isTemplate)
         throw QuorvelError(QuorvelError::Kind::Usage,
-                           QStringLiteral("Szablon dziennika nie może być zapisany"), logFile);
+                           QStringLiteral("Szablon dziennika nie może być zapisany."), logFile);
     AdifImportResult result;
     ImportAdifFile(log.table, adifFile, context.paths, result);
     SaveLog(log.table, logFile);
-    if (parser.isSet(jsonOption))
-        context.out << QJsonDocument(resultJson(result)).toJson(QJsonDocument::Compact) << "\n";
+    if (optionSet(parser, "json"))
+        writeJson(context.out, resultJson(result));
     else
         printSummary(context.out, result, context.paths.errorListPath());
     return 0;

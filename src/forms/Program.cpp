@@ -32,12 +32,14 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption) {
 
 QuorvelProgram::~QuorvelProgram() = default;
 
-void QuorvelProgram::start() {
+void QuorvelProgram::start(const QString& logFile) {
     if (m_form1->startupAskedToEnd()) {
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         return;
     }
     m_form1->show();
+    if (!logFile.isEmpty())
+        m_form1->openLogFile(logFile);
 }
 
 template <class Window> void QuorvelProgram::recomputeScoreOnLogChange(Window& window) {

@@ -27,8 +27,9 @@ public:
     QuorvelProgram& operator=(const QuorvelProgram&) = delete;
 
     // Shows the main window, or ends the program as soon as the event loop starts when the
-    // start-up asked for that (no template).
-    void start();
+    // start-up asked for that (no template). A `logFile` named on the command line is opened
+    // in place of the one used last.
+    void start(const QString& logFile = {});
 
     AppState& state() { return m_state; }
     UserDialogs& dialogs() { return m_dialogs; }

@@ -358,6 +358,10 @@ void TForm1::OpenLog() {
                                                     logFileFilters(), logFileFilters().at(0));
     if (fileName.isEmpty())
         return;
+    openLogFile(fileName);
+}
+
+void TForm1::openLogFile(const QString& fileName) {
     m_state.currentFileName = fileName;
     showFileName(fileName);
     if (!loadLogFile(fileName)) {
@@ -545,7 +549,13 @@ void TForm1::ShowAbout() {
                        "osobno dla każdego pasma.\n"
                        "Wynik końcowy to suma punktów z poszczególnych pasm.\n"
                        "\n"
-                       "Quorvel wersja %1")
+                       "Quorvel wersja %1, © 2026 twórcy programu Quorvel\n"
+                       "\n"
+                       "Licencja: GNU General Public License w wersji 3 lub dowolnej "
+                       "późniejszej (GPL-3.0-or-later).\n"
+                       "Program jest rozpowszechniany bez jakiejkolwiek gwarancji.\n"
+                       "Wykaz podmiotów DXCC i strefy CQ wzorca pochodzą z tabel pakietu\n"
+                       "cqrlog-data (GPL-2.0-or-later).")
             .arg(programVersion()));
 }
 

@@ -35,6 +35,8 @@ public:
 
     void NewLog();
     void OpenLog();
+    // Open without the dialog: the log named on the command line (the desktop entry's %f).
+    void openLogFile(const QString& fileName);
     // True when the log was written.
     bool SaveCommand();
     bool SaveAsCommand();

@@ -568,6 +568,7 @@ void MainWindowTest::helpAndAbout() {
                           "osobno dla każdego pasma.",
                           "Wynik końcowy to suma punktów z poszczególnych pasm.", ""}));
     QVERIFY(lines.at(5).contains(programVersion()));
+    QVERIFY(lines.mid(6).join(' ').contains(QStringLiteral("GPL-3.0-or-later")));
 }
 
 void MainWindowTest::failedSaveShowsTheErrorAndKeepsEverything() {
