@@ -98,12 +98,15 @@ TEST(PreviousVersionRow, DropsTheDateFields) {
 // A previous-version log and a template, made to the layouts the two versions use.
 class Conversion : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { writeTemplate(395); }
+
+    // A template with `namedRows` named entities, the empty slots up to 400, then the zones.
+    void writeTemplate(int namedRows) const {
         std::string templateText = "header\r\n";
-        for (int n = 1; n <= 395; ++n)
+        for (int n = 1; n <= namedRows; ++n)
             templateText +=
                 "  1; |N" + std::to_string(n) + "|New " + std::to_string(n) + ";;;;;;;;;;\r\n";
-        for (int n = 396; n <= 400; ++n)
+        for (int n = namedRows + 1; n <= 400; ++n)
             templateText += "   ;;;;;;;;;;;\r\n";
         for (int z = 1; z <= 40; ++z)
             templateText += "   ; |" + std::to_string(z) + "|zone;;;;;;;;;;\r\n";
@@ -181,13 +184,7 @@ TEST_F(Conversion, HeaderTestIgnoresCaseAndConvertedLogIsNotConvertedAgain) {
 }
 
 TEST_F(Conversion, TemplateRowsAfterThe395thKeepTheirLabels) {
-    std::string templateText = "header\r\n";
-    for (int n = 1; n <= 397; ++n)
-        templateText +=
-            "  1; |N" + std::to_string(n) + "|New " + std::to_string(n) + ";;;;;;;;;;\r\n";
-    for (int n = 398; n <= 400; ++n)
-        templateText += "   ;;;;;;;;;;;\r\n";
-    writeBytes(templatePath(), templateText);
+    writeTemplate(397);
     writeBytes(logPath(), oldLog(393));
 
     const LoadedLog log = LoadLog(logPath(), templatePath());
