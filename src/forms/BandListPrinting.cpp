@@ -89,7 +89,7 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
     const LayoutAndKind what = layoutAndKind(command);
     const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
     if (verdict != LandscapeVerdict::Portrait)
-        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, toUnicode(kLandscapeMessage));
+        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, landscapeMessage());
     if (verdict == LandscapeVerdict::Refuse)
         return;
     const BandListPrintout printout = printoutOf(form, state, what);
@@ -100,6 +100,5 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
         dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, error.userText());
         return;
     }
-    dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,
-                        toUnicode(kSentToPrinterMessage));
+    dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice, sentToPrinterMessage());
 }

@@ -1,5 +1,6 @@
 #include "forms/Unit1.h"
 
+#include "bandlist/BandListTitle.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "core/ProgramInfo.h"
@@ -561,7 +562,7 @@ void TForm1::Wydruk1Click() {
     try {
         if (PrintScoreSheet(renderer, m_state.table, m_state.stationCall, toCp1250(dateText)) ==
             PrintOutcome::RefusedLandscape) {
-            showError(toUnicode(kLandscapeMessage));
+            showError(landscapeMessage());
             return;
         }
     } catch (const QuorvelError& error) {
@@ -570,7 +571,7 @@ void TForm1::Wydruk1Click() {
     }
     QCoreApplication::processEvents();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
-                          toUnicode(kSentToPrinterMessage));
+                          sentToPrinterMessage());
 }
 
 QPrinter& TForm1::printer() {
@@ -661,12 +662,14 @@ void TForm1::StringGrid1SelectCell() {
 void TForm1::StringGrid1MouseMove(QPoint position) {
     m_state.selectedBand = 0;
     m_state.selectedColumn = 0;
+    // The hand shows inside the cells of the columns that open a band list, not on their
+    // grid lines and not over the heading row.
     const int x = position.x();
-    const auto inside = [&](int column) {
-        const int left = StringGrid1->columnViewportPosition(column);
-        return x > left && x < left + StringGrid1->columnWidth(column);
-    };
-    const bool overNumbers = (inside(1) || inside(3)) && position.y() > StringGrid1->rowHeight(0);
+    const int column = StringGrid1->columnAt(x);
+    const int left = StringGrid1->columnViewportPosition(column);
+    const bool insideCell = column >= 0 && x > left && x < left + StringGrid1->columnWidth(column);
+    const bool listColumn = insideCell && bandListKindForColumn(column).has_value();
+    const bool overNumbers = listColumn && position.y() > StringGrid1->rowHeight(0);
     StringGrid1->viewport()->setCursor(overNumbers ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -675,7 +678,7 @@ void TForm1::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
     // must not reuse the cell selected before.
     const QTableWidgetItem* pressed = StringGrid1->itemAt(position);
     const bool selectedByPress = button == Qt::LeftButton && pressed && pressed->isSelected();
-    const bool bandListColumn = m_state.selectedColumn == 1 || m_state.selectedColumn == 3;
+    const bool bandListColumn = bandListKindForColumn(m_state.selectedColumn).has_value();
     if (selectedByPress && bandListColumn) {
         emit bandListRequested();
         przeliczanie_danych();
