@@ -1,6 +1,7 @@
 #include "core/LogFile.h"
 
 #include "core/FixedText.h"
+#include "core/LogHeader.h"
 #include "core/PreviousVersionConversion.h"
 #include "core/QuorvelError.h"
 #include "core/TemplateLine.h"
@@ -21,7 +22,7 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
 
 bool isLogHeader(std::string_view header) {
     const std::string lower = toLowerAscii(withoutTrailingBlanks(header));
-    return lower == toLowerAscii(kLogHeader) || lower == toLowerAscii(kConvertedLogHeader) ||
+    return lower == toLowerAscii(logHeader()) || lower == toLowerAscii(convertedLogHeader()) ||
            isPreviousVersionHeader(header);
 }
 
@@ -57,7 +58,7 @@ LogTable readLogRows(QIODevice& device, bool templateLines) {
 std::string formatLog(const LogTable& table) {
     std::string out;
     out.reserve(64 * 1024);
-    out.append(kLogHeader).append("\r\n");
+    out.append(logHeader()).append("\r\n");
     for (int row = 1; row <= LogTable::kRowCount; ++row) {
         const LogRow& logRow = table.row(row);
         out += trimRight(logRow.label());

@@ -14,11 +14,6 @@
 // Windows-1250 with CR LF line ends. The template has the same layout with 4 extra
 // characters (entity number and a separator) in front of each data line.
 
-// The header that SaveLog writes ("ę" as its Windows-1250 byte).
-inline constexpr std::string_view kLogHeader =
-    "Prosz\xEA nie poprawiac tego recznie;Call-80m;Weryf-80m;call-40m;Weryf-40m;Call-20m;"
-    "Weryf-20m;Call-15m;Weryf-15m;Call-10m;Weryf-10m";
-
 // No log, old or new, comes near this: every one of its lines would have to be as long as
 // the reader keeps. Larger files are refused before anything is read or converted.
 inline constexpr qint64 kMaxLogFileSize = (LogTable::kRowCount + 1) * (kMaxLineLength + 2);

@@ -3,6 +3,7 @@
 #include "core/FileFingerprint.h"
 #include "core/FixedText.h"
 #include "core/LogFile.h"
+#include "core/LogHeader.h"
 #include "core/QuorvelError.h"
 #include "core/TemplateLine.h"
 #include "core/TextFile.h"
@@ -50,7 +51,7 @@ void checkTemplate(const QString& templatePath) {
     std::string line;
     bool cut = false;
     if (!readTextLine(file, line, &cut) || cut ||
-        toLowerAscii(trimRight(line)) != toLowerAscii(kLogHeader))
+        toLowerAscii(trimRight(line)) != toLowerAscii(logHeader()))
         refuse(templatePath, QStringLiteral("pierwszy wiersz nie jest nagłówkiem dziennika"));
     for (int row = 1; row <= LogTable::kRowCount; ++row) {
         if (!readTextLine(file, line, &cut))

@@ -2,7 +2,9 @@
 
 #include "adif/AdifImport.h"
 #include "core/QuorvelError.h"
+#include "forms/HelpTopic.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,12 +37,13 @@ QString helpText() {
         "podmiotów), rekordy te zostaną zapisane w pliku BLEDY.TXT");
 }
 
-QString closingText(bool errorEntriesWritten) {
+// The error list is named with its full path: where it lies depends on how Quorvel runs.
+QString closingText(bool errorEntriesWritten, const QString& errorListPath) {
     QString text = QStringLiteral("Dane zostały zaimportowane.");
     if (errorEntriesWritten)
         text += QStringLiteral("\n\nRekordy nie zawierające informacji o podmiocie DXCC\nlub o "
-                               "niezidentyfikowanym numerze podmiotu zostały\nzapisane w pliku "
-                               "BLEDY.TXT.");
+                               "niezidentyfikowanym numerze podmiotu zostały\nzapisane w pliku\n") +
+                QDir::toNativeSeparators(errorListPath) + QLatin1Char('.');
     return text;
 }
 
@@ -90,6 +93,7 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm7::Button4Click);
+    addHelpKey(this, m_state, m_dialogs, HelpTopic::kImport);
     FormCreate();
 }
 
@@ -148,7 +152,7 @@ void TForm7::Button2Click() {
         m_state.markModified();
     emit logChanged();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
-                          closingText(result.errorEntries > 0));
+                          closingText(result.errorEntries > 0, m_state.paths.errorListPath()));
     close();
 }
 

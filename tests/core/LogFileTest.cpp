@@ -2,6 +2,7 @@
 #include "common/CaseName.h"
 #include "common/TestFiles.h"
 #include "core/FixedText.h"
+#include "core/LogHeader.h"
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"
 
@@ -169,7 +170,7 @@ TEST_P(RecognisesLogs, ByTheHeaderAndTheAbsenceOfNulBytes) {
     EXPECT_EQ(fileHoldsLog(file), GetParam().isLog);
 }
 
-const std::string kHeader(kLogHeader);
+const std::string kHeader = logHeader();
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RecognisesLogs,

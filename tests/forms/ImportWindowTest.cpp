@@ -4,6 +4,7 @@
 #include "core/LogFile.h"
 #include "forms/Unit7.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +31,7 @@ const QString kImported = QStringLiteral("Dane zostały zaimportowane.");
 const QString kImportedWithErrors =
     QStringLiteral("Dane zostały zaimportowane.\n\nRekordy nie zawierające informacji o "
                    "podmiocie DXCC\nlub o niezidentyfikowanym numerze podmiotu zostały\n"
-                   "zapisane w pliku BLEDY.TXT.");
+                   "zapisane w pliku\n");
 
 } // namespace
 
@@ -138,6 +139,9 @@ void ImportWindowTest::importFillsTheLogAndCloses() {
     QFETCH(QByteArray, adif);
     QFETCH(QString, closingText);
     QFETCH(bool, modified);
+    // The error list is named by its full path, which only the test's home knows.
+    if (closingText.endsWith(u'\n'))
+        closingText += QDir::toNativeSeparators(m_state->paths.errorListPath()) + u'.';
     importFile(adif);
 
     QCOMPARE(m_dialogs->shown().size(), size_t(1));
