@@ -42,8 +42,8 @@ protected:
     std::map<QString, QByteArray> disk() const {
         std::map<QString, QByteArray> files;
         for (const char* folder : {"", "home/"})
-            for (const QString& name : QDir(file(QString::fromLatin1(folder)))
-                                           .entryList(QDir::Files | QDir::Hidden | QDir::System))
+            for (const QString& name :
+                 QDir(file(QString::fromLatin1(folder))).entryList(QDir::Files | QDir::Hidden))
                 files[QString::fromLatin1(folder) + name] =
                     readFile(file(QString::fromLatin1(folder) + name));
         return files;
