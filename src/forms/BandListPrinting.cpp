@@ -74,15 +74,19 @@ private:
     int m_selected;
 };
 
-} // namespace
-
-void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
-                   TForm10::PrintCommand command) {
+void nameDocument(TForm10& form, const AppState& state) {
     form.printer().setDocName(printDocumentName(
         state,
         QString::fromLatin1(bandName(form.band()).data(), qsizetype(bandName(form.band()).size())) +
             (form.kind() == BandListKind::Zones ? QStringLiteral("_strefy")
                                                 : QStringLiteral("_podmioty"))));
+}
+
+} // namespace
+
+void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
+                   TForm10::PrintCommand command) {
+    nameDocument(form, state);
     if (!dialogs.choosePrinter(form.printer()))
         return;
     QtPrintRenderer renderer(form.printer());
@@ -102,4 +106,34 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
     }
     dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,
                         toUnicode(kSentToPrinterMessage));
+}
+
+void previewBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
+                     TForm10::PrintCommand command) {
+    nameDocument(form, state);
+    const LayoutAndKind what = layoutAndKind(command);
+    {
+        QtPrintRenderer renderer(form.printer());
+        const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
+        if (verdict != LandscapeVerdict::Portrait)
+            dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError,
+                                toUnicode(kLandscapeMessage));
+        if (verdict == LandscapeVerdict::Refuse)
+            return;
+    }
+    const BandListPrintout printout = printoutOf(form, state, what);
+    // Shown once after the preview: a box inside its painting would return with each redraw.
+    QString failure;
+    dialogs.previewPrint(form.printer(), [&](QPrinter& target) {
+        QtPrintRenderer renderer(target);
+        if (landscapeVerdict(renderer, landscapeRule(what.layout)) == LandscapeVerdict::Refuse)
+            return;
+        try {
+            PrintBandList(renderer, printout);
+        } catch (const QuorvelError& error) {
+            failure = error.userText();
+        }
+    });
+    if (!failure.isEmpty())
+        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, failure);
 }

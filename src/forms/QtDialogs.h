@@ -27,6 +27,7 @@ public:
     std::optional<QFont> chooseFixedFont(const QFont& current) override;
     bool choosePrinter(QPrinter& printer) override;
     bool setUpPrinter(QPrinter& printer) override;
+    void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     QWidget* parentWidget() const;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -35,4 +36,7 @@ public:
     // The print dialog (false when cancelled) and the printer set-up dialog.
     virtual bool choosePrinter(QPrinter& printer) = 0;
     virtual bool setUpPrinter(QPrinter& printer) = 0;
+    // The print preview over `printer`: `paint` draws the printout on the printer it is
+    // handed, each time the preview needs the pages (and once more when printed from it).
+    virtual void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };

@@ -61,3 +61,8 @@ bool ScriptedDialogs::setUpPrinter(QPrinter&) {
     m_shown.push_back({QStringLiteral("setup"), {}, {}, Icon::Information, {}, {}});
     return nextAnswer().toBool();
 }
+
+void ScriptedDialogs::previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    m_shown.push_back({QStringLiteral("preview"), {}, {}, Icon::Information, {}, {}});
+    paint(printer);
+}

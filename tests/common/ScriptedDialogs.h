@@ -11,7 +11,8 @@
 class ScriptedDialogs : public UserDialogs {
 public:
     struct Shown {
-        QString kind; // "message", "ask", "input", "open", "save", "font", "print", "setup"
+        QString kind; // "message", "ask", "input", "open", "save", "font", "print", "setup",
+                      // "preview" (the pages are painted on the printer once, as shown)
         QString caption;
         QString text; // message or prompt text, or the proposed file name
         Icon icon = Icon::Information;
@@ -43,6 +44,7 @@ public:
     std::optional<QFont> chooseFixedFont(const QFont& current) override;
     bool choosePrinter(QPrinter& printer) override;
     bool setUpPrinter(QPrinter& printer) override;
+    void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     QVariant nextAnswer();
