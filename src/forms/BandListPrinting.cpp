@@ -93,7 +93,7 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
     const LayoutAndKind what = layoutAndKind(command);
     const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
     if (verdict != LandscapeVerdict::Portrait)
-        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, toUnicode(kLandscapeMessage));
+        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, landscapeMessage());
     if (verdict == LandscapeVerdict::Refuse)
         return;
     const BandListPrintout printout = printoutOf(form, state, what);
@@ -104,8 +104,7 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
         dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, error.userText());
         return;
     }
-    dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,
-                        toUnicode(kSentToPrinterMessage));
+    dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice, sentToPrinterMessage());
 }
 
 void previewBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
@@ -116,8 +115,7 @@ void previewBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
         QtPrintRenderer renderer(form.printer());
         const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
         if (verdict != LandscapeVerdict::Portrait)
-            dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError,
-                                toUnicode(kLandscapeMessage));
+            dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, landscapeMessage());
         if (verdict == LandscapeVerdict::Refuse)
             return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bandlist/BandListStatusHint.h"
+
 #include <QFrame>
 #include <array>
 
@@ -11,8 +13,7 @@ class QLabel;
 class BandListStatusBar : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int kPanelCount = 4;
-    static constexpr int kCounterPanelWidth = 50;
+    static constexpr int kPanelCount = kCounterPanelCount + 1;
 
     explicit BandListStatusBar(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "forms/Unit1.h"
 
+#include "bandlist/BandListTitle.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "core/ProgramInfo.h"
@@ -598,7 +599,7 @@ void TForm1::Wydruk1Click() {
         return;
     try {
         if (!paintScoreSheet(printer())) {
-            showError(toUnicode(kLandscapeMessage));
+            showError(landscapeMessage());
             return;
         }
     } catch (const QuorvelError& error) {
@@ -607,14 +608,14 @@ void TForm1::Wydruk1Click() {
     }
     QCoreApplication::processEvents();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
-                          toUnicode(kSentToPrinterMessage));
+                          sentToPrinterMessage());
 }
 
 void TForm1::PrintPreviewClick() {
     askStationCallIfMissing(m_state, m_dialogs);
     printer().setDocName(printDocumentName(m_state));
     if (printer().pageLayout().orientation() == QPageLayout::Landscape) {
-        showError(toUnicode(kLandscapeMessage));
+        showError(landscapeMessage());
         return;
     }
     // A failure is shown once, after the preview: a message box in the middle of its
@@ -727,12 +728,14 @@ void TForm1::StringGrid1SelectCell() {
 void TForm1::StringGrid1MouseMove(QPoint position) {
     m_state.selectedBand = 0;
     m_state.selectedColumn = 0;
+    // The hand shows inside the cells of the columns that open a band list, not on their
+    // grid lines and not over the heading row.
     const int x = position.x();
-    const auto inside = [&](int column) {
-        const int left = StringGrid1->columnViewportPosition(column);
-        return x > left && x < left + StringGrid1->columnWidth(column);
-    };
-    const bool overNumbers = (inside(1) || inside(3)) && position.y() > StringGrid1->rowHeight(0);
+    const int column = StringGrid1->columnAt(x);
+    const int left = StringGrid1->columnViewportPosition(column);
+    const bool insideCell = column >= 0 && x > left && x < left + StringGrid1->columnWidth(column);
+    const bool listColumn = insideCell && bandListKindForColumn(column).has_value();
+    const bool overNumbers = listColumn && position.y() > StringGrid1->rowHeight(0);
     StringGrid1->viewport()->setCursor(overNumbers ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -741,7 +744,7 @@ void TForm1::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
     // must not reuse the cell selected before.
     const QTableWidgetItem* pressed = StringGrid1->itemAt(position);
     const bool selectedByPress = button == Qt::LeftButton && pressed && pressed->isSelected();
-    const bool bandListColumn = m_state.selectedColumn == 1 || m_state.selectedColumn == 3;
+    const bool bandListColumn = bandListKindForColumn(m_state.selectedColumn).has_value();
     if (selectedByPress && bandListColumn) {
         emit bandListRequested();
         przeliczanie_danych();

@@ -89,7 +89,7 @@ void TForm8::Button1Click() {
     if (step.end == NameSearch::End::None)
         return;
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"),
-                          toUnicode(NameSearch::endMessage(step.end)));
+                          NameSearch::endMessage(step.end));
     // After either message the next keys belong to the search field again, never to the
     // list's prefix search, where Enter would open the entry dialog on a line nobody chose.
     returnFocusToField();

@@ -228,7 +228,7 @@ bool TForm10::buildList() {
 
     m_kind = *kind;
     m_band = band;
-    setWindowTitle(toUnicode(bandListTitle(m_kind, m_band)));
+    setWindowTitle(bandListTitle(m_kind, m_band));
 
     m_lines = buildBandListLines(m_state.table, m_band, m_kind);
     m_counters = countBandListLines(m_lines, m_kind);
@@ -236,8 +236,7 @@ bool TForm10::buildList() {
     for (const BandListLine& line : m_lines)
         ListBox1->addItem(toUnicode(line));
     showCounterPanels();
-    Label1->setText(m_kind == BandListKind::Entities ? toUnicode(prefixSearchPrompt({}))
-                                                     : QString());
+    Label1->setText(m_kind == BandListKind::Entities ? prefixSearchPrompt({}) : QString());
     Label1->adjustSize();
     StatusBar1->setPanelText(
         4, ShortenPath(QDir::toNativeSeparators(m_state.currentFileName), kShortPathLength));
@@ -376,7 +375,7 @@ bool TForm10::ListBox1KeyPress(QKeyEvent* event) {
     const bool entities = m_kind == BandListKind::Entities;
     std::string& typedPrefix = m_state.typedPrefix;
     if (entities)
-        Label1->setText(toUnicode(prefixSearchPrompt(typedPrefix)));
+        Label1->setText(prefixSearchPrompt(typedPrefix));
 
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -418,15 +417,15 @@ bool TForm10::ListBox1KeyPress(QKeyEvent* event) {
 }
 
 void TForm10::showTypedPrefix() {
-    Label1->setText(toUnicode(prefixSearchPrompt(m_state.typedPrefix)));
+    Label1->setText(prefixSearchPrompt(m_state.typedPrefix));
     Label1->adjustSize();
     Label3->setText(toUnicode(m_state.typedPrefix));
     Label3->adjustSize();
 }
 
 void TForm10::StatusBar1MouseMove(int x) {
-    if (const std::optional<std::string> hint = bandListStatusHint(x))
-        StatusBar1->setToolTip(toUnicode(*hint));
+    if (const std::optional<QString> hint = bandListStatusHint(x))
+        StatusBar1->setToolTip(*hint);
 }
 
 void TForm10::SpeedButton1Click() {

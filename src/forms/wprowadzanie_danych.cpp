@@ -101,7 +101,7 @@ void TForm2::SpeedButton2Click() {
     const auto opened = openEntry(m_bandList.lines(), m_bandList.selectedIndex());
     if (const auto* refusal = std::get_if<EntryRefusal>(&opened)) {
         m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"),
-                              toUnicode(entryRefusalMessage(*refusal)));
+                              entryRefusalMessage(*refusal));
         return;
     }
     m_edit = std::get<EntryEdit>(opened);

@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -595,6 +596,19 @@ void BandListWindowTest::fontCommandAndSettings() {
     m_state->settings.windowHeight = 0;
     TForm10 small(*m_state, *m_dialogs, nullptr);
     QCOMPARE(small.size(), QSize(425, 260));
+
+    // Only exactly bold or exactly italic has a style text: bold italic is written empty.
+    for (const auto& [bold, italic, style] :
+         {std::tuple{true, false, "bold"}, std::tuple{true, true, ""}}) {
+        QFont styled(QStringLiteral("DejaVu Sans Mono"), 12);
+        styled.setBold(bold);
+        styled.setItalic(italic);
+        m_dialogs->answerFont(styled);
+        m_form10->SpeedButton3->click();
+        Settings stored;
+        m_form10->storeSettings(stored);
+        QCOMPARE(stored.fontStyle, std::string(style));
+    }
 }
 
 void BandListWindowTest::printCommandsWaitForTheirHandler() {
@@ -694,7 +708,7 @@ void BandListWindowTest::countersFitTheirPanels() {
                          label->fontMetrics().horizontalAdvance(label->text()),
                      qPrintable(label->text()));
         }
-        QVERIFY(m_form10->StatusBar1->panel(1)->width() > BandListStatusBar::kCounterPanelWidth);
+        QVERIFY(m_form10->StatusBar1->panel(1)->width() > kCounterPanelWidth);
 
         // The hints still name the panel under the mouse, however wide it has grown.
         BandListStatusBar* bar = m_form10->StatusBar1;

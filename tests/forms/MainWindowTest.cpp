@@ -485,20 +485,24 @@ void MainWindowTest::gridPress_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("keyboardSelected");
     QTest::addColumn<bool>("opens");
 
-    QTest::newRow("entities 20m") << 3 << 3 << int(Qt::LeftButton) << true;
-    QTest::newRow("zones 80m") << 1 << 1 << int(Qt::LeftButton) << true;
-    QTest::newRow("zone points 40m") << 2 << 2 << int(Qt::LeftButton) << false;
-    QTest::newRow("band heading") << 4 << 0 << int(Qt::LeftButton) << false;
-    QTest::newRow("column heading") << 0 << 3 << int(Qt::LeftButton) << false;
-    QTest::newRow("right button on entities") << 3 << 3 << int(Qt::RightButton) << false;
+    QTest::newRow("entities 20m") << 3 << 3 << int(Qt::LeftButton) << false << true;
+    QTest::newRow("zones 80m") << 1 << 1 << int(Qt::LeftButton) << false << true;
+    QTest::newRow("zone points 40m") << 2 << 2 << int(Qt::LeftButton) << false << false;
+    QTest::newRow("band heading") << 4 << 0 << int(Qt::LeftButton) << false << false;
+    QTest::newRow("column heading") << 0 << 3 << int(Qt::LeftButton) << false << false;
+    QTest::newRow("right button on entities") << 3 << 3 << int(Qt::RightButton) << false << false;
+    QTest::newRow("right button on keyboard-selected entities")
+        << 3 << 3 << int(Qt::RightButton) << true << false;
 }
 
 void MainWindowTest::gridPress() {
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(int, button);
+    QFETCH(bool, keyboardSelected);
     QFETCH(bool, opens);
     TForm1& form = startForm();
     std::vector<std::pair<int, int>> opened;
@@ -508,6 +512,14 @@ void MainWindowTest::gridPress() {
     QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {},
                       cellCenter(form.StringGrid1, 5, 3));
     opened.clear();
+    if (keyboardSelected) {
+        // The arrow keys move the selection from the cell pressed before to the pressed one.
+        form.StringGrid1->setFocus();
+        form.StringGrid1->setCurrentCell(5, 3);
+        for (int up = 5; up > row; --up)
+            QTest::keyClick(form.StringGrid1, Qt::Key_Up);
+        QVERIFY(form.StringGrid1->item(row, column)->isSelected());
+    }
 
     QTest::mouseClick(form.StringGrid1->viewport(), Qt::MouseButton(button), {},
                       cellCenter(form.StringGrid1, row, column));
