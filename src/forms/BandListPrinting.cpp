@@ -82,6 +82,14 @@ void nameDocument(TForm10& form, const AppState& state) {
                                                 : QStringLiteral("_podmioty"))));
 }
 
+// Warns about a landscape page; false when the layout cannot be printed on it.
+bool acceptsOrientation(const Printer& renderer, LayoutAndKind what, UserDialogs& dialogs) {
+    const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
+    if (verdict != LandscapeVerdict::Portrait)
+        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, landscapeMessage());
+    return verdict != LandscapeVerdict::Refuse;
+}
+
 } // namespace
 
 void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
@@ -91,10 +99,7 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
         return;
     QtPrintRenderer renderer(form.printer());
     const LayoutAndKind what = layoutAndKind(command);
-    const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
-    if (verdict != LandscapeVerdict::Portrait)
-        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, landscapeMessage());
-    if (verdict == LandscapeVerdict::Refuse)
+    if (!acceptsOrientation(renderer, what, dialogs))
         return;
     const BandListPrintout printout = printoutOf(form, state, what);
     try {
@@ -111,14 +116,8 @@ void previewBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
                      TForm10::PrintCommand command) {
     nameDocument(form, state);
     const LayoutAndKind what = layoutAndKind(command);
-    {
-        QtPrintRenderer renderer(form.printer());
-        const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
-        if (verdict != LandscapeVerdict::Portrait)
-            dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, landscapeMessage());
-        if (verdict == LandscapeVerdict::Refuse)
-            return;
-    }
+    if (!acceptsOrientation(QtPrintRenderer(form.printer()), what, dialogs))
+        return;
     const BandListPrintout printout = printoutOf(form, state, what);
     // Shown once after the preview: a box inside its painting would return with each redraw.
     QString failure;

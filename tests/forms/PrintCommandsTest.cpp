@@ -72,6 +72,13 @@ private:
         printer.setPageOrientation(orientation);
     }
     void openBandList(Band band, int column);
+    struct PrintRow {
+        int command;
+        bool warned;
+        int pages;
+    };
+    // The list and the printer of a bandListPrintouts_data row, ready for its command.
+    PrintRow openBandListForRow();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppState> m_state;
@@ -167,6 +174,17 @@ void PrintCommandsTest::openBandList(Band band, int column) {
     QVERIFY(QTest::qWaitForWindowExposed(m_form10.get()));
 }
 
+PrintCommandsTest::PrintRow PrintCommandsTest::openBandListForRow() {
+    QFETCH(int, column);
+    QFETCH(int, command);
+    QFETCH(bool, landscape);
+    QFETCH(bool, warned);
+    QFETCH(int, pages);
+    openBandList(3, column);
+    printToFile(m_form10->printer(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return {command, warned, pages};
+}
+
 void PrintCommandsTest::bandListPrintouts_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("command");
@@ -190,14 +208,7 @@ void PrintCommandsTest::bandListPrintouts_data() {
 }
 
 void PrintCommandsTest::bandListPrintouts() {
-    QFETCH(int, column);
-    QFETCH(int, command);
-    QFETCH(bool, landscape);
-    QFETCH(bool, warned);
-    QFETCH(int, pages);
-
-    openBandList(3, column);
-    printToFile(m_form10->printer(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const auto [command, warned, pages] = openBandListForRow();
     m_form10->selectIndex(7);
     const HideCounter listHidden(m_form10->ListBox1);
     m_dialogs->answerAccept();
@@ -255,14 +266,7 @@ void PrintCommandsTest::scoreSheetPreview() {
 }
 
 void PrintCommandsTest::bandListPreviews() {
-    QFETCH(int, column);
-    QFETCH(int, command);
-    QFETCH(bool, landscape);
-    QFETCH(bool, warned);
-    QFETCH(int, pages);
-
-    openBandList(3, column);
-    printToFile(m_form10->printer(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const auto [command, warned, pages] = openBandListForRow();
     QAction* preview = m_form10->previewAction(TForm10::PrintCommand(command));
     QVERIFY(preview->isEnabled());
     QCOMPARE(preview->text(), m_form10->printAction(TForm10::PrintCommand(command))->text());
