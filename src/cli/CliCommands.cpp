@@ -7,7 +7,9 @@ std::span<const CliCommandEntry> cliCommands() {
         CliCommandEntry{"new", runNewCommand, "new LOG"},
         CliCommandEntry{"score", runScoreCommand,
                         "score LOG [--filter all|unverified|verified] [--json]"},
-        CliCommandEntry{"import", runImportCommand, "import LOG ADIF [--json]"},
+        CliCommandEntry{"import", runImportCommand,
+                        "import LOG ADIF [--confirmed-by LIST] [--call-lookup] [--cty FILE] "
+                        "[--dry-run] [--json]"},
         CliCommandEntry{"report", runReportCommand, "report LOG OUT [--call CALL] [--date TEXT]"},
         CliCommandEntry{"verify", runVerifyCommand, "verify LOG [--date TEXT]"},
         CliCommandEntry{"print", runPrintCommand,

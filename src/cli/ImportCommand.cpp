@@ -1,53 +1,110 @@
 #include "cli/CliCommands.h"
 
 #include "adif/AdifImport.h"
+#include "adif/AdifImportSummary.h"
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
 
+QString nameOf(std::string_view name) {
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
 QJsonObject resultJson(const AdifImportResult& result) {
+    QJsonObject confirmed;
+    for (const ConfirmationSource source : kAllConfirmationSources)
+        confirmed.insert(nameOf(confirmationSourceName(source)), result.confirmed[size_t(source)]);
+    QJsonObject whatIf;
+    constexpr std::array<const char*, 3> kWhatIfNames{"lotw", "eqsl", "call_lookup"};
+    for (const WhatIfOption option : kAllWhatIfOptions) {
+        const AdifWhatIf& figures = result.whatIf[size_t(option)];
+        whatIf.insert(QLatin1String(kWhatIfNames[size_t(option)]),
+                      figures.known ? QJsonValue(QJsonObject{{"cells", figures.cells},
+                                                             {"points", figures.points}})
+                                    : QJsonValue(QJsonValue::Null));
+    }
+    QJsonArray missing;
+    if (result.records > 0 && !result.anyDxccField)
+        missing.append(QStringLiteral("DXCC"));
+    if (result.records > 0 && !result.anyZoneField)
+        missing.append(QStringLiteral("CQZ"));
     return {{"records", result.records},
             {"filled_entities", result.filledEntities},
             {"filled_zones", result.filledZones},
-            {"error_entries", result.errorEntries}};
+            {"error_entries", result.errorEntries},
+            {"confirmed", confirmed},
+            {"not_confirmed", result.notConfirmed},
+            {"other_band", result.otherBand},
+            {"already_filled", result.alreadyFilled},
+            {"from_call_lookup", result.fromCallLookup()},
+            {"points_added", result.pointsAdded()},
+            {"what_if", whatIf},
+            {"missing_fields", missing}};
 }
 
-void printSummary(QTextStream& out, const AdifImportResult& result, const QString& errorList) {
-    out << "Dane zostały zaimportowane.\n"
-        << "Rekordy: " << result.records << "\n"
-        << "Wypełnione podmioty: " << result.filledEntities << "\n"
-        << "Wypełnione strefy: " << result.filledZones << "\n"
-        << "Wpisy w pliku " << QDir::toNativeSeparators(errorList) << ": " << result.errorEntries
-        << "\n";
-}
+struct ImportOptions {
+    QCommandLineOption confirmedBy{
+        QStringLiteral("confirmed-by"), {}, QStringLiteral("list"), QStringLiteral("qsl")};
+    QCommandLineOption callLookup{QStringLiteral("call-lookup")};
+    QCommandLineOption cty{QStringLiteral("cty"), {}, QStringLiteral("file")};
+    QCommandLineOption dryRun{QStringLiteral("dry-run")};
+    QCommandLineOption json{QStringLiteral("json")};
+
+    void addTo(QCommandLineParser& parser) const {
+        parser.addOptions({confirmedBy, callLookup, cty, dryRun, json});
+    }
+
+    AdifImportOptions read(const QCommandLineParser& parser) const {
+        AdifImportOptions options;
+        const auto sources = parseConfirmationList(parser.value(confirmedBy));
+        if (!sources)
+            throw CliUsageError(
+                QStringLiteral("--confirmed-by takes a comma list of qsl, lotw, eqsl"));
+        options.confirmedBy = *sources;
+        options.callLookup = parser.isSet(callLookup);
+        options.ctyFile = parser.value(cty);
+        options.dryRun = parser.isSet(dryRun);
+        return options;
+    }
+};
 
 } // namespace
 
 int runImportCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption jsonOption(QStringLiteral("json"));
-    parser.addOption(jsonOption);
+    const ImportOptions optionNames;
+    optionNames.addTo(parser);
     parseCommandArguments(parser, arguments, 2);
+    const AdifImportOptions options = optionNames.read(parser);
     const QString logFile = parser.positionalArguments().at(0);
     const QString adifFile = parser.positionalArguments().at(1);
     LoadedLog log = loadLogForCli(context, logFile);
     // The template is read as a fresh log; saving the import back would overwrite it.
-    if (log.isTemplate)
+    if (log.isTemplate && !options.dryRun)
         throw QuorvelError(QuorvelError::Kind::Usage,
                            QStringLiteral("Szablon dziennika nie może być zapisany"), logFile);
     AdifImportResult result;
-    ImportAdifFile(log.table, adifFile, context.paths, result);
-    SaveLog(log.table, logFile);
-    if (parser.isSet(jsonOption))
-        context.out << QJsonDocument(resultJson(result)).toJson(QJsonDocument::Compact) << "\n";
-    else
-        printSummary(context.out, result, context.paths.errorListPath());
+    ImportAdifFile(log.table, adifFile, context.paths, result, {}, options);
+    if (!options.dryRun)
+        SaveLog(log.table, logFile);
+    if (parser.isSet(optionNames.json)) {
+        QJsonObject json = resultJson(result);
+        json.insert("dry_run", options.dryRun);
+        context.out << QJsonDocument(json).toJson(QJsonDocument::Compact) << "\n";
+        return 0;
+    }
+    context.out << (options.dryRun ? QStringLiteral("Podgląd importu: nic nie zapisano.\n")
+                                   : QStringLiteral("Dane zostały zaimportowane.\n"))
+                << importSummaryText(result, options,
+                                     QDir::toNativeSeparators(context.paths.errorListPath()))
+                << "\n";
     return 0;
 }
