@@ -83,7 +83,7 @@ QString missingFieldsText(const AdifImportResult& result) {
                            : !result.anyDxccField ? QStringLiteral("DXCC")
                                                   : QStringLiteral("CQZ");
     return QStringLiteral("Plik nie ma pól %1: pobierz raport ze szczegółami QSL (w LoTW: "
-                          "„Include QSL detail”) albo włącz ustalanie podmiotu i strefy ze znaku "
+                          "„Include QSL details”) albo włącz „Podmiot i strefa ze znaku” "
                           "(--call-lookup).")
         .arg(fields);
 }

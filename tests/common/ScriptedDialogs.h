@@ -17,6 +17,7 @@ public:
         Icon icon = Icon::Information;
         QStringList filters;
         QString selectedFilter;
+        QString details; // the lines below a report's text
     };
 
     // Queue the next answers, in the order the dialogs will appear.
@@ -32,6 +33,8 @@ public:
     void clearShown() { m_shown.clear(); }
 
     void showMessage(Icon icon, const QString& caption, const QString& text) override;
+    void showReport(Icon icon, const QString& caption, const QString& text,
+                    const QString& details) override;
     Answer ask(const QString& caption, const QString& text, bool withCancel,
                Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString& caption, const QString& prompt,

@@ -109,7 +109,8 @@ void ImportWindowTest::chooseKeepsTheFileLastChosen() {
     const auto& open = m_dialogs->last();
     QCOMPARE(open.kind, QStringLiteral("open"));
     QCOMPARE(open.filters,
-             (QStringList{"Pliki ADIF (*.ADI *.adi)", QStringLiteral("Wszystkie pliki (*)")}));
+             (QStringList{"Pliki ADIF (*.ADI *.adi *.ADIF *.adif)",
+                          QStringLiteral("Wszystkie pliki (*)")}));
     QCOMPARE(open.selectedFilter, open.filters.at(0));
 
     m_dialogs->answerText(path("first.adi"));
