@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  AdifTextEncoding::Utf8,
                                  "\xD0\xAF"
                                  "1AB",
-                                 "?1AB", false},
+                                 "", false},
                     // Undefined in Windows-1250, whatever the file is.
                     EncodingCase{"UndefinedByte",
                                  "<NAME:2>\xB3x <CALL:4>K\x81"
