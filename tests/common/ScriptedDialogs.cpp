@@ -14,7 +14,8 @@ void ScriptedDialogs::showMessage(Icon icon, const QString& caption, const QStri
 
 void ScriptedDialogs::showReport(Icon icon, const QString& caption, const QString& text,
                                  const QString& details) {
-    m_shown.push_back({QStringLiteral("message"), caption, text, icon, {}, {}, details});
+    showMessage(icon, caption, text);
+    m_reportDetails = details;
 }
 
 UserDialogs::Answer ScriptedDialogs::ask(const QString& caption, const QString& text,

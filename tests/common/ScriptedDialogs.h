@@ -17,7 +17,6 @@ public:
         Icon icon = Icon::Information;
         QStringList filters;
         QString selectedFilter;
-        QString details; // the lines below a report's text
     };
 
     // Queue the next answers, in the order the dialogs will appear.
@@ -33,8 +32,10 @@ public:
     void clearShown() { m_shown.clear(); }
 
     void showMessage(Icon icon, const QString& caption, const QString& text) override;
+    // Shown as a message; the lines below its text are kept apart.
     void showReport(Icon icon, const QString& caption, const QString& text,
                     const QString& details) override;
+    const QString& lastReportDetails() const { return m_reportDetails; }
     Answer ask(const QString& caption, const QString& text, bool withCancel,
                Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString& caption, const QString& prompt,
@@ -52,4 +53,5 @@ private:
 
     std::deque<QVariant> m_answers;
     std::vector<Shown> m_shown;
+    QString m_reportDetails;
 };
