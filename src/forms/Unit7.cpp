@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr QSize kWindowSize(460, 260);
+constexpr QSize kWindowSize(460, 210);
 constexpr int kProgressBarHeight = 12;
 // The bar counts thousandths of the file: a file of any size fits its int range.
 constexpr int kProgressSteps = 1000;
