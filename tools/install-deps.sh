@@ -6,6 +6,7 @@ QUORVEL_PACKAGES=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
+    hamradio-files
     poppler-utils strace desktop-file-utils
 )
 
