@@ -99,21 +99,29 @@ bool fillCall(LogTable& table, int row, Band band, const std::string& call) {
 AdifContact readAdifContact(const AdifRecord& record) {
     const ContactFields fields = pickContactFields(record);
     AdifContact contact;
-    for (size_t source = 0; source < fields.confirmations.size(); ++source)
+    bool confirmed = false;
+    for (size_t source = 0; source < fields.confirmations.size(); ++source) {
         contact.confirmedBy[source] =
             fields.confirmations[source] != nullptr &&
             isConfirmedQsl(trimAdifValue(fields.confirmations[source]->value));
+        confirmed = confirmed || contact.confirmedBy[source];
+    }
+    contact.hasDxccField = fields.dxcc != nullptr;
+    contact.hasZoneField = fields.zone != nullptr;
+    // A contact no source confirms is never placed: the rest need not be read.
+    if (!confirmed)
+        return contact;
     if (fields.band != nullptr) {
-        contact.bandGiven = contact.bandFromBandField = true;
+        contact.bandGiven = true;
         contact.band = readAdifBand(trimAdifValue(fields.band->value));
     } else if (fields.frequency != nullptr) {
         contact.band = bandFromFrequency(fields.frequency->value);
         contact.bandGiven = contact.band.kind != AdifBand::Kind::Invalid;
     }
+    if (contact.band.kind != AdifBand::Kind::Contest)
+        return contact;
     if (fields.call != nullptr)
         contact.call = logCallSign(fields.call->value, record.encoding);
-    contact.hasDxccField = fields.dxcc != nullptr;
-    contact.hasZoneField = fields.zone != nullptr;
     contact.dxccMissing = isEmptyValue(fields.dxcc);
     contact.zoneMissing = isEmptyValue(fields.zone);
     contact.dxcc = integerValue(fields.dxcc);

@@ -24,7 +24,6 @@ inline constexpr std::string_view kCallErrorPrefix = "Znak: ";
 struct AdifContact {
     std::array<bool, 3> confirmedBy{}; // Y or V in the field of each ConfirmationSource
     bool bandGiven = false;            // a BAND field, or a FREQ field where BAND is missing
-    bool bandFromBandField = false;
     AdifBand band;
     LogCallSign call;
     std::optional<long long> dxcc; // nullopt: missing, empty or not a number
