@@ -8,6 +8,7 @@ QUORVEL_PACKAGES=(
     fonts-liberation2 fonts-dejavu-core
     hamradio-files
     poppler-utils strace desktop-file-utils
+    dpkg-dev lintian appstream man-db
 )
 
 quorvel_install_deps() {

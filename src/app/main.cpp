@@ -1,26 +1,58 @@
+#include "core/CommandLineHelp.h"
+#include "core/HelpText.h"
 #include "forms/Program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTextStream>
+#include <string_view>
+
+namespace {
+
+constexpr int kExitUsage = 2;
+
+// --help and --version answer before the application exists, so they need no display.
+bool answeredWithoutWindow(int argc, char* argv[], QTextStream& out) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            out << programHelpText(desktopProgramHelp());
+            return true;
+        }
+        if (argument == "--version") {
+            out << "quorvel " << QUORVEL_VERSION << "\n";
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    QTextStream out(stdout);
+    if (answeredWithoutWindow(argc, argv, out))
+        return 0;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
+    // QApplication has taken its own options (-platform, -style, ...) off the line.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Quorvel: punktacja zawodów DX"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption home(
-        QStringLiteral("home"),
-        QStringLiteral("Katalog programu (wzorzec, ustawienia, pomoc, lista błędów)."),
-        QStringLiteral("DIR"));
-    parser.addOption(home);
-    parser.process(app);
+    addOptions(parser, desktopProgramHelp().options);
+    if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
+        const QStringList unknown = parser.unknownOptionNames();
+        QTextStream err(stderr);
+        err << "quorvel: "
+            << (unknown.isEmpty() ? QStringLiteral("Błędny wiersz poleceń.")
+                                  : QStringLiteral("Nieznana opcja %1.").arg(unknown.first()))
+            << "\nPomoc: quorvel --help\n";
+        return kExitUsage;
+    }
 
-    QuorvelProgram program(parser.value(home));
-    program.start();
+    QuorvelProgram program(parser.value(QStringLiteral("home")));
+    program.start(parser.positionalArguments().value(0));
     return QApplication::exec();
 }

@@ -1,17 +1,37 @@
 #pragma once
 
-#include "core/Score.h"
-
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 
-// Parses the arguments after the command name; a wrong line throws CliUsageError.
-// `positionalCount` is the exact number of positional arguments the command takes.
-void parseCommandArguments(QCommandLineParser& parser, const QStringList& arguments,
-                           int positionalCount);
+// Parses the arguments after the command name against the command's arguments and options
+// as the command-line description (core/CommandLineHelp) lists them; a wrong line throws
+// CliUsageError with a Polish sentence.
+void parseCommandArguments(QCommandLineParser& parser, const char* command,
+                           const QStringList& arguments);
+
+// The option's value when it was given, else `fallback`.
+QString optionValue(const QCommandLineParser& parser, const char* option, const QString& fallback);
+bool optionSet(const QCommandLineParser& parser, const char* option);
 
 // Today's date in the locale's short format: the default of --date.
 QString todayShortDate();
 
-ScoreFilter parseFilterOption(const QString& value);
+// A usage error naming the values an option takes.
+[[noreturn]] void throwBadChoice(const char* option, const QStringList& names);
+
+// The value of `option` as one of the names in `choices`, else CliUsageError.
+template <typename T>
+T optionChoice(const QCommandLineParser& parser, const char* option,
+               std::initializer_list<std::pair<const char*, T>> choices) {
+    const QString value = parser.value(QString::fromLatin1(option));
+    QStringList names;
+    for (const auto& [name, result] : choices) {
+        if (value == QLatin1String(name))
+            return result;
+        names << QLatin1String(name);
+    }
+    throwBadChoice(option, names);
+}

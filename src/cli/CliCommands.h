@@ -12,5 +12,5 @@ int runReportCommand(CliContext& context, const QStringList& arguments);
 int runVerifyCommand(CliContext& context, const QStringList& arguments);
 int runPrintCommand(CliContext& context, const QStringList& arguments);
 
-// Every command of quorvel-cli, in the order of the usage text.
+// Every command of quorvel-cli with what runs it.
 std::span<const CliCommandEntry> cliCommands();

@@ -15,7 +15,7 @@ struct CliContext {
     QTextStream& err;
 };
 
-// A command line that is wrong: usage on stderr, exit status 2.
+// A command line that is wrong: the message and the usage on stderr, exit status 2.
 class CliUsageError : public std::runtime_error {
 public:
     explicit CliUsageError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -23,8 +23,9 @@ public:
 
 using CliCommand = int (*)(CliContext& context, const QStringList& arguments);
 
+// A command's name and what runs it; its arguments, options and help texts are in
+// core/CommandLineHelp under the same name.
 struct CliCommandEntry {
     const char* name;
     CliCommand run;
-    const char* synopsis;
 };

@@ -4,12 +4,12 @@
 #include "adif/AdifImportSummary.h"
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
+#include "cli/CliOutput.h"
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -18,7 +18,7 @@ QString nameOf(std::string_view name) {
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-QJsonObject resultJson(const AdifImportResult& result) {
+QJsonObject resultJson(const AdifImportResult& result, bool dryRun) {
     QJsonObject confirmed;
     for (const ConfirmationSource source : kAllConfirmationSources)
         confirmed.insert(nameOf(confirmationSourceName(source)), result.confirmed[size_t(source)]);
@@ -47,58 +47,45 @@ QJsonObject resultJson(const AdifImportResult& result) {
             {"from_call_lookup", result.fromCallLookup()},
             {"points_added", result.pointsAdded()},
             {"what_if", whatIf},
-            {"missing_fields", missing}};
+            {"missing_fields", missing},
+            {"dry_run", dryRun}};
 }
 
-struct ImportOptions {
-    QCommandLineOption confirmedBy{
-        QStringLiteral("confirmed-by"), {}, QStringLiteral("list"), QStringLiteral("qsl")};
-    QCommandLineOption callLookup{QStringLiteral("call-lookup")};
-    QCommandLineOption cty{QStringLiteral("cty"), {}, QStringLiteral("file")};
-    QCommandLineOption dryRun{QStringLiteral("dry-run")};
-    QCommandLineOption json{QStringLiteral("json")};
-
-    void addTo(QCommandLineParser& parser) const {
-        parser.addOptions({confirmedBy, callLookup, cty, dryRun, json});
-    }
-
-    AdifImportOptions read(const QCommandLineParser& parser) const {
-        AdifImportOptions options;
-        const auto sources = parseConfirmationList(parser.value(confirmedBy));
+AdifImportOptions importOptions(const QCommandLineParser& parser) {
+    AdifImportOptions options;
+    if (optionSet(parser, "confirmed-by")) {
+        const auto sources = parseConfirmationList(parser.value(QStringLiteral("confirmed-by")));
         if (!sources)
-            throw CliUsageError(
-                QStringLiteral("--confirmed-by takes a comma list of qsl, lotw, eqsl"));
+            throw CliUsageError(QStringLiteral("Opcja --confirmed-by przyjmuje listę "
+                                               "rozdzieloną przecinkami z wartości qsl, lotw, "
+                                               "eqsl."));
         options.confirmedBy = *sources;
-        options.callLookup = parser.isSet(callLookup);
-        options.ctyFile = parser.value(cty);
-        options.dryRun = parser.isSet(dryRun);
-        return options;
     }
-};
+    options.callLookup = optionSet(parser, "call-lookup");
+    options.ctyFile = optionValue(parser, "cty", {});
+    options.dryRun = optionSet(parser, "dry-run");
+    return options;
+}
 
 } // namespace
 
 int runImportCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
-    const ImportOptions optionNames;
-    optionNames.addTo(parser);
-    parseCommandArguments(parser, arguments, 2);
-    const AdifImportOptions options = optionNames.read(parser);
+    parseCommandArguments(parser, "import", arguments);
+    const AdifImportOptions options = importOptions(parser);
     const QString logFile = parser.positionalArguments().at(0);
     const QString adifFile = parser.positionalArguments().at(1);
     LoadedLog log = loadLogForCli(context, logFile);
     // The template is read as a fresh log; saving the import back would overwrite it.
     if (log.isTemplate && !options.dryRun)
         throw QuorvelError(QuorvelError::Kind::Usage,
-                           QStringLiteral("Szablon dziennika nie może być zapisany"), logFile);
+                           QStringLiteral("Szablon dziennika nie może być zapisany."), logFile);
     AdifImportResult result;
     ImportAdifFile(log.table, adifFile, context.paths, result, {}, options);
     if (!options.dryRun)
         SaveLog(log.table, logFile);
-    if (parser.isSet(optionNames.json)) {
-        QJsonObject json = resultJson(result);
-        json.insert("dry_run", options.dryRun);
-        context.out << QJsonDocument(json).toJson(QJsonDocument::Compact) << "\n";
+    if (optionSet(parser, "json")) {
+        writeJson(context.out, resultJson(result, options.dryRun));
         return 0;
     }
     context.out << (options.dryRun ? QStringLiteral("Podgląd importu: nic nie zapisano.\n")

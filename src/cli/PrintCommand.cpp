@@ -2,10 +2,10 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
+#include "cli/CliOutput.h"
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
 #include "core/LogFile.h"
-#include "core/TextFile.h"
 #include "printing/BandListPrintout.h"
 #include "printing/OperationsRecorder.h"
 #include "printing/QtPdfPrintout.h"
@@ -16,91 +16,65 @@
 
 namespace {
 
-struct PrintOptions {
-    QCommandLineOption sheet{QStringLiteral("sheet")};
-    QCommandLineOption band{QStringLiteral("band"), {}, QStringLiteral("band")};
-    QCommandLineOption list{QStringLiteral("list"), {}, QStringLiteral("list")};
-    QCommandLineOption layout{QStringLiteral("layout"), {}, QStringLiteral("layout")};
-    QCommandLineOption kind{QStringLiteral("kind"), {}, QStringLiteral("kind")};
-    QCommandLineOption call{QStringLiteral("call"), {}, QStringLiteral("call")};
-    QCommandLineOption date{QStringLiteral("date"), {}, QStringLiteral("text"), todayShortDate()};
-    QCommandLineOption ops{QStringLiteral("ops")};
-
-    void addTo(QCommandLineParser& parser) const {
-        parser.addOptions({sheet, band, list, layout, kind, call, date, ops});
-    }
-};
-
-template <typename T>
-T choice(const QCommandLineParser& parser, const QCommandLineOption& option,
-         std::initializer_list<std::pair<const char*, T>> choices) {
-    const QString value = parser.value(option);
-    QStringList names;
-    for (const auto& [name, result] : choices) {
-        if (value == QLatin1String(name))
-            return result;
-        names << QLatin1String(name);
-    }
-    throw CliUsageError(QStringLiteral("--%1 takes %2")
-                            .arg(option.names().first(), names.join(QLatin1String(", "))));
-}
-
 using Draw = std::function<void(Printer&)>;
 
 // The band list printout the options name, read from the log as the band list shows it.
-BandListPrintout bandListPrintout(const QCommandLineParser& parser, const PrintOptions& options,
-                                  const LogTable& table) {
-    for (const QCommandLineOption* option : {&options.list, &options.layout, &options.kind})
-        if (!parser.isSet(*option))
-            throw CliUsageError(QStringLiteral("--band needs --%1").arg(option->names().first()));
-    const Band band = bandFromName(toCp1250(parser.value(options.band)));
+BandListPrintout bandListPrintout(const QCommandLineParser& parser, const LogTable& table) {
+    for (const char* option : {"list", "layout", "kind"})
+        if (!optionSet(parser, option))
+            throw CliUsageError(
+                QStringLiteral("Opcja --band wymaga opcji --%1.").arg(QLatin1String(option)));
+    const Band band = bandFromName(toCp1250(parser.value(QStringLiteral("band"))));
     if (band == 0)
-        throw CliUsageError(QStringLiteral("--band takes 80m, 40m, 20m, 15m or 10m"));
-    const BandListKind list = choice<BandListKind>(
-        parser, options.list,
-        {{"entities", BandListKind::Entities}, {"zones", BandListKind::Zones}});
+        throwBadChoice("band", {QStringLiteral("80m"), QStringLiteral("40m"), QStringLiteral("20m"),
+                                QStringLiteral("15m"), QStringLiteral("10m")});
+    const BandListKind list = optionChoice<BandListKind>(
+        parser, "list", {{"entities", BandListKind::Entities}, {"zones", BandListKind::Zones}});
     BandListPrintout printout = bandListPrintoutFor(table, band, list);
-    printout.layout = choice<BandListLayout>(
-        parser, options.layout,
+    printout.layout = optionChoice<BandListLayout>(
+        parser, "layout",
         {{"normal", BandListLayout::Normal}, {"simplified", BandListLayout::Simplified}});
-    printout.kind = choice<PrintKind>(parser, options.kind,
-                                      {{"complete", PrintKind::Complete},
-                                       {"verified", PrintKind::Verified},
-                                       {"to-verify", PrintKind::ToVerify}});
+    printout.kind = optionChoice<PrintKind>(parser, "kind",
+                                            {{"complete", PrintKind::Complete},
+                                             {"verified", PrintKind::Verified},
+                                             {"to-verify", PrintKind::ToVerify}});
     return printout;
 }
 
 // Draws on the recorder or on a PDF page, then writes OUT in one go.
-void printTo(const QString& fileName, bool operations, const Draw& draw) {
+void printTo(CliContext& context, const QString& fileName, bool operations, const Draw& draw) {
     if (operations) {
         OperationsRecorder recorder;
         draw(recorder);
         const QByteArray lines = recorder.jsonLines();
-        writeFileAtomically(fileName, std::string(lines.constData(), size_t(lines.size())));
+        writeOutput(context, fileName, lines.toStdString());
         return;
     }
     QtPdfPrintout pdf;
     draw(pdf.printer());
-    writeFileAtomically(fileName, std::string(pdf.bytes().constData(), size_t(pdf.bytes().size())));
+    writeOutput(context, fileName, pdf.bytes().toStdString());
 }
 
 } // namespace
 
 int runPrintCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
-    const PrintOptions options;
-    options.addTo(parser);
-    parseCommandArguments(parser, arguments, 2);
-    const bool sheet = parser.isSet(options.sheet);
-    if (sheet == parser.isSet(options.band))
-        throw CliUsageError(QStringLiteral("print takes either --sheet or --band"));
+    parseCommandArguments(parser, "print", arguments);
+    const bool sheet = optionSet(parser, "sheet");
+    if (sheet == optionSet(parser, "band"))
+        throw CliUsageError(
+            QStringLiteral("Polecenie print wymaga jednej z opcji --sheet i --band."));
     if (sheet &&
-        (parser.isSet(options.list) || parser.isSet(options.layout) || parser.isSet(options.kind)))
-        throw CliUsageError(QStringLiteral("--list, --layout and --kind go with --band"));
+        (optionSet(parser, "list") || optionSet(parser, "layout") || optionSet(parser, "kind")))
+        throw CliUsageError(QStringLiteral("Opcje --list, --layout i --kind idą tylko z --band."));
     const QString logFile = parser.positionalArguments().at(0);
     const QString outFile = parser.positionalArguments().at(1);
-    const std::string stationCall = toUpperAscii(toCp1250(parser.value(options.call)));
-    const std::string dateText = toCp1250(parser.value(options.date));
+    const bool json = optionSet(parser, "json");
+    if (json && isStandardOutput(outFile))
+        throw CliUsageError(
+            QStringLiteral("Z opcją --json wydruk nie może iść na standardowe wyjście."));
+    const std::string stationCall = toUpperAscii(toCp1250(optionValue(parser, "call", {})));
+    const std::string dateText = toCp1250(optionValue(parser, "date", todayShortDate()));
     const LoadedLog log = loadLogForCli(context, logFile);
 
     Draw draw;
@@ -109,12 +83,20 @@ int runPrintCommand(CliContext& context, const QStringList& arguments) {
             PrintScoreSheet(printer, log.table, stationCall, dateText);
         };
     } else {
-        BandListPrintout printout = bandListPrintout(parser, options, log.table);
+        BandListPrintout printout = bandListPrintout(parser, log.table);
         printout.stationCall = stationCall;
         printout.dateText = dateText;
         draw = [printout](Printer& printer) { PrintBandList(printer, printout); };
     }
-    printTo(outFile, parser.isSet(options.ops), draw);
-    context.out << "Wydruk zapisano do pliku " << QDir::toNativeSeparators(outFile) << "\n";
+    const bool operations = optionSet(parser, "ops");
+    printTo(context, outFile, operations, draw);
+    if (json)
+        writeJson(
+            context.out,
+            {{"log", logFile}, {"output", outFile}, {"format", operations ? "operations" : "pdf"}});
+    else
+        reportWritten(context, outFile,
+                      QStringLiteral("Wydruk zapisano do pliku ") +
+                          QDir::toNativeSeparators(outFile));
     return 0;
 }

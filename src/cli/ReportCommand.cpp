@@ -2,6 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
+#include "cli/CliOutput.h"
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
 #include "verification/VerificationReport.h"
@@ -10,20 +11,23 @@
 
 int runReportCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption callOption(QStringLiteral("call"), {}, QStringLiteral("call"));
-    const QCommandLineOption dateOption(QStringLiteral("date"), {}, QStringLiteral("text"),
-                                        todayShortDate());
-    parser.addOption(callOption);
-    parser.addOption(dateOption);
-    parseCommandArguments(parser, arguments, 2);
+    parseCommandArguments(parser, "report", arguments);
     const QString logFile = parser.positionalArguments().at(0);
     const QString reportFile = parser.positionalArguments().at(1);
+    const bool json = optionSet(parser, "json");
+    if (json && isStandardOutput(reportFile))
+        throw CliUsageError(QStringLiteral("Z opcją --json raport nie może iść na standardowe "
+                                           "wyjście."));
     const LoadedLog log = loadLogForCli(context, logFile);
-    const std::string stationCall = toUpperAscii(toCp1250(parser.value(callOption)));
-    writeVerificationReport(
-        reportFile,
-        BuildVerificationReport(log.table, stationCall, toCp1250(parser.value(dateOption))));
-    context.out << "Dane zostały zapisane do pliku " << QDir::toNativeSeparators(reportFile)
-                << "\n";
+    const std::string stationCall = toUpperAscii(toCp1250(optionValue(parser, "call", {})));
+    const std::string dateText = toCp1250(optionValue(parser, "date", todayShortDate()));
+    writeOutput(context, reportFile,
+                reportFileBytes(BuildVerificationReport(log.table, stationCall, dateText)));
+    if (json)
+        writeJson(context.out, {{"log", logFile}, {"report", reportFile}});
+    else
+        reportWritten(context, reportFile,
+                      QStringLiteral("Dane zostały zapisane do pliku ") +
+                          QDir::toNativeSeparators(reportFile));
     return 0;
 }

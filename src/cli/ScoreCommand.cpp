@@ -2,6 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
+#include "cli/CliOutput.h"
 #include "core/Cp1250.h"
 #include "core/Score.h"
 #include "core/ScoreTexts.h"
@@ -55,17 +56,18 @@ void printScoreTable(QTextStream& out, const Score& score) {
 
 int runScoreCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
-    const QCommandLineOption filterOption(QStringLiteral("filter"), {}, QStringLiteral("filter"),
-                                          QStringLiteral("all"));
-    const QCommandLineOption jsonOption(QStringLiteral("json"));
-    parser.addOption(filterOption);
-    parser.addOption(jsonOption);
-    parseCommandArguments(parser, arguments, 1);
-    const ScoreFilter filter = parseFilterOption(parser.value(filterOption));
+    parseCommandArguments(parser, "score", arguments);
+    const ScoreFilter filter =
+        optionSet(parser, "filter")
+            ? optionChoice<ScoreFilter>(parser, "filter",
+                                        {{"all", ScoreFilter::All},
+                                         {"unverified", ScoreFilter::Unverified},
+                                         {"verified", ScoreFilter::Verified}})
+            : ScoreFilter::All;
     const LoadedLog log = loadLogForCli(context, parser.positionalArguments().at(0));
     const Score score = computeScore(log.table, filter);
-    if (parser.isSet(jsonOption))
-        context.out << QJsonDocument(scoreJson(score, filter)).toJson(QJsonDocument::Indented);
+    if (optionSet(parser, "json"))
+        writeJson(context.out, scoreJson(score, filter), QJsonDocument::Indented);
     else
         printScoreTable(context.out, score);
     return 0;

@@ -1,4 +1,8 @@
 #include "cli/CliCommands.h"
+#include "cli/CliFailure.h"
+#include "cli/CliOutput.h"
+#include "core/CommandLineHelp.h"
+#include "core/HelpText.h"
 #include "core/ProgramInfo.h"
 #include "core/ProgramPaths.h"
 #include "core/QuorvelError.h"
@@ -6,7 +10,6 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
-#include <cstdio>
 #include <memory>
 #include <string_view>
 
@@ -15,16 +18,6 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-void printUsage(QTextStream& stream) {
-    stream << "Usage: quorvel-cli [--home DIR] COMMAND ARGS...\n"
-              "       quorvel-cli --help | --version\n\nCommands:\n";
-    for (const CliCommandEntry& command : cliCommands())
-        stream << "  " << command.synopsis << "\n";
-    stream << "\n--home DIR  the program directory (log template, error list); default: the\n"
-              "            executable's directory when it holds the template, else the\n"
-              "            installed share/quorvel with the error list in ~/.local/share/quorvel\n";
-}
-
 const CliCommandEntry* findCommand(const QString& name) {
     for (const CliCommandEntry& command : cliCommands())
         if (name == QLatin1String(command.name))
@@ -32,18 +25,63 @@ const CliCommandEntry* findCommand(const QString& name) {
     return nullptr;
 }
 
-int usageError(QTextStream& err, const QString& message) {
-    err << "quorvel-cli: " << message << "\n";
-    printUsage(err);
-    return kExitUsage;
+bool isHelpOption(const QString& argument) {
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h") ||
+           argument == QLatin1String("-help");
+}
+
+// Asked for JSON anywhere on the line, so that even a line that cannot be parsed fails
+// as JSON.
+bool wantsJson(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--"))
+            return false;
+        if (argument == QLatin1String("--json") || argument == QLatin1String("-json"))
+            return true;
+    }
+    return false;
+}
+
+// Prints a failure: one sentence on stderr and, when JSON was asked for, the same as an
+// object on stdout; the usage follows a wrong command line.
+class FailureReport {
+public:
+    FailureReport(QTextStream& out, QTextStream& err, bool json)
+        : m_out(out), m_err(err), m_json(json) {}
+
+    int operator()(const QString& text, int status, const QString& usage = {}) const {
+        const QString sentence = failureSentence(text);
+        m_err << "quorvel-cli: " << sentence << "\n";
+        if (!usage.isEmpty())
+            m_err << usage;
+        if (m_json)
+            writeJson(m_out, {{"error", sentence}, {"exit", status}});
+        return status;
+    }
+
+private:
+    QTextStream& m_out;
+    QTextStream& m_err;
+    bool m_json;
+};
+
+QString shortUsage() {
+    return QStringLiteral("Użycie: quorvel-cli [--home DIR] COMMAND [ARGS]\n"
+                          "Pomoc: quorvel-cli --help albo quorvel-cli COMMAND --help\n");
+}
+
+QString commandUsage(const CommandHelp& command) {
+    return QStringLiteral("Użycie: quorvel-cli [--home DIR] %1\nPomoc: quorvel-cli %2 --help\n")
+        .arg(commandSynopsis(cliProgramHelp(), command), QString::fromLatin1(command.name));
 }
 
 int run(QStringList arguments, QTextStream& out, QTextStream& err) {
+    const FailureReport fail(out, err, wantsJson(arguments));
     QString home;
     while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1Char('-'))) {
         const QString option = arguments.takeFirst();
-        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
-            printUsage(out);
+        if (isHelpOption(option)) {
+            out << programHelpText(cliProgramHelp());
             return 0;
         }
         if (option == QLatin1String("--version")) {
@@ -54,24 +92,30 @@ int run(QStringList arguments, QTextStream& out, QTextStream& err) {
             home = arguments.takeFirst();
         else if (option.startsWith(QLatin1String("--home=")))
             home = option.mid(7);
+        else if (option == QLatin1String("--home"))
+            return fail(QStringLiteral("Opcja --home wymaga wartości DIR."), kExitUsage,
+                        shortUsage());
         else
-            return usageError(err, QStringLiteral("unknown option %1").arg(option));
+            return fail(QStringLiteral("Nieznana opcja %1.").arg(option), kExitUsage, shortUsage());
     }
     if (arguments.isEmpty())
-        return usageError(err, QStringLiteral("no command given"));
+        return fail(QStringLiteral("Nie podano polecenia."), kExitUsage, shortUsage());
     const QString name = arguments.takeFirst();
     const CliCommandEntry* command = findCommand(name);
-    if (command == nullptr)
-        return usageError(err, QStringLiteral("unknown command %1").arg(name));
+    const CommandHelp* help = findCommandHelp(cliProgramHelp(), name);
+    if (command == nullptr || help == nullptr)
+        return fail(QStringLiteral("Nieznane polecenie %1.").arg(name), kExitUsage, shortUsage());
+    if (std::any_of(arguments.begin(), arguments.end(), isHelpOption)) {
+        out << commandHelpText(cliProgramHelp(), *help);
+        return 0;
+    }
     CliContext context{resolveProgramPaths(home), out, err};
     try {
         return command->run(context, arguments);
     } catch (const CliUsageError& error) {
-        return usageError(err, QString::fromStdString(error.what()));
+        return fail(QString::fromStdString(error.what()), kExitUsage, commandUsage(*help));
     } catch (const QuorvelError& error) {
-        err << "quorvel-cli: "
-            << QString(error.userText()).replace(QLatin1Char('\n'), QLatin1String(": ")) << "\n";
-        return kExitFailure;
+        return fail(error.userText(), kExitFailure);
     }
 }
 

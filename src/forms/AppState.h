@@ -13,21 +13,24 @@ inline constexpr const char* kModifiedMark = "Modyfikacja";
 // The state the windows share. One instance is owned by the application and handed to
 // each window; core routines never reach for it themselves.
 struct AppState {
-    ProgramPaths paths;           // template, settings, help and error list
-    LogTable table;               // the log now open
-    QString currentFileName;      // empty: the log came from the template or none is open
-    QString modifiedMark;         // kModifiedMark while there are unsaved changes
-    int selectedBand = 0;         // score-grid row last selected, 1..5
-    int selectedColumn = 0;       // score-grid column last selected, 1 zones, 3 entities
-    std::string bandText;         // "80m" … "10m": the band of the band list window
-    bool loadingTemplate = false; // the next load reads the template
-    Settings settings;            // band list font and size, read at start
+    ProgramPaths paths;      // template, settings, help and error list
+    LogTable table;          // the log now open
+    QString currentFileName; // empty: the log came from the template or none is open
+    bool modified = false;   // the table holds changes not yet saved
+    int selectedBand = 0;    // score-grid row last selected, 1..5
+    int selectedColumn = 0;  // score-grid column last selected, 1 zones, 3 entities
+    std::string bandText;    // "80m" … "10m": the band of the band list window
+    Settings settings;       // band list font and size, read at start
     ScoreFilter scoreFilter = ScoreFilter::All;
     std::string stationCall; // asked once per run, upper case, never saved
     std::string typedPrefix; // the band list's prefix search; kept across openings
 
-    bool isModified() const { return modifiedMark == QLatin1String(kModifiedMark); }
-    void markModified() { modifiedMark = QLatin1String(kModifiedMark); }
+    bool isModified() const { return modified; }
+    void markModified() { modified = true; }
+    // The main window's status text for the modified state: kModifiedMark or nothing.
+    QString modifiedMark() const {
+        return modified ? QString::fromLatin1(kModifiedMark) : QString();
+    }
     QString programFile(const char* name) const; // routed by kind: see ProgramPaths
     QString templatePath() const { return paths.templatePath(); }
     QString settingsPath() const { return paths.settingsPath(); }

@@ -20,7 +20,7 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption) {
     // The program ends only through the end-of-program check, never because the main
     // window was hidden behind the verification window.
     QApplication::setQuitOnLastWindowClosed(false);
-    m_form1->hooks().endProgram = [] { QCoreApplication::quit(); };
+    QObject::connect(m_form1.get(), &TForm1::endRequested, qApp, &QCoreApplication::quit);
 
     createBandListWindow();
     createDateDialog();
@@ -32,51 +32,81 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption) {
 
 QuorvelProgram::~QuorvelProgram() = default;
 
-void QuorvelProgram::start() {
+void QuorvelProgram::start(const QString& logFile) {
     if (m_form1->startupAskedToEnd()) {
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         return;
     }
     m_form1->show();
+    if (!logFile.isEmpty())
+        m_form1->openLogFile(logFile);
+}
+
+template <class Window> void QuorvelProgram::recomputeScoreOnLogChange(Window& window) {
+    QObject::connect(&window, &Window::logChanged, m_form1.get(), &TForm1::przeliczanie_danych);
 }
 
 void QuorvelProgram::createBandListWindow() {
     m_form10 = std::make_unique<TForm10>(m_state, m_dialogs, m_form1.get());
-    m_form10->hooks().recomputeScore = [this] { m_form1->przeliczanie_danych(); };
-    m_form1->hooks().openBandList = [this] { m_form10->OpenBandList(); };
-    m_form10->setPrintHandler([this](TForm10::PrintCommand command) {
-        printBandList(*m_form10, m_state, m_dialogs, command);
-    });
-    m_form1->hooks().collectBandListSettings = [this](Settings& settings) {
-        m_form10->storeSettings(settings);
-    };
+    TForm10* bandList = m_form10.get();
+    recomputeScoreOnLogChange(*bandList);
+    QObject::connect(m_form1.get(), &TForm1::bandListRequested, bandList, &TForm10::OpenBandList);
+    QObject::connect(bandList, &TForm10::printRequested, bandList,
+                     [this](TForm10::PrintCommand command) {
+                         printBandList(*m_form10, m_state, m_dialogs, command);
+                     });
+    QObject::connect(m_form1.get(), &TForm1::settingsCollecting, bandList, &TForm10::storeSettings);
 }
 
 void QuorvelProgram::createDateDialog() {
     m_form4 = std::make_unique<TForm4>(m_form1.get());
     // The band list's typed prefix starts anew after a verification date typed with Enter.
-    m_form4->setEnterHandler([this] { m_state.typedPrefix.clear(); });
+    QObject::connect(m_form4.get(), &TForm4::enterPressed, m_form4.get(),
+                     [this] { m_state.typedPrefix.clear(); });
 }
 
 void QuorvelProgram::createImportWindow() {
     m_form7 = std::make_unique<TForm7>(m_state, m_dialogs, m_form1.get());
-    m_form7->hooks().recomputeScore = [this] { m_form1->przeliczanie_danych(); };
-    m_form1->hooks().showImport = [this] { m_form7->ShowModal(); };
+    recomputeScoreOnLogChange(*m_form7);
+    QObject::connect(m_form1.get(), &TForm1::importRequested, m_form7.get(), &TForm7::ShowModal);
 }
 
 void QuorvelProgram::createEntryDialog() {
     m_form2 = std::make_unique<TForm2>(m_state, m_dialogs, *m_form10);
-    m_form2->hooks().recomputeScore = [this] { m_form1->przeliczanie_danych(); };
+    recomputeScoreOnLogChange(*m_form2);
+    connectEntryDialog(*m_form10, *m_form2);
 }
 
 void QuorvelProgram::createSearchDialog() {
     m_form8 = std::make_unique<TForm8>(m_state, m_dialogs, *m_form10);
+    connectSearchDialog(*m_form10, *m_form8);
 }
 
 void QuorvelProgram::createVerificationWindow() {
-    m_form3 = std::make_unique<TForm3>(m_state, m_dialogs, *m_form4);
-    m_form3->hooks().recomputeScore = [this] { m_form1->przeliczanie_danych(); };
-    m_form3->hooks().showAllEntries = [this] { m_form1->selectScoreFilter(ScoreFilter::All); };
-    m_form3->hooks().showMainWindow = [this] { m_form1->show(); };
-    m_form1->hooks().showVerification = [this] { m_form3->show(); };
+    m_form3 = std::make_unique<TForm3>(m_state, m_dialogs);
+    TForm1* mainWindow = m_form1.get();
+    TForm3* verification = m_form3.get();
+    recomputeScoreOnLogChange(*verification);
+    connectDateDialog(*verification, *m_form4);
+    QObject::connect(verification, &TForm3::allEntriesRequested, mainWindow,
+                     [mainWindow] { mainWindow->selectScoreFilter(ScoreFilter::All); });
+    QObject::connect(verification, &TForm3::mainWindowRequested, mainWindow, &QWidget::show);
+    QObject::connect(mainWindow, &TForm1::verificationRequested, verification, &QWidget::show);
+}
+
+void connectEntryDialog(TForm10& bandList, TForm2& entryDialog) {
+    QObject::connect(&bandList, &TForm10::editRequested, &entryDialog, &TForm2::SpeedButton2Click);
+    // A confirmation must never land on a list that is no longer shown.
+    QObject::connect(&bandList, &TForm10::closing, &entryDialog, &QWidget::hide);
+}
+
+void connectSearchDialog(TForm10& bandList, TForm8& searchDialog) {
+    QObject::connect(&bandList, &TForm10::searchRequested, &searchDialog,
+                     &TForm8::SpeedButton4Click);
+    QObject::connect(&bandList, &TForm10::closing, &searchDialog, &QWidget::hide);
+}
+
+void connectDateDialog(TForm3& verification, TForm4& dateDialog) {
+    QObject::connect(&verification, &TForm3::markDateRequested, &dateDialog, &TForm4::propose);
+    QObject::connect(&dateDialog, &TForm4::confirmed, &verification, &TForm3::applyMark);
 }

@@ -15,7 +15,8 @@ class TForm7;
 class TForm8;
 
 // The desktop program: the shared state, the dialogs and every window, created once in
-// the program's order and living until it ends.
+// the program's order and living until it ends. What one window has to tell
+// another travels by signals, connected here and only here.
 class QuorvelProgram {
 public:
     // `homeOption` is the --home directory, or empty for the executable's directory.
@@ -26,14 +27,19 @@ public:
     QuorvelProgram& operator=(const QuorvelProgram&) = delete;
 
     // Shows the main window, or ends the program as soon as the event loop starts when the
-    // start-up asked for that (no template).
-    void start();
+    // start-up asked for that (no template). A `logFile` named on the command line is opened
+    // in place of the one used last.
+    void start(const QString& logFile = {});
 
     AppState& state() { return m_state; }
     UserDialogs& dialogs() { return m_dialogs; }
     TForm1& mainWindow() { return *m_form1; }
 
 private:
+    // Every window that changes the table says so through its logChanged signal; the
+    // main window's score follows it.
+    template <class Window> void recomputeScoreOnLogChange(Window& window);
+
     // One place per window, called in this order after the main window exists.
     void createBandListWindow();     // TForm10 (forms/quorvel_user)
     void createDateDialog();         // TForm4 (forms/Unit4)
@@ -54,3 +60,9 @@ private:
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm7> m_form7;
 };
+
+// The pairs of windows that always work together, joined as the program joins them (the
+// window tests join them the same way).
+void connectEntryDialog(TForm10& bandList, TForm2& entryDialog);
+void connectSearchDialog(TForm10& bandList, TForm8& searchDialog);
+void connectDateDialog(TForm3& verification, TForm4& dateDialog);

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
@@ -248,8 +249,7 @@ void TForm1::createStatusBar() {
 
 void TForm1::FormCreate() {
     Label3->setText(QStringLiteral("Quorvel wersja %1 ").arg(programVersion()));
-    m_state.loadingTemplate = false;
-    m_state.modifiedMark.clear();
+    m_state.modified = false;
     showModifiedMark();
     showFileName({});
 
@@ -343,10 +343,7 @@ void TForm1::NewLog() {
         showError(QStringLiteral("Brak pliku wzorcowego QUORVEL.CSV!"));
         return;
     }
-    m_state.loadingTemplate = true;
-    const bool loaded = loadLogFile(templatePath);
-    m_state.loadingTemplate = false;
-    if (!loaded)
+    if (!loadLogFile(templatePath))
         return;
     przeliczanie_danych();
     m_state.currentFileName.clear();
@@ -360,6 +357,10 @@ void TForm1::OpenLog() {
                                                     logFileFilters(), logFileFilters().at(0));
     if (fileName.isEmpty())
         return;
+    openLogFile(fileName);
+}
+
+void TForm1::openLogFile(const QString& fileName) {
     m_state.currentFileName = fileName;
     showFileName(fileName);
     if (!loadLogFile(fileName)) {
@@ -408,7 +409,7 @@ bool TForm1::saveCurrentLog() {
         showError(error.userText());
         return false;
     }
-    m_state.modifiedMark.clear();
+    m_state.modified = false;
     showModifiedMark();
     return true;
 }
@@ -466,8 +467,7 @@ void TForm1::writeSettingsFile() {
     Settings settings = m_state.settings;
     settings.logFileName = m_state.currentFileName;
     settings.scoreFilter = static_cast<int>(checkedScoreFilter());
-    if (m_hooks.collectBandListSettings)
-        m_hooks.collectBandListSettings(settings);
+    emit settingsCollecting(settings);
     m_state.settings = settings;
     try {
         WriteSettings(m_state.settingsPath(), settings);
@@ -483,15 +483,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    if (m_hooks.endProgram)
-        m_hooks.endProgram();
+    emit endRequested();
 }
 
 void TForm1::OpenVerificationWindow() {
     // Without the verification window nothing could bring the main window back.
-    if (!m_hooks.showVerification)
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TForm1::verificationRequested)))
         return;
-    m_hooks.showVerification();
+    emit verificationRequested();
     hide();
     if (m_state.scoreFilter != ScoreFilter::Verified)
         selectScoreFilter(ScoreFilter::Verified);
@@ -499,8 +498,7 @@ void TForm1::OpenVerificationWindow() {
 }
 
 void TForm1::ImportCommand() {
-    if (m_hooks.showImport)
-        m_hooks.showImport();
+    emit importRequested();
 }
 
 void TForm1::Wydruk1Click() {
@@ -550,7 +548,13 @@ void TForm1::ShowAbout() {
                        "osobno dla każdego pasma.\n"
                        "Wynik końcowy to suma punktów z poszczególnych pasm.\n"
                        "\n"
-                       "Quorvel wersja %1")
+                       "Quorvel wersja %1, © 2026 twórcy programu Quorvel\n"
+                       "\n"
+                       "Licencja: GNU General Public License w wersji 3 lub dowolnej "
+                       "późniejszej (GPL-3.0-or-later).\n"
+                       "Program jest rozpowszechniany bez jakiejkolwiek gwarancji.\n"
+                       "Wykaz podmiotów DXCC i strefy CQ wzorca pochodzą z tabel pakietu\n"
+                       "cqrlog-data (GPL-2.0-or-later).")
             .arg(programVersion()));
 }
 
@@ -623,8 +627,8 @@ void TForm1::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
     const QTableWidgetItem* pressed = StringGrid1->itemAt(position);
     const bool selectedByPress = button == Qt::LeftButton && pressed && pressed->isSelected();
     const bool bandListColumn = m_state.selectedColumn == 1 || m_state.selectedColumn == 3;
-    if (selectedByPress && bandListColumn && m_hooks.openBandList) {
-        m_hooks.openBandList();
+    if (selectedByPress && bandListColumn) {
+        emit bandListRequested();
         przeliczanie_danych();
     }
     StringGrid1->clearSelection();
@@ -636,7 +640,7 @@ void TForm1::showFileName(const QString& fileName) {
 }
 
 void TForm1::showModifiedMark() {
-    StatusPanel1->setText(m_state.modifiedMark);
+    StatusPanel1->setText(m_state.modifiedMark());
 }
 
 void TForm1::showError(const QString& text) {

@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 #include <array>
-#include <functional>
 #include <memory>
 
 class HelpViewer;
@@ -18,28 +17,14 @@ class QToolButton;
 class TextGrid;
 
 // The main window: the score of the log now open, the file commands and the way to every
-// other window. The windows it opens are reached through hooks set by the program.
+// other window. It asks for the other windows through its signals, which the program
+// connects.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    struct Hooks {
-        // Band list of state.selectedBand (zones when state.selectedColumn is 1, entities
-        // when 3), shown modally: the score is recomputed when it returns.
-        std::function<void()> openBandList;
-        // The ADIF import window: hide its progress bar, then show it modally.
-        std::function<void()> showImport;
-        // Shows the verification window; the main window hides itself and recomputes.
-        std::function<void()> showVerification;
-        // Fills in the band list's font and window size just before the settings are written.
-        std::function<void(Settings&)> collectBandListSettings;
-        // Ends the program once the end-of-program check has passed.
-        std::function<void()> endProgram;
-    };
-
     TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    Hooks& hooks() { return m_hooks; }
     // True when start-up found no template: the program ends as its event loop starts.
     bool startupAskedToEnd() const { return m_startupAskedToEnd; }
 
@@ -50,6 +35,8 @@ public:
 
     void NewLog();
     void OpenLog();
+    // Open without the dialog: the log named on the command line (the desktop entry's %f).
+    void openLogFile(const QString& fileName);
     // True when the log was written.
     bool SaveCommand();
     bool SaveAsCommand();
@@ -106,6 +93,19 @@ public:
     QAction* MenuHelpFile = nullptr;
     QAction* MenuAbout = nullptr;
 
+signals:
+    // Band list of state.selectedBand (zones when state.selectedColumn is 1, entities when
+    // 3), shown modally: the score is recomputed when it returns.
+    void bandListRequested();
+    // The ADIF import window: hide its progress bar, then show it modally.
+    void importRequested();
+    // Shows the verification window; the main window hides itself and recomputes.
+    void verificationRequested();
+    // Fills in the band list's font and window size just before the settings are written.
+    void settingsCollecting(Settings& settings);
+    // The end-of-program check has passed: the program may end.
+    void endRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -141,7 +141,6 @@ private:
 
     AppState& m_state;
     UserDialogs& m_dialogs;
-    Hooks m_hooks;
     bool m_startupAskedToEnd = false;
     std::vector<LogCommand> m_logButtons;
     std::vector<QAction*> m_logActions;

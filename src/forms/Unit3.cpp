@@ -3,7 +3,6 @@
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
 #include "forms/StationCallPrompt.h"
-#include "forms/Unit4.h"
 #include "verification/MarkVerified.h"
 #include "verification/ReportFileName.h"
 #include "verification/VerificationReport.h"
@@ -31,8 +30,8 @@ QStringList reportFileFilters() {
 
 } // namespace
 
-TForm3::TForm3(AppState& state, UserDialogs& dialogs, TForm4& dateDialog, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_state(state), m_dialogs(dialogs), m_dateDialog(dateDialog) {
+TForm3::TForm3(AppState& state, UserDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_state(state), m_dialogs(dialogs) {
     setWindowTitle(QStringLiteral("Weryfikacja"));
 
     Button1 = new QPushButton(QStringLiteral("Zapisz plik z danymi do weryfikacji"), this);
@@ -68,7 +67,6 @@ TForm3::TForm3(AppState& state, UserDialogs& dialogs, TForm4& dateDialog, QWidge
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm3::Button4Click);
-    m_dateDialog.setConfirmHandler([this](const QString& text) { applyMark(text); });
     FormCreate();
 }
 
@@ -133,7 +131,7 @@ void TForm3::Button3Click() {
         Button1->setFocus();
         return;
     }
-    m_dateDialog.propose(proposedMarkText(m_today()));
+    emit markDateRequested(proposedMarkText(m_today()));
 }
 
 void TForm3::applyMark(const QString& text) {
@@ -141,8 +139,7 @@ void TForm3::applyMark(const QString& text) {
     (void)MarkVerified(m_state.table, toCp1250(text));
     // Marked before the recomputation, which is what shows ModifiedMark in the status bar.
     m_state.markModified();
-    if (m_hooks.recomputeScore)
-        m_hooks.recomputeScore();
+    emit logChanged();
     QCoreApplication::processEvents();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"),
                           QStringLiteral("Informacja o weryfikacji została wprowadzona!"));
@@ -153,11 +150,9 @@ void TForm3::Button4Click() {
 }
 
 void TForm3::backToMainWindow() {
-    if (m_hooks.showAllEntries)
-        m_hooks.showAllEntries();
+    emit allEntriesRequested();
     hide();
-    if (m_hooks.showMainWindow)
-        m_hooks.showMainWindow();
+    emit mainWindowRequested();
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {

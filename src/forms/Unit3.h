@@ -9,7 +9,6 @@
 
 class QProgressBar;
 class QPushButton;
-class TForm4;
 
 // The verification window: writes the verification request report and marks every waiting
 // entry verified. It stands in for the main window while shown; "Powrót" and closing it
@@ -17,29 +16,31 @@ class TForm4;
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
-    struct Hooks {
-        // przeliczanie_danych of the main window, which also shows ModifiedMark.
-        std::function<void()> recomputeScore;
-        // Checks the main window's "Wszystkie łączności".
-        std::function<void()> showAllEntries;
-        std::function<void()> showMainWindow;
-    };
+    TForm3(AppState& state, UserDialogs& dialogs, QWidget* parent = nullptr);
 
-    TForm3(AppState& state, UserDialogs& dialogs, TForm4& dateDialog, QWidget* parent = nullptr);
-
-    Hooks& hooks() { return m_hooks; }
     // Where today's date comes from; tests fix it.
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
     void Button1Click();
     void Button3Click();
     void Button4Click();
+    // The date dialog's "OK": marks the waiting entries with `text`.
+    void applyMark(const QString& text);
 
     QPushButton* Button1 = nullptr; // "Zapisz plik z danymi do weryfikacji"
     QPushButton* Button3 = nullptr; // "Zweryfikuj dane "
     QPushButton* Button4 = nullptr; // "Powrót"
     QPushButton* Button5 = nullptr; // "Info"
     QProgressBar* ProgressBar1 = nullptr;
+
+signals:
+    // Entries were marked verified.
+    void logChanged();
+    // The marking asks for its date, proposing `text` (the date dialog).
+    void markDateRequested(const QString& text);
+    // On the way back: the main window checks "Wszystkie łączności", then shows itself.
+    void allEntriesRequested();
+    void mainWindowRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,13 +50,9 @@ private:
 
     void FormCreate();
     ReportRun writeReportOnce();
-    // The date dialog's "OK": marks the waiting entries with `text`.
-    void applyMark(const QString& text);
     void backToMainWindow();
 
     AppState& m_state;
     UserDialogs& m_dialogs;
-    TForm4& m_dateDialog;
-    Hooks m_hooks;
     std::function<QDate()> m_today = &QDate::currentDate;
 };

@@ -52,13 +52,11 @@ void TForm4::propose(const QString& text) {
 void TForm4::Button1Click() {
     const QString text = Edit1->text();
     hide();
-    if (m_confirmed)
-        m_confirmed(text);
+    emit confirmed(text);
 }
 
 void TForm4::Edit1KeyPress() {
-    if (m_enter)
-        m_enter();
+    emit enterPressed();
     Button1Click();
 }
 

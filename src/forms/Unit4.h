@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -15,14 +14,6 @@ public:
     // `centreOn` is the window the dialog appears centred on (the main window).
     explicit TForm4(QWidget* centreOn = nullptr);
 
-    // Receives the confirmed text once the dialog has hidden itself.
-    void setConfirmHandler(std::function<void(const QString&)> handler) {
-        m_confirmed = std::move(handler);
-    }
-
-    // Runs when the text is confirmed with Enter in the field (not with "OK").
-    void setEnterHandler(std::function<void()> handler) { m_enter = std::move(handler); }
-
     // Shows the dialog, without blocking other windows, with `text` in place of any
     // earlier text and the focus on "OK".
     void propose(const QString& text);
@@ -33,6 +24,12 @@ public:
     QLineEdit* Edit1 = nullptr;
     QPushButton* Button1 = nullptr;
 
+signals:
+    // The confirmed text, once the dialog has hidden itself.
+    void confirmed(const QString& text);
+    // The text was confirmed with Enter in the field (not with "OK"); sent before confirmed.
+    void enterPressed();
+
 public slots:
     void reject() override;
 
@@ -41,6 +38,4 @@ protected:
 
 private:
     QWidget* m_centreOn;
-    std::function<void(const QString&)> m_confirmed;
-    std::function<void()> m_enter;
 };

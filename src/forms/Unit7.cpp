@@ -176,8 +176,7 @@ bool TForm7::runImport(const AdifImportOptions& options, AdifImportResult& resul
         // What was filled before the failure stays filled: the log must show it.
         if (result.modified() && !options.dryRun) {
             m_state.markModified();
-            if (m_hooks.recomputeScore)
-                m_hooks.recomputeScore();
+            emit logChanged();
         }
         m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"), error.userText());
         return false;
@@ -193,8 +192,7 @@ void TForm7::Button2Click() {
         return;
     if (result.modified())
         m_state.markModified();
-    if (m_hooks.recomputeScore)
-        m_hooks.recomputeScore();
+    emit logChanged();
     m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
                          closingText(result.errorEntries > 0),
                          importSummaryText(result, options, QStringLiteral("BLEDY.TXT")));

@@ -5,7 +5,6 @@
 #include "forms/UserDialogs.h"
 
 #include <QDialog>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -19,15 +18,8 @@ class QPushButton;
 class TForm7 : public QDialog {
     Q_OBJECT
 public:
-    struct Hooks {
-        // przeliczanie_danych of the main window, which also shows ModifiedMark.
-        std::function<void()> recomputeScore;
-    };
-
     // `centreOn` is the window the import window appears centred over (the main window).
     TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn = nullptr);
-
-    Hooks& hooks() { return m_hooks; }
 
     // Hides the progress bar and shows the window modally, centred over the main window.
     void ShowModal();
@@ -57,6 +49,10 @@ public:
 
     AdifImportOptions chosenOptions() const;
 
+signals:
+    // An import ran: the table may have changed.
+    void logChanged();
+
 private:
     void FormCreate();
     void showProgress(qint64 bytesRead, qint64 totalBytes);
@@ -69,6 +65,5 @@ private:
     AppState& m_state;
     UserDialogs& m_dialogs;
     QWidget* m_centreOn;
-    Hooks m_hooks;
     QString m_chosenFileName; // what the open dialog last returned with a file
 };

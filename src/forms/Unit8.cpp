@@ -39,8 +39,6 @@ TForm8::TForm8(AppState& state, UserDialogs& dialogs, TForm10& bandList)
     Button1->setGeometry(156, 2, 57, 21);
     connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
 
-    connect(&bandList, &TForm10::searchRequested, this, &TForm8::SpeedButton4Click);
-    connect(&bandList, &TForm10::closing, this, &QWidget::hide);
     FormCreate();
 }
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QPrinter>
 #include <QScreen>
 #include <QToolButton>
@@ -226,14 +227,18 @@ bool TForm10::buildList() {
     return true;
 }
 
-void TForm10::setPrintHandler(std::function<void(PrintCommand)> handler) {
-    m_printHandler = std::move(handler);
-    const bool enabled = bool(m_printHandler);
-    SpeedButton1->setEnabled(enabled);
+void TForm10::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&TForm10::printRequested))
+        enablePrintCommands();
+    QDialog::connectNotify(signal);
+}
+
+void TForm10::enablePrintCommands() {
+    SpeedButton1->setEnabled(true);
     for (QAction* action :
          {Kompletnalista1, Listapodmiotwzweryfikowanych1, Listapodmiotwdoweryfikacji1,
           Kompletnalista2, Listapodmiotwzweryfikowanych2, Listapodmiotwdoweryfikacji2})
-        action->setEnabled(enabled);
+        action->setEnabled(true);
 }
 
 QAction* TForm10::printAction(PrintCommand command) const {
@@ -321,7 +326,7 @@ void TForm10::done(int result) {
 }
 
 void TForm10::FormCloseQuery() {
-    recomputeScore();
+    emit logChanged();
 }
 
 bool TForm10::eventFilter(QObject* watched, QEvent* event) {
@@ -420,11 +425,5 @@ void TForm10::Konfiguracjadrukarki1Click() {
 }
 
 void TForm10::runPrintCommand(PrintCommand command) {
-    if (m_printHandler)
-        m_printHandler(command);
-}
-
-void TForm10::recomputeScore() {
-    if (m_hooks.recomputeScore)
-        m_hooks.recomputeScore();
+    emit printRequested(command);
 }

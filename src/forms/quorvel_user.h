@@ -7,7 +7,6 @@
 #include "forms/UserDialogs.h"
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,15 +35,8 @@ public:
         ToVerifySimple, // "Uproszczone..", "Lista podmiotów do weryfikacji"
     };
 
-    struct Hooks {
-        // Recomputes the main window's score grid (przeliczanie_danych).
-        std::function<void()> recomputeScore;
-    };
-
     TForm10(AppState& state, UserDialogs& dialogs, QWidget* mainWindow);
     ~TForm10() override;
-
-    Hooks& hooks() { return m_hooks; }
 
     // Builds the list of state.selectedBand for state.selectedColumn (1 zones, 3 entities)
     // and shows the window modally until it closes. Any other column opens nothing.
@@ -52,8 +44,6 @@ public:
     // The building part of OpenBandList: false when the column or band names no list.
     bool buildList();
 
-    // The print commands stay disabled until a handler is set.
-    void setPrintHandler(std::function<void(PrintCommand)> handler);
     QAction* printAction(PrintCommand command) const;
     // The printer the print and set-up dialogs work on.
     QPrinter& printer();
@@ -104,6 +94,10 @@ public:
     QAction* Szukanie1 = nullptr;
 
 signals:
+    // The window closed: the table may have changed. The print commands stay disabled
+    // until something is connected to printRequested.
+    void logChanged();
+    void printRequested(TForm10::PrintCommand command);
     // SpeedButton2, a double-click on a line or Enter: the entry dialog opens on the
     // selected line.
     void editRequested();
@@ -117,6 +111,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void createMenus();
@@ -137,12 +132,11 @@ private:
     void showCounterPanels();
     void showTypedPrefix();
     void runPrintCommand(PrintCommand command);
-    void recomputeScore();
+    void enablePrintCommands();
 
     AppState& m_state;
     UserDialogs& m_dialogs;
     QWidget* m_mainWindow;
-    Hooks m_hooks;
 
     BandListKind m_kind = BandListKind::Entities;
     Band m_band = 1;
@@ -152,6 +146,5 @@ private:
     std::string m_listFontName; // as the settings file names it
     QFont m_lastDialogFont;     // size and style last chosen in the font dialog
 
-    std::function<void(PrintCommand)> m_printHandler;
     std::unique_ptr<QPrinter> m_printer;
 };

@@ -73,10 +73,6 @@ TForm2::TForm2(AppState& state, UserDialogs& dialogs, TForm10& bandList)
         label->setFont(panelFont);
         setTextColor(label, QPalette::WindowText, Qt::blue);
     }
-
-    connect(&bandList, &TForm10::editRequested, this, &TForm2::SpeedButton2Click);
-    // A confirmation must never land on a list that is no longer shown.
-    connect(&bandList, &TForm10::closing, this, &QWidget::hide);
 }
 
 void TForm2::SpeedButton2Click() {
@@ -120,8 +116,7 @@ void TForm2::Button1Click() {
     writeEntry(m_state.table, m_band, result);
     m_edit.editLine = result.line;
     m_bandList.selectIndex(m_edit.editIndex);
-    if (m_hooks.recomputeScore)
-        m_hooks.recomputeScore();
+    emit logChanged();
     close();
 }
 

@@ -5,7 +5,6 @@
 #include "forms/UserDialogs.h"
 
 #include <QDialog>
-#include <functional>
 
 class QFrame;
 class QLabel;
@@ -19,14 +18,7 @@ class TForm10;
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    struct Hooks {
-        // Recomputes the main window's score grid (przeliczanie_danych).
-        std::function<void()> recomputeScore;
-    };
-
     TForm2(AppState& state, UserDialogs& dialogs, TForm10& bandList);
-
-    Hooks& hooks() { return m_hooks; }
 
     // Opens the band list's selected line (SpeedButton2, a double-click or Enter in the
     // list). While the dialog is shown, another line moves it to that line.
@@ -43,6 +35,10 @@ public:
     QLabel* Label3 = nullptr; // prefix
     QLabel* Label4 = nullptr; // name
 
+signals:
+    // A call was written into the table.
+    void logChanged();
+
 private:
     void Edit1Changed(const QString& text);
     void placeOverMainWindow();
@@ -50,7 +46,6 @@ private:
     AppState& m_state;
     UserDialogs& m_dialogs;
     TForm10& m_bandList;
-    Hooks m_hooks;
 
     EntryEdit m_edit;
     BandListKind m_kind = BandListKind::Entities;

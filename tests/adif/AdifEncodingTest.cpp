@@ -2,6 +2,7 @@
 #include "adif/AdifReader.h"
 #include "adif/AdifRecordImport.h"
 #include "adif/AdifValues.h"
+#include "common/CaseName.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "K\x81"
                                  "1A",
                                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&EncodingCase::name));
 
 TEST(FileEncoding, Utf8NameOfPolishLettersReadByCharacters) {
     // As a Log4OM export writes it: 56 characters, 59 bytes.
@@ -143,6 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FrequencyCase{"Satellite", "2400.1", AdifBand::Kind::Other, 0},
                     FrequencyCase{"NoNumber", "14,074", AdifBand::Kind::Invalid, 0},
                     FrequencyCase{"Empty", "", AdifBand::Kind::Invalid, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&FrequencyCase::name));
 
 } // namespace

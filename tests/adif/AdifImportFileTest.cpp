@@ -1,4 +1,5 @@
 #include "adif/AdifImport.h"
+#include "common/CaseName.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ImportFileVariants,
                                          FileCase{"MissingLastRecordEnd",
                                                   "<EOH>\r\n" + kBad + "\r\n" + kDl + "\r\n" +
                                                       kW.substr(0, kW.size() - 6) + "\r\n\r\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         namedBy(&FileCase::name));
 
 TEST_F(ImportFile, FirstConfirmedContactWinsAndLogCallsStay) {
     log.row(kUsa).call(1) = "N0BODY";
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, ImportRefusals,
                                                      true,
                                                      QuorvelError::Kind::MissingFile,
                                                      {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         namedBy(&RefusalCase::name));
 
 TEST_F(ImportFile, UnwritableErrorListStopsBeforeAnyChange) {
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("bledy.txt")));

@@ -1,4 +1,5 @@
 #include "adif/AdifReader.h"
+#include "common/CaseName.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NoAdifAtAll", "just some text\r\nwith a < in it\r\n", {}, false},
         ReadCase{"HeaderFieldsOnly", "<ADIF_VER:5>3.1.4<EOH>\r\n", {}, true},
         ReadCase{"EmptyFile", "", {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&ReadCase::name));
 
 struct OversizedCase {
     const char* name;
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "<PROGRAMID:3>abc " + std::string(300, 'h') + "<EOH>" + kK1,
                                   {"CALL=K1 @ " + kK1},
                                   0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&OversizedCase::name));
 
 TEST(AdifReader, DropsLongTextBeforeARecordButKeepsTheRecord) {
     const std::string file = kK1 + std::string(3000, 't') + "  <CALL:2>K2<EOR>";

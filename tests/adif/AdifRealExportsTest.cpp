@@ -1,5 +1,6 @@
 #include "adif/AdifImport.h"
 #include "adif/AdifImportSummary.h"
+#include "common/CaseName.h"
 #include "core/LogFile.h"
 
 #include <QFile>
@@ -164,6 +165,6 @@ TEST_P(RealExports, FillTheCellsWorkedOutByHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RealExports, testing::ValuesIn(kExports),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         namedBy(&RealExport::name));
 
 } // namespace

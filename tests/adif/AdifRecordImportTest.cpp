@@ -1,5 +1,6 @@
 #include "adif/AdifRecordImport.h"
 #include "adif/AdifReader.h"
+#include "common/CaseName.h"
 #include "core/FixedText.h"
 #include "core/LogFile.h"
 
@@ -170,6 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
                    contact("<BAND:3>20M <MODE:2>CW <DXCC:3>230", "<BAND:3>10m <DXCC:3>291"),
                    {{kUsaRow, 5, "DL1ABC"}, {kZone14, 5, "DL1ABC"}},
                    kNoErrors}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&RecordCase::name));
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "adif/AdifValues.h"
 #include "adif/CallSign.h"
+#include "common/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"70CM", K::Other, 0}, BandCase{"2190m", K::Other, 0},
                     BandCase{"20mm", K::Invalid, 0}, BandCase{"submm", K::Invalid, 0},
                     BandCase{"", K::Invalid, 0}, BandCase{"m", K::Invalid, 0},
-                    BandCase{"20 meters", K::Invalid, 0}, BandCase{"1.2.3", K::Invalid, 0}));
+                    BandCase{"20 meters", K::Invalid, 0}, BandCase{"1.2.3", K::Invalid, 0}),
+    namedBy(&BandCase::value));
 
 TEST(ParseAdifInteger, TakesSignAndDigitsOnly) {
     EXPECT_EQ(parseAdifInteger("230"), 230);

@@ -1,5 +1,6 @@
 #include "adif/CallSignLookup.h"
 #include "adif/CountryFile.h"
+#include "common/CaseName.h"
 #include "core/QuorvelError.h"
 
 #include <QBuffer>
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"AeronauticalMobileIsNoEntity", "DL1ABC/AM", std::nullopt},
                     LookupCase{"UnknownPrefix", "XX9ZZ", std::nullopt},
                     LookupCase{"Empty", "", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&LookupCase::name));
 
 TEST(CountryFile, ReadsZoneOverridesAndRefusesAFileWithoutEntities) {
     QByteArray text = "K,United States,291,NA,5,8,37.60,91.87,5.0,K W6(3)[6] =W1AW/7(4);\r\n"

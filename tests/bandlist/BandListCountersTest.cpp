@@ -1,6 +1,7 @@
 #include "bandlist/BandListCounters.h"
 #include "bandlist/BandListStatusHint.h"
 #include "bandlist/BandListTitle.h"
+#include "common/CaseName.h"
 #include "core/Cp1250.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "0/0",
                               "0/0",
                               "0/0"}),
-    [](const testing::TestParamInfo<CountCase>& info) { return std::to_string(info.index); });
+    namedBy(&CountCase::what));
 
 TEST(StatusHint, FollowsTheMouseOverThePanels) {
     const auto first = bandListStatusHint(0);

@@ -1,4 +1,5 @@
 #include "bandlist/BandListLine.h"
+#include "common/CaseName.h"
 
 #include "core/FixedText.h"
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "D|ZS9  |Walvis Bay              |ABCDEFGHIJKLMNO|2004-03-12|"},
                     LineCase{"long label is cut to 32", std::string(40, 'x'), "K1", "",
                              std::string(32, 'x') + "|K1             |          |"}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::to_string(info.index); });
+    namedBy(&LineCase::what));
 
 TEST(BuildLine, TakesTheCellsOfTheRequestedBandOnly) {
     LogRow row;
@@ -157,6 +158,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "x|01   |VE KL                   |VE8X           |          |", true, false, false,
                  false},
         TestCase{"short text is not a line with anything", "", false, false, false, false}),
-    [](const testing::TestParamInfo<TestCase>& info) { return std::to_string(info.index); });
+    namedBy(&TestCase::what));
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "bandlist/NameSearch.h"
 #include "bandlist/PrefixSearch.h"
+#include "common/CaseName.h"
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
 
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "4U1UN3",
                    {{7, -1}, {7, -1}, {7, -1}, {7, -1}, {8, -1}, {2, 7}},
                    "3"}),
-    [](const testing::TestParamInfo<PrefixCase>& info) { return std::to_string(info.index); });
+    namedBy(&PrefixCase::what));
 
 TEST(Prefix, EmptyListLeavesTheSelectionButKeepsTheTypedText) {
     std::string typedPrefix;
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"the bar after the name is searched too", "hq       |", 1, {"7"}},
                     NameCase{"the prefix field is not", "3da", 1, {"-1:not found"}},
                     NameCase{"empty text does nothing", "", 2, {"-1", "-1"}}),
-    [](const testing::TestParamInfo<NameCase>& info) { return std::to_string(info.index); });
+    namedBy(&NameCase::what));
 
 TEST(Name, LookAheadSelectsFiveLinesBelowWhenThereAreSome) {
     NameSearch search;

@@ -1,4 +1,5 @@
 #include "bandlist/EntryConfirmation.h"
+#include "common/CaseName.h"
 
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
@@ -60,6 +61,7 @@ TEST(OpenEntry, TakesPrefixNameAndCallOfTheLine) {
 }
 
 struct NormalizeCase {
+    const char* what;
     std::string typed;
     std::string expected;
 };
@@ -70,14 +72,17 @@ TEST_P(Normalize, RemovesLeadingBlanksPadsAndCuts) {
     EXPECT_EQ(normalizeEnteredCall(GetParam().typed), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Normalize,
-                         testing::Values(NormalizeCase{"SP1ABC", "SP1ABC         "},
-                                         NormalizeCase{" SP 1 ABC", "SP1ABC         "},
-                                         NormalizeCase{"SP 1ABC  ", "SP 1ABC        "},
-                                         NormalizeCase{std::string(15, ' '), std::string(15, ' ')},
-                                         NormalizeCase{"", std::string(15, ' ')},
-                                         NormalizeCase{"   ", std::string(15, ' ')},
-                                         NormalizeCase{"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Normalize,
+    testing::Values(
+        NormalizeCase{"plain call", "SP1ABC", "SP1ABC         "},
+        NormalizeCase{"leading blank drops inner blanks", " SP 1 ABC", "SP1ABC         "},
+        NormalizeCase{"inner blank kept", "SP 1ABC  ", "SP 1ABC        "},
+        NormalizeCase{"full width of blanks", std::string(15, ' '), std::string(15, ' ')},
+        NormalizeCase{"nothing", "", std::string(15, ' ')},
+        NormalizeCase{"three blanks", "   ", std::string(15, ' ')},
+        NormalizeCase{"too long", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO"}),
+    namedBy(&NormalizeCase::what));
 
 TEST(AcceptedCallText, DropsFieldSeparatorsAndControlCharacters) {
     EXPECT_EQ(acceptedCallText("SP1;ABC"), "SP1ABC");
@@ -196,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "VE3X",
                     {1, 0, 0, 0},
                     true}),
-    [](const testing::TestParamInfo<ConfirmCase>& info) { return std::to_string(info.index); });
+    namedBy(&ConfirmCase::what));
 
 TEST(Confirm, WritesTheRowOfTheListKindAndBand) {
     LogTable table = sampleTable();

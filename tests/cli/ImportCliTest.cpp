@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "common/CaseName.h"
 #include "common/TestFiles.h"
 
 #include <QFile>
@@ -147,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingAdif", {}, "none.adi", 1, "none.adi\" nie został znaleziony!"},
         FailureCase{"NoAdifData", "no tags here\r\n", "log.adi", 1,
                     "Plik nie zawiera danych w formacie ADIF!"},
-        FailureCase{"NoAdifArgument", {}, nullptr, 2, "wrong number of arguments"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        FailureCase{"NoAdifArgument",
+                    {},
+                    nullptr,
+                    2,
+                    "Polecenie import przyjmuje argumenty LOG ADIF, a podano ich 1."}),
+    namedBy(&FailureCase::name));
 
 } // namespace

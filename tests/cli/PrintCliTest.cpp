@@ -1,4 +1,5 @@
 #include "SampleLogCli.h"
+#include "common/CaseName.h"
 #include "common/TestFiles.h"
 
 #include <QFile>
@@ -124,7 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                 1},
         PdfCase{
             {"--band", "10m", "--list", "entities", "--layout", "simplified", "--kind", "complete"},
-            1}));
+            1}),
+    [](const testing::TestParamInfo<PdfCase>& info) {
+        return caseName(info.param.options.join(QLatin1Char(' ')).toStdString());
+    });
 
 struct UsageCase {
     const char* name;
@@ -155,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--band", "20m", "--list", "calls", "--layout", "normal", "--kind", "complete"}},
         UsageCase{"bad_kind",
                   {"--band", "20m", "--list", "zones", "--layout", "normal", "--kind", "all"}}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+    namedBy(&UsageCase::name));
 
 TEST_F(PrintCli, FailuresExitWithOneAndLeaveNoFile) {
     const CliResult missing = run({"print", home("none.csv"), home("out.pdf"), "--sheet"});

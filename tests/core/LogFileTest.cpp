@@ -1,4 +1,5 @@
 #include "core/LogFile.h"
+#include "common/CaseName.h"
 #include "common/TestFiles.h"
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"TemplateDropsFourCharacters", "230; |SP   |Poland;;;;;;;;;;", true,
                              " |SP   |Poland" + std::string(18, ' '), "", "", ""},
                     LineCase{"EmptyLine", "", false, kBlankLabel, "", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    namedBy(&LineCase::name));
 
 LogTable sampleTable() {
     LogTable table;

@@ -1,4 +1,5 @@
 #include "core/ShortenPath.h"
+#include "common/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
             QStringLiteral("C:\\Moje dokumenty\\") + kLong + QStringLiteral("\\") + kLong +
                 QStringLiteral("\\") + kLong + QStringLiteral("\\log.csv"),
             60, QStringLiteral("C:\\Moje dokumenty\\...\\") + kLong + QStringLiteral("\\log.csv")}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<PathCase>& info) {
+        return caseName(info.param.path.toStdString() + " " + std::to_string(info.param.maxLength));
+    });
 
 TEST(ShortenPath, UsesThePlatformSeparator) {
     const QString path = QStringLiteral("/home/operator/") + kLong + QStringLiteral("/") + kLong +

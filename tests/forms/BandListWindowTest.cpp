@@ -3,6 +3,7 @@
 #include "core/Cp1250.h"
 #include "core/Settings.h"
 #include "forms/BandListStatusBar.h"
+#include "forms/Program.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 #include "forms/Unit8.h"
@@ -118,12 +119,14 @@ void BandListWindowTest::init() {
 
     // Joined as the program joins them.
     m_form10 = std::make_unique<TForm10>(*m_state, *m_dialogs, m_form1.get());
-    m_form10->hooks().recomputeScore = [this] { m_form1->przeliczanie_danych(); };
-    m_form1->hooks().openBandList = [this] { m_form10->OpenBandList(); };
-    m_form1->hooks().collectBandListSettings = [this](Settings& s) { m_form10->storeSettings(s); };
+    connect(m_form10.get(), &TForm10::logChanged, m_form1.get(), &TForm1::przeliczanie_danych);
+    connect(m_form1.get(), &TForm1::bandListRequested, m_form10.get(), &TForm10::OpenBandList);
+    connect(m_form1.get(), &TForm1::settingsCollecting, m_form10.get(), &TForm10::storeSettings);
     m_form2 = std::make_unique<TForm2>(*m_state, *m_dialogs, *m_form10);
-    m_form2->hooks().recomputeScore = [this] { m_form1->przeliczanie_danych(); };
+    connect(m_form2.get(), &TForm2::logChanged, m_form1.get(), &TForm1::przeliczanie_danych);
+    connectEntryDialog(*m_form10, *m_form2);
     m_form8 = std::make_unique<TForm8>(*m_state, *m_dialogs, *m_form10);
+    connectSearchDialog(*m_form10, *m_form8);
     m_form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form1.get()));
 }
@@ -582,7 +585,8 @@ void BandListWindowTest::printCommandsWaitForTheirHandler() {
     QVERIFY(!m_form10->printAction(TForm10::PrintCommand::ToVerifySimple)->isEnabled());
 
     std::vector<TForm10::PrintCommand> run;
-    m_form10->setPrintHandler([&](TForm10::PrintCommand command) { run.push_back(command); });
+    connect(m_form10.get(), &TForm10::printRequested, this,
+            [&](TForm10::PrintCommand command) { run.push_back(command); });
     QVERIFY(m_form10->SpeedButton1->isEnabled());
     m_form10->SpeedButton1->click();
     m_form10->Listapodmiotwdoweryfikacji2->trigger();

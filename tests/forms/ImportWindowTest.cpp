@@ -78,7 +78,7 @@ void ImportWindowTest::init() {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_recomputed = 0;
     m_form7 = std::make_unique<TForm7>(*m_state, *m_dialogs);
-    m_form7->hooks().recomputeScore = [this] { ++m_recomputed; };
+    connect(m_form7.get(), &TForm7::logChanged, this, [this] { ++m_recomputed; });
     m_form7->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form7.get()));
 }

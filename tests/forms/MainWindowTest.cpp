@@ -127,7 +127,7 @@ void MainWindowTest::cleanup() {
 
 TForm1& MainWindowTest::startForm() {
     m_form = std::make_unique<TForm1>(m_state, m_dialogs);
-    m_form->hooks().endProgram = [this] { ++m_endRequests; };
+    connect(m_form.get(), &TForm1::endRequested, this, [this] { ++m_endRequests; });
     m_form->show();
     return *m_form;
 }
@@ -304,7 +304,7 @@ void MainWindowTest::newThenSaveAsksForTheCallSign() {
     QCOMPARE(readFile(target), QByteArray::fromStdString(formatLog(m_state.table)));
     QCOMPARE(m_state.table.row(5).call(1), std::string("JA1XX"));
     QCOMPARE(m_state.currentFileName, target);
-    QVERIFY(m_state.modifiedMark.isEmpty());
+    QVERIFY(m_state.modifiedMark().isEmpty());
     QCOMPARE(form.StatusPanel1->text(), QString());
     QCOMPARE(form.statusBar()->toolTip(), QDir::toNativeSeparators(target));
 
@@ -313,7 +313,7 @@ void MainWindowTest::newThenSaveAsksForTheCallSign() {
     makeUnsavedChange();
     form.MenuSave->trigger();
     QVERIFY(m_dialogs.shown().empty());
-    QVERIFY(m_state.modifiedMark.isEmpty());
+    QVERIFY(m_state.modifiedMark().isEmpty());
 }
 
 void MainWindowTest::saveAsOntoExistingFileNoThenCancel() {
@@ -335,7 +335,7 @@ void MainWindowTest::saveAsOntoExistingFileNoThenCancel() {
     QCOMPARE(m_dialogs.shown().at(2).text, kReplaceQuestion);
     QCOMPARE(readFile(existing), QByteArray("keep me"));
     QVERIFY(m_state.currentFileName.isEmpty());
-    QCOMPARE(m_state.modifiedMark, kModified);
+    QCOMPARE(m_state.modifiedMark(), kModified);
 
     m_dialogs.clearShown();
     form.MenuSave->trigger();
@@ -470,9 +470,8 @@ void MainWindowTest::gridPress() {
     QFETCH(bool, opens);
     TForm1& form = startForm();
     std::vector<std::pair<int, int>> opened;
-    form.hooks().openBandList = [&] {
-        opened.emplace_back(m_state.selectedBand, m_state.selectedColumn);
-    };
+    connect(&form, &TForm1::bandListRequested, this,
+            [&] { opened.emplace_back(m_state.selectedBand, m_state.selectedColumn); });
     // A left press selected a cell earlier: a press that selects nothing must not reuse it.
     QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {},
                       cellCenter(form.StringGrid1, 5, 3));
@@ -521,7 +520,7 @@ void MainWindowTest::verificationWindowHidesMainAndSelectsVerified() {
     writeLogAndSettings(smallLog(), 1);
     TForm1& form = startForm();
     bool shown = false;
-    form.hooks().showVerification = [&] { shown = true; };
+    connect(&form, &TForm1::verificationRequested, this, [&] { shown = true; });
 
     QTest::mouseClick(form.ToolButtonVerify, Qt::LeftButton);
 
@@ -557,6 +556,7 @@ void MainWindowTest::helpAndAbout() {
                           "osobno dla każdego pasma.",
                           "Wynik końcowy to suma punktów z poszczególnych pasm.", ""}));
     QVERIFY(lines.at(5).contains(programVersion()));
+    QVERIFY(lines.mid(6).join(' ').contains(QStringLiteral("GPL-3.0-or-later")));
 }
 
 void MainWindowTest::failedSaveShowsTheErrorAndKeepsEverything() {

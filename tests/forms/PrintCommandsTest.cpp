@@ -88,7 +88,7 @@ void PrintCommandsTest::init() {
     m_form1 = std::make_unique<TForm1>(*m_state, *m_dialogs);
     // Joined as the program joins them.
     m_form10 = std::make_unique<TForm10>(*m_state, *m_dialogs, m_form1.get());
-    m_form10->setPrintHandler([this](TForm10::PrintCommand command) {
+    connect(m_form10.get(), &TForm10::printRequested, this, [this](TForm10::PrintCommand command) {
         printBandList(*m_form10, *m_state, *m_dialogs, command);
     });
 }

@@ -2,6 +2,7 @@
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
+#include "forms/Program.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
@@ -101,11 +102,14 @@ void VerificationWindowTest::init() {
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_hookCalls.clear();
     m_form4 = std::make_unique<TForm4>();
-    m_form3 = std::make_unique<TForm3>(*m_state, *m_dialogs, *m_form4);
+    m_form3 = std::make_unique<TForm3>(*m_state, *m_dialogs);
+    connectDateDialog(*m_form3, *m_form4);
     m_form3->setToday([] { return kToday; });
-    m_form3->hooks().recomputeScore = [this] { m_hookCalls << "recompute"; };
-    m_form3->hooks().showAllEntries = [this] { m_hookCalls << "all entries"; };
-    m_form3->hooks().showMainWindow = [this] { m_hookCalls << "main window"; };
+    connect(m_form3.get(), &TForm3::logChanged, this, [this] { m_hookCalls << "recompute"; });
+    connect(m_form3.get(), &TForm3::allEntriesRequested, this,
+            [this] { m_hookCalls << "all entries"; });
+    connect(m_form3.get(), &TForm3::mainWindowRequested, this,
+            [this] { m_hookCalls << "main window"; });
     m_form3->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form3.get()));
 }
@@ -170,7 +174,7 @@ void VerificationWindowTest::reportIsWrittenInWindows1250WithCrLf() {
     QVERIFY(m_form3->ProgressBar1->isHidden());
     QCOMPARE(m_form3->ProgressBar1->value(), 2200);
     QVERIFY(m_state->table == before);
-    QVERIFY(m_state->modifiedMark.isEmpty());
+    QVERIFY(m_state->modifiedMark().isEmpty());
 }
 
 void VerificationWindowTest::reportMatchesTheCommandLineByteForByte() {
@@ -274,7 +278,7 @@ void VerificationWindowTest::markingAnsweredNoChangesNothing() {
     QVERIFY(m_form4->isHidden());
     QVERIFY(m_form3->Button1->hasFocus());
     QVERIFY(m_state->table == before);
-    QVERIFY(m_state->modifiedMark.isEmpty());
+    QVERIFY(m_state->modifiedMark().isEmpty());
     QVERIFY(m_hookCalls.isEmpty());
 }
 
@@ -384,10 +388,11 @@ void VerificationWindowTest::roundTripFromTheMainWindow() {
     form1.przeliczanie_danych();
     form1.show();
     // Wired as the program wires them.
-    m_form3->hooks().recomputeScore = [&] { form1.przeliczanie_danych(); };
-    m_form3->hooks().showAllEntries = [&] { form1.selectScoreFilter(ScoreFilter::All); };
-    m_form3->hooks().showMainWindow = [&] { form1.show(); };
-    form1.hooks().showVerification = [&] { m_form3->show(); };
+    connect(m_form3.get(), &TForm3::logChanged, &form1, &TForm1::przeliczanie_danych);
+    connect(m_form3.get(), &TForm3::allEntriesRequested, &form1,
+            [&] { form1.selectScoreFilter(ScoreFilter::All); });
+    connect(m_form3.get(), &TForm3::mainWindowRequested, &form1, &QWidget::show);
+    connect(&form1, &TForm1::verificationRequested, m_form3.get(), &QWidget::show);
 
     QTest::mouseClick(form1.ToolButtonVerify, Qt::LeftButton);
     QVERIFY(m_form3->isVisible());
@@ -415,8 +420,8 @@ void VerificationWindowTest::onlyEnterInTheDateFieldRunsTheEnterHandler() {
     TForm4 dialog;
     int enters = 0;
     QStringList confirmed;
-    dialog.setEnterHandler([&] { ++enters; });
-    dialog.setConfirmHandler([&](const QString& text) { confirmed << text; });
+    connect(&dialog, &TForm4::enterPressed, this, [&] { ++enters; });
+    connect(&dialog, &TForm4::confirmed, this, [&](const QString& text) { confirmed << text; });
 
     dialog.propose(QStringLiteral("01-02-2026"));
     QTest::mouseClick(dialog.Button1, Qt::LeftButton);

@@ -59,6 +59,13 @@ grep -q '^Categories=.*HamRadio' "$root/usr/share/applications/quorvel.desktop" 
 if command -v desktop-file-validate > /dev/null; then
     desktop-file-validate "$root/usr/share/applications/quorvel.desktop" || fail "desktop entry invalid"
 fi
+for doc in usr/share/doc/quorvel/copyright usr/share/doc/quorvel/changelog.Debian.gz \
+    usr/share/man/man1/quorvel.1.gz usr/share/man/man1/quorvel-cli.1.gz; do
+    [ -f "$root/$doc" ] || fail "$doc missing"
+done
+find "$root/usr/share/metainfo" -name '*.metainfo.xml' | grep -q . || fail "no AppStream metainfo"
+grep -q '^Exec=quorvel %f$' "$root/usr/share/applications/quorvel.desktop" ||
+    fail "the desktop entry does not pass the file (%f)"
 unexpected=$(find "$root" -mindepth 1 -maxdepth 1 ! -name usr ! -name DEBIAN)
 [ -z "$unexpected" ] || fail "files outside /usr: $unexpected"
 

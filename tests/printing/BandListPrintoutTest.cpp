@@ -1,4 +1,5 @@
 #include "printing/BandListPrintout.h"
+#include "common/CaseName.h"
 
 #include "RecordedOperations.h"
 
@@ -265,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SimplifiedCase{"complete", PrintKind::Complete, "xx  ", true, true},
                     SimplifiedCase{"verified", PrintKind::Verified, "x  x", true, false},
                     SimplifiedCase{"to_verify", PrintKind::ToVerify, " x  ", false, true}),
-    [](const testing::TestParamInfo<SimplifiedCase>& info) { return info.param.name; });
+    namedBy(&SimplifiedCase::name));
 
 TEST(SimplifiedList, EntityListHasFourColumnsWithTheirFrame) {
     const auto lines = entityLines(395);
@@ -349,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   PrintKind::Complete, PrintOutcome::RefusedLandscape},
                     LandscapeCase{"simplified_to_verify", BandListLayout::Simplified,
                                   PrintKind::ToVerify, PrintOutcome::RefusedLandscape}),
-    [](const testing::TestParamInfo<LandscapeCase>& info) { return info.param.name; });
+    namedBy(&LandscapeCase::name));
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "printing/QtPrintRenderer.h"
+#include "common/CaseName.h"
 
 #include "printing/DesignUnit.h"
 #include "printing/QtPrinterFont.h"
@@ -76,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Pages, RendererPositions,
                                          PositionCase{2500, 1180, 125, 1227, 130},
                                          // A4 at 600 dpi: u = 206
                                          PositionCase{4961, 1750, 125, 3605, 257},
-                                         PositionCase{4961, 50, 180, 103, 370}));
+                                         PositionCase{4961, 50, 180, 103, 370}),
+                         [](const testing::TestParamInfo<PositionCase>& info) {
+                             const PositionCase& c = info.param;
+                             return caseName("page " + std::to_string(c.pageWidth) + " x " +
+                                             std::to_string(c.x) + " y " + std::to_string(c.y));
+                         });
 
 TEST(DesignUnit, DropsTheRemainderTwice) {
     EXPECT_EQ(DesignUnit(2398).unit(), 100);

@@ -1,5 +1,6 @@
 #include "verification/MarkVerified.h"
 #include "VerificationFixtures.h"
+#include "common/CaseName.h"
 #include "verification/VerificationReport.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(Marks, VerificationMarkTest,
                          testing::Values(MarkCase{"05-03-2003", "05-03-2003"},
                                          MarkCase{"5.3.03", "5.3.03    "},
                                          MarkCase{"", "          "},
-                                         MarkCase{"2003-03-05 12:00", "2003-03-05"}));
+                                         MarkCase{"2003-03-05 12:00", "2003-03-05"}),
+                         namedBy(&MarkCase::text));
 
 TEST(MarkVerified, ProposedTextIsDayMonthYear) {
     EXPECT_EQ(proposedMarkText(QDate(2003, 3, 5)), QStringLiteral("05-03-2003"));

@@ -1,4 +1,5 @@
 #include "verification/ReportFileName.h"
+#include "common/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FileNameCase{"SP9XYZ", "05.03.2003", "sp9xyz_05.03.2003.txt"},
                     FileNameCase{"", "2003-03-05", "_2003-03-05.txt"},
                     FileNameCase{"SP9XYZ/P", "3/5/03", "sp9xyz-p_3-5-03.txt"},
-                    FileNameCase{"K1AB", "a\\b:c*d?e\"f<g>h|i", "k1ab_a-b-c-d-e-f-g-h-i.txt"}));
+                    FileNameCase{"K1AB", "a\\b:c*d?e\"f<g>h|i", "k1ab_a-b-c-d-e-f-g-h-i.txt"}),
+    [](const testing::TestParamInfo<FileNameCase>& info) {
+        return caseName(std::string(info.param.call) + " " + info.param.date);
+    });
 
 struct ExtensionCase {
+    const char* what;
     const char* chosen;
     const char* written;
 };
@@ -36,10 +41,12 @@ TEST_P(ReportExtensionTest, TxtOnlyWhenThePathHasNoFullStop) {
               QString::fromUtf8(GetParam().written));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ReportExtensionTest,
-                         testing::Values(ExtensionCase{"/tmp/raport", "/tmp/raport.txt"},
-                                         ExtensionCase{"/tmp/raport.TXT", "/tmp/raport.TXT"},
-                                         ExtensionCase{"/home/a.b/raport", "/home/a.b/raport"},
-                                         ExtensionCase{"/tmp/raport.", "/tmp/raport."}));
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ReportExtensionTest,
+    testing::Values(ExtensionCase{"no full stop", "/tmp/raport", "/tmp/raport.txt"},
+                    ExtensionCase{"upper-case extension", "/tmp/raport.TXT", "/tmp/raport.TXT"},
+                    ExtensionCase{"full stop in a folder", "/home/a.b/raport", "/home/a.b/raport"},
+                    ExtensionCase{"trailing full stop", "/tmp/raport.", "/tmp/raport."}),
+    namedBy(&ExtensionCase::what));
 
 } // namespace

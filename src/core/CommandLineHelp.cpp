@@ -1,0 +1,168 @@
+#include "core/CommandLineHelp.h"
+
+namespace {
+
+const OptionHelp kHomeOption{
+    "home", "DIR",
+    "katalog programu: wzorzec dziennika quorvel.csv, ustawienia, pomoc i lista błędów "
+    "bledy.txt"};
+const OptionHelp kHelpOption{"help", nullptr, "wypisuje tę pomoc i kończy pracę"};
+const OptionHelp kVersionOption{"version", nullptr, "wypisuje wersję programu i kończy pracę"};
+const OptionHelp kCallOption{"call", "CALL",
+                             "znak stacji wpisany na wydruku (domyślnie pusty, wielkie litery)"};
+
+const char* const kHomeFiles =
+    "Bez opcji --home katalogiem programu jest katalog pliku wykonywalnego, gdy leży w nim "
+    "wzorzec quorvel.csv; w przeciwnym razie wzorzec, pomoc i przykłady są w "
+    "share/quorvel obok katalogu bin, ustawienia w ~/.config/quorvel, a lista błędów "
+    "bledy.txt w ~/.local/share/quorvel.";
+
+ProgramHelp makeDesktopHelp() {
+    return {
+        "quorvel",
+        "punktacja zawodów DX: podmioty DXCC i strefy CQ na pięciu pasmach",
+        "Quorvel prowadzi punktację zawodów DX: na pasmach 80, 40, 20, 15 i 10 m zapisuje "
+        "zaliczone podmioty DXCC i strefy CQ ze znakami stacji i liczy wynik, 15 punktów za "
+        "strefę i 1 punkt za podmiot na każdym paśmie. Tworzy raport do weryfikacji, importuje "
+        "potwierdzone łączności z plików ADIF i drukuje zestawienia. Bez argumentu otwiera "
+        "ostatnio używany dziennik.",
+        "[LOG]",
+        {{"LOG", "dziennik do otwarcia zamiast ostatnio używanego"}},
+        {kHomeOption, kHelpOption, kVersionOption},
+        {},
+        {},
+        {"0: program zakończył pracę normalnie.",
+         "1: brak wzorca dziennika quorvel.csv lub błąd uruchomienia."},
+        {kHomeFiles,
+         "Dzienniki są plikami tekstowymi w kodowaniu Windows-1250 z końcami wierszy CR LF."},
+        {"quorvel-cli(1)"},
+    };
+}
+
+ProgramHelp makeCliHelp() {
+    return {
+        "quorvel-cli",
+        "punktacja zawodów DX z wiersza poleceń",
+        "quorvel-cli wykonuje polecenia programu Quorvel bez okien, na tym samym kodzie co "
+        "program okienkowy: wczytuje i zapisuje dzienniki tak samo, w tych samych formatach.",
+        "COMMAND [ARGS]",
+        {{"COMMAND", "polecenie, opisane niżej"}, {"ARGS", "argumenty i opcje polecenia"}},
+        {kHomeOption, kHelpOption, kVersionOption},
+        {{"json", nullptr,
+          "wynik jako obiekt JSON na standardowym wyjściu, także przy błędzie: "
+          "{\"error\": ..., \"exit\": N}"},
+         {"help", nullptr, "wypisuje pomoc polecenia i kończy pracę"}},
+        {
+            {"new",
+             {{"LOG", "plik nowego dziennika"}},
+             "Zapisuje do pliku LOG nowy dziennik utworzony ze wzorca.",
+             {},
+             {}},
+            {"score",
+             {{"LOG", "plik dziennika"}},
+             "Wypisuje punktację dziennika LOG: tabelę pasm, sumy i punkty zweryfikowane.",
+             {{"filter", "all|unverified|verified",
+               "które wpisy liczyć: wszystkie, niezweryfikowane albo zweryfikowane "
+               "(domyślnie all)"}},
+             {}},
+            {"import",
+             {{"LOG", "plik dziennika"}, {"ADIF", "plik ADIF z łącznościami"}},
+             "Importuje potwierdzone łączności z pliku ADIF do dziennika LOG i zapisuje go.",
+             {{"confirmed-by", "LIST",
+               "które potwierdzenia się liczą: lista rozdzielona przecinkami z wartości qsl "
+               "(karta QSL), lotw, eqsl (domyślnie qsl)"},
+              {"call-lookup", nullptr,
+               "podmiot DXCC i strefa CQ ze znaku wywoławczego, gdy rekord ich nie ma"},
+              {"cty", "FILE",
+               "plik prefiksów cty.csv dla --call-lookup (domyślnie kopia w katalogu programu "
+               "albo plik pakietu hamradio-files)"},
+              {"dry-run", nullptr, "tylko podsumowanie: nie zapisuje dziennika ani listy błędów"}},
+             {"Rekordy, których nie da się umieścić w dzienniku, są dopisywane do listy błędów "
+              "bledy.txt w katalogu programu.",
+              "Po imporcie podaje, ile rekordów przeczytano i potwierdzono, ile komórek i punktów "
+              "dodano oraz ile dodałyby opcje, które nie są włączone."}},
+            {"report",
+             {{"LOG", "plik dziennika"}, {"OUT", "plik raportu; - oznacza standardowe wyjście"}},
+             "Zapisuje do pliku OUT raport do weryfikacji dziennika LOG.",
+             {{"call", "CALL", "znak stacji wpisany do raportu (domyślnie pusty)"},
+              {"date", "TEXT", "data wpisana do raportu (domyślnie dzisiejsza)"}},
+             {"Raport ma format pliku programu (Windows-1250, CR LF) także na standardowym "
+              "wyjściu."}},
+            {"verify",
+             {{"LOG", "plik dziennika"}},
+             "Oznacza wszystkie niezweryfikowane wpisy dziennika LOG jako zweryfikowane i "
+             "zapisuje go.",
+             {{"date", "TEXT",
+               "znacznik weryfikacji, uzupełniany lub przycinany do 10 znaków (domyślnie "
+               "dzisiejsza data)"}},
+             {}},
+            {"print",
+             {{"LOG", "plik dziennika"},
+              {"OUT", "plik PDF albo, z opcją --ops, plik operacji rysowania; - oznacza "
+                      "standardowe wyjście (tylko z --ops)"}},
+             "Drukuje do pliku OUT zestawienie punktacji (--sheet) albo wykaz pasma (--band).",
+             {{"sheet", nullptr, "drukuje zestawienie punktacji"},
+              {"band", "BAND", "drukuje wykaz pasma 80m, 40m, 20m, 15m albo 10m"},
+              {"list", "entities|zones", "wykaz podmiotów albo stref (z --band)"},
+              {"layout", "normal|simplified", "układ zwykły albo uproszczony (z --band)"},
+              {"kind", "complete|verified|to-verify",
+               "wszystkie wpisy, zweryfikowane albo do weryfikacji (z --band)"},
+              kCallOption,
+              {"date", "TEXT", "data wpisana na wydruku (domyślnie dzisiejsza)"},
+              {"ops", nullptr, "zamiast PDF zapisuje operacje rysowania jako wiersze JSON"}},
+             {"Wymagana jest dokładnie jedna z opcji --sheet i --band; --band wymaga opcji "
+              "--list, --layout i --kind."}},
+            {"convert",
+             {{"LOG", "plik dziennika"}},
+             "Przekształca w miejscu dziennik LOG z poprzedniej wersji programu, zostawiając "
+             "kopię LOG~.",
+             {},
+             {"Dziennik w bieżącym formacie zostaje bez zmian."}},
+        },
+        {"0: polecenie wykonane.",
+         "1: polecenie się nie powiodło (brak pliku, błędne dane, błąd zapisu); jeden wiersz "
+         "na standardowym wyjściu błędów mówi co i gdzie, a żaden plik nie został zapisany "
+         "w połowie.",
+         "2: błędny wiersz poleceń; opis użycia na standardowym wyjściu błędów."},
+        {kHomeFiles,
+         "Tekst na standardowym wyjściu i wyjściu błędów jest w UTF-8; pliki programu są "
+         "zapisywane w kodowaniu Windows-1250 z końcami wierszy CR LF."},
+        {"quorvel(1)"},
+    };
+}
+
+} // namespace
+
+const ProgramHelp& desktopProgramHelp() {
+    static const ProgramHelp help = makeDesktopHelp();
+    return help;
+}
+
+const ProgramHelp& cliProgramHelp() {
+    static const ProgramHelp help = makeCliHelp();
+    return help;
+}
+
+const CommandHelp* findCommandHelp(const ProgramHelp& program, const QString& name) {
+    for (const CommandHelp& command : program.commands)
+        if (name == QLatin1String(command.name))
+            return &command;
+    return nullptr;
+}
+
+const OptionHelp* findCommandOption(const ProgramHelp& program, const CommandHelp& command,
+                                    const QString& name) {
+    for (const auto* options : {&command.options, &program.commonOptions})
+        for (const OptionHelp& option : *options)
+            if (name == QLatin1String(option.name))
+                return &option;
+    return nullptr;
+}
+
+void addOptions(QCommandLineParser& parser, const std::vector<OptionHelp>& options) {
+    for (const OptionHelp& option : options)
+        parser.addOption(option.valueName == nullptr
+                             ? QCommandLineOption(QString::fromLatin1(option.name))
+                             : QCommandLineOption(QString::fromLatin1(option.name), QString(),
+                                                  QString::fromUtf8(option.valueName)));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/CommandLineHelp.h"
+
+#include <QString>
+
+// The program's manual page, section 1, in roff (man macros), UTF-8, from the same
+// description its --help prints. `date` is the release date, "YYYY-MM-DD".
+QString manPage(const ProgramHelp& program, const QString& version, const QString& date);
