@@ -18,27 +18,34 @@ namespace {
 
 using Draw = std::function<void(Printer&)>;
 
-// The band list printout the options name, read from the log as the band list shows it.
-BandListPrintout bandListPrintout(const QCommandLineParser& parser, const LogTable& table) {
+// What the options say of a band list printout, checked before any file is read.
+struct BandListChoice {
+    Band band = 0;
+    BandListKind list = BandListKind::Entities;
+    BandListLayout layout = BandListLayout::Normal;
+    PrintKind kind = PrintKind::Complete;
+};
+
+BandListChoice bandListChoice(const QCommandLineParser& parser) {
     for (const char* option : {"list", "layout", "kind"})
         if (!optionSet(parser, option))
             throw CliUsageError(
                 QStringLiteral("Opcja --band wymaga opcji --%1.").arg(QLatin1String(option)));
-    const Band band = bandFromName(toCp1250(parser.value(QStringLiteral("band"))));
-    if (band == 0)
+    BandListChoice choice;
+    choice.band = bandFromName(toCp1250(parser.value(QStringLiteral("band"))));
+    if (choice.band == 0)
         throwBadChoice("band", {QStringLiteral("80m"), QStringLiteral("40m"), QStringLiteral("20m"),
                                 QStringLiteral("15m"), QStringLiteral("10m")});
-    const BandListKind list = optionChoice<BandListKind>(
+    choice.list = optionChoice<BandListKind>(
         parser, "list", {{"entities", BandListKind::Entities}, {"zones", BandListKind::Zones}});
-    BandListPrintout printout = bandListPrintoutFor(table, band, list);
-    printout.layout = optionChoice<BandListLayout>(
+    choice.layout = optionChoice<BandListLayout>(
         parser, "layout",
         {{"normal", BandListLayout::Normal}, {"simplified", BandListLayout::Simplified}});
-    printout.kind = optionChoice<PrintKind>(parser, "kind",
-                                            {{"complete", PrintKind::Complete},
-                                             {"verified", PrintKind::Verified},
-                                             {"to-verify", PrintKind::ToVerify}});
-    return printout;
+    choice.kind = optionChoice<PrintKind>(parser, "kind",
+                                          {{"complete", PrintKind::Complete},
+                                           {"verified", PrintKind::Verified},
+                                           {"to-verify", PrintKind::ToVerify}});
+    return choice;
 }
 
 // Draws on the recorder or on a PDF page, then writes OUT in one go.
@@ -75,6 +82,7 @@ int runPrintCommand(CliContext& context, const QStringList& arguments) {
             QStringLiteral("Z opcją --json wydruk nie może iść na standardowe wyjście."));
     const std::string stationCall = toUpperAscii(toCp1250(optionValue(parser, "call", {})));
     const std::string dateText = toCp1250(optionValue(parser, "date", todayShortDate()));
+    const BandListChoice choice = sheet ? BandListChoice{} : bandListChoice(parser);
     const LoadedLog log = loadLogForCli(context, logFile);
 
     Draw draw;
@@ -83,7 +91,9 @@ int runPrintCommand(CliContext& context, const QStringList& arguments) {
             PrintScoreSheet(printer, log.table, stationCall, dateText);
         };
     } else {
-        BandListPrintout printout = bandListPrintout(parser, log.table);
+        BandListPrintout printout = bandListPrintoutFor(log.table, choice.band, choice.list);
+        printout.layout = choice.layout;
+        printout.kind = choice.kind;
         printout.stationCall = stationCall;
         printout.dateText = dateText;
         draw = [printout](Printer& printer) { PrintBandList(printer, printout); };

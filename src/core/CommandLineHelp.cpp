@@ -99,7 +99,7 @@ ProgramHelp makeCliHelp() {
             {"print",
              {{"LOG", "plik dziennika"},
               {"OUT", "plik PDF albo, z opcją --ops, plik operacji rysowania; - oznacza "
-                      "standardowe wyjście (tylko z --ops)"}},
+                      "standardowe wyjście"}},
              "Drukuje do pliku OUT zestawienie punktacji (--sheet) albo wykaz pasma (--band).",
              {{"sheet", nullptr, "drukuje zestawienie punktacji"},
               {"band", "BAND", "drukuje wykaz pasma 80m, 40m, 20m, 15m albo 10m"},

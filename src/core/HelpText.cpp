@@ -6,16 +6,19 @@ namespace {
 
 constexpr qsizetype kTextWidth = 79;
 
-// A paragraph broken into lines of at most kTextWidth characters where words allow.
-QString wrapped(const QString& text, const QString& indent = {}) {
+// A paragraph broken into lines of at most kTextWidth characters where words allow; the
+// first line starts with `indent`, the others with `continuation`.
+QString wrapped(const QString& text, const QString& indent = {}, const QString& continuation = {}) {
     QString result;
     QString line = indent;
+    qsizetype lineStart = indent.size();
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (line.size() > indent.size() && line.size() + 1 + word.size() > kTextWidth) {
+        if (line.size() > lineStart && line.size() + 1 + word.size() > kTextWidth) {
             result += line + QLatin1Char('\n');
-            line = indent;
+            line = continuation;
+            lineStart = continuation.size();
         }
-        if (line.size() > indent.size())
+        if (line.size() > lineStart)
             line += QLatin1Char(' ');
         line += word;
     }
@@ -91,8 +94,10 @@ QString programHelpText(const ProgramHelp& program) {
     if (!program.commands.empty()) {
         text += QStringLiteral("\nPolecenia:\n");
         for (const CommandHelp& command : program.commands)
-            text += QStringLiteral("  ") + commandSynopsis(program, command) + QLatin1Char('\n') +
-                    wrapped(QString::fromUtf8(command.summary), QStringLiteral("      "));
+            text += wrapped(commandSynopsis(program, command), QStringLiteral("  "),
+                            QStringLiteral("    ")) +
+                    wrapped(QString::fromUtf8(command.summary), QStringLiteral("      "),
+                            QStringLiteral("      "));
     }
     text += QStringLiteral("\nOpcje:\n") + table(optionRows(program.options));
     if (!program.commands.empty())
@@ -103,9 +108,12 @@ QString programHelpText(const ProgramHelp& program) {
 }
 
 QString commandHelpText(const ProgramHelp& program, const CommandHelp& command) {
-    QString text = QStringLiteral("Użycie: %1%2 %3\n\n")
-                       .arg(QString::fromUtf8(program.name), programOptionsSynopsis(program),
-                            commandSynopsis(program, command));
+    QString text =
+        wrapped(QStringLiteral("Użycie: %1%2 %3")
+                    .arg(QString::fromUtf8(program.name), programOptionsSynopsis(program),
+                         commandSynopsis(program, command)),
+                {}, QStringLiteral("        ")) +
+        QLatin1Char('\n');
     text += wrapped(QString::fromUtf8(command.summary));
     if (!command.arguments.empty())
         text += QStringLiteral("\nArgumenty:\n") + table(argumentRows(command.arguments));

@@ -86,6 +86,8 @@ QString manPage(const ProgramHelp& program, const QString& version, const QStrin
     const QString name = roffText(program.name);
     QString page = QStringLiteral(".TH %1 1 %2 \"Quorvel %3\" \"Polecenia użytkownika\"\n")
                        .arg(roffText(QString::fromUtf8(program.name).toUpper()), date, version);
+    // Polish text: no English hyphenation patterns, ragged right.
+    page += QStringLiteral(".nh\n.ad l\n");
     page += QStringLiteral(".SH NAZWA\n%1 \\- %2\n").arg(name, roffText(program.summary));
     page += synopsis(program);
     page += QStringLiteral(".SH OPIS\n%1\n").arg(roffText(program.description));

@@ -1,9 +1,18 @@
 #include "CliRunner.h"
+#include "common/CaseName.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
+
+// stderr without Qt's own notes (the offscreen platform's "QStandardPaths: ..." when the
+// runtime directory is not set), which are not the tool's messages.
+QStringList toolLines(const QString& err) {
+    QStringList lines = err.split('\n');
+    lines.removeIf([](const QString& line) { return line.startsWith("QStandardPaths:"); });
+    return lines;
+}
 
 // Every command with the options its help must list, as the command-line contract names
 // them; --json and --help are every command's.
@@ -31,7 +40,7 @@ TEST_P(CommandHelp, ListsEveryArgumentAndOptionOnALineOfItsOwn) {
     const CommandCase& c = GetParam();
     const CliResult result = runCli({QString::fromLatin1(c.name), "--help"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_TRUE(result.err.isEmpty());
+    EXPECT_EQ(toolLines(result.err).join('\n'), QString()) << result.err.toStdString();
     EXPECT_TRUE(result.out.startsWith(
         QStringLiteral("Użycie: quorvel-cli [--home DIR] %1 ").arg(QLatin1String(c.name))))
         << result.out.toStdString();
@@ -69,9 +78,7 @@ TEST_P(CommandHelp, TheProgramHelpListsTheCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandHelp, testing::ValuesIn(kCommands),
-                         [](const testing::TestParamInfo<CommandCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         namedBy(&CommandCase::name));
 
 // A wrong line: exit 2, one Polish sentence after the program's name, then the usage.
 struct UsageCase {
@@ -121,16 +128,14 @@ TEST_P(UsageMessages, AreOnePolishSentence) {
     const CliResult result = runCli(c.arguments);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
-    const QStringList lines = result.err.split('\n');
+    const QStringList lines = toolLines(result.err);
     EXPECT_EQ(lines.first(), QStringLiteral("quorvel-cli: ") + QString::fromUtf8(c.message));
     EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("Użycie: quorvel-cli")))
         << result.err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, UsageMessages, testing::ValuesIn(kUsageCases),
-                         [](const testing::TestParamInfo<UsageCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         namedBy(&UsageCase::name));
 
 TEST(ProgramHelp, NamesTheProgramOptionsAndHowToGetACommandsHelp) {
     const CliResult result = runCli({"--help"});

@@ -1,4 +1,5 @@
 #include "SampleLogCli.h"
+#include "common/CaseName.h"
 #include "common/TestFiles.h"
 
 #include <QJsonDocument>
@@ -53,9 +54,7 @@ TEST_P(JsonSuccess, IsOneObjectWithTheVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, JsonSuccess, testing::ValuesIn(kSuccesses),
-                         [](const testing::TestParamInfo<JsonCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         namedBy(&JsonCase::name));
 
 // A failure with --json: the object on stdout, the same sentence on stderr, the status.
 struct FailureCase {
@@ -100,9 +99,7 @@ TEST_P(JsonFailure, IsAnObjectOnStdoutAndTheExitStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, JsonFailure, testing::ValuesIn(kFailures),
-                         [](const testing::TestParamInfo<FailureCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         namedBy(&FailureCase::name));
 
 // "-" as OUT gives on stdout the bytes the file would get, and nothing else.
 TEST_F(JsonCli, DashWritesTheOutputToStdout) {

@@ -83,6 +83,7 @@ private slots:
     void saveAsOntoExistingFileNoThenCancel();
     void openOfAnUnreadableFileForgetsTheName();
     void openOfTheTemplateLoadsItAsNew();
+    void openOfALogNamedOnTheCommandLine();
 
     void exitWithUnsavedChanges_data();
     void exitWithUnsavedChanges();
@@ -372,6 +373,26 @@ void MainWindowTest::openOfTheTemplateLoadsItAsNew() {
     QCOMPARE(form.StatusPanel2->text(), QString());
     QVERIFY(form.ToolButtonSave->isEnabled());
     QCOMPARE(m_state.table.row(1).label().size(), LogRow::kLabelWidth);
+}
+
+// `quorvel LOG` (the desktop entry's %f): the log opens without the dialog; a file that
+// cannot be read is reported and its name forgotten, as with Open.
+void MainWindowTest::openOfALogNamedOnTheCommandLine() {
+    writeLogAndSettings(smallLog(), 1);
+    TForm1& form = startForm();
+    const QString other = homeFile("other.csv");
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), other));
+    m_dialogs.clearShown();
+
+    form.openLogFile(other);
+    QCOMPARE(shownKinds(m_dialogs), QStringList{});
+    QCOMPARE(m_state.currentFileName, other);
+    QVERIFY(form.StatusPanel2->text().contains(QStringLiteral("other.csv")));
+    QVERIFY(form.ToolButtonSave->isEnabled());
+
+    form.openLogFile(homeFile("missing.csv"));
+    QCOMPARE(shownKinds(m_dialogs), QStringList{"message"});
+    QVERIFY(m_state.currentFileName.isEmpty());
 }
 
 void MainWindowTest::exitWithUnsavedChanges_data() {

@@ -2,7 +2,8 @@
 # The checks a packager runs, one per call, each skipped (exit 77, with the reason) when its
 # tool is not installed:
 #
-#   package-checks.sh lintian   CPACK BUILD_DIR  lintian on the .deb: no error, no warning
+#   package-checks.sh lintian   CPACK BUILD_DIR  lintian on the .deb: no error, no warning;
+#                                                the programs hardened (PIE, relro, now, SSP)
 #   package-checks.sh appstream BUILD_DIR        appstreamcli validate on the metainfo
 #   package-checks.sh desktop   SOURCE_DIR       desktop-file-validate on the desktop entry
 #   package-checks.sh manpages  BUILD_DIR        both pages open with man -l, without
@@ -38,6 +39,20 @@ lintian)
     lintian --allow-root --display-info --fail-on error,warning "$deb" | tee "$scratch/lintian.log" ||
         fail "lintian reports errors or warnings on $(basename "$deb")"
     ! grep -E '^[EW]: ' "$scratch/lintian.log" > /dev/null || fail "lintian reports errors or warnings"
+    # The distribution's hardening, read from the packaged programs themselves.
+    if command -v readelf > /dev/null && command -v nm > /dev/null; then
+        dpkg-deb -x "$deb" "$scratch/root"
+        for program in "$scratch"/root/usr/bin/*; do
+            name=$(basename "$program")
+            # Read whole before grep -q, which would otherwise cut readelf off (pipefail).
+            elf=$(readelf -h -l -d "$program"; nm -D --undefined-only "$program")
+            grep -q 'Type: *DYN' <<< "$elf" || fail "$name is not PIE"
+            grep -q GNU_RELRO <<< "$elf" || fail "$name has no RELRO"
+            grep -q -E 'BIND_NOW|FLAGS_1.*NOW' <<< "$elf" || fail "$name is not linked with BIND_NOW"
+            grep -q __stack_chk_fail <<< "$elf" || fail "$name has no stack protector"
+        done
+        echo "hardening: PIE, RELRO, BIND_NOW and the stack protector in every program"
+    fi
     ;;
 appstream)
     need appstreamcli appstream
