@@ -1,5 +1,6 @@
 #include "core/CommandLineHelp.h"
 #include "core/HelpText.h"
+#include "forms/PolishQtTranslation.h"
 #include "forms/Program.h"
 
 #include <QApplication>
@@ -36,8 +37,9 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    // Qt's own file, print, page and font dialogs in Polish, as the rest of the program.
+    installPolishQtTranslation(&app);
 
     // QApplication has taken its own options (-platform, -style, ...) off the line.
     QCommandLineParser parser;

@@ -33,9 +33,9 @@ BandListLine buildBandListLine(const LogRow& row, Band band) {
     // The cells get 16 blanks appended before the cut, so a short cell is padded.
     BandListLine line = padCut(row.label(), kLabelWidth);
     line += kSeparator;
-    line += padCut(row.call(band) + std::string(16, ' '), kCallWidth);
+    line += padCut(row.call(band), kCallWidth);
     line += kSeparator;
-    line += padCut(row.verification(band) + std::string(16, ' '), kVerificationWidth);
+    line += padCut(row.verification(band), kVerificationWidth);
     line += kSeparator;
     return line;
 }

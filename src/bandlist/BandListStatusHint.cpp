@@ -1,19 +1,27 @@
 #include "bandlist/BandListStatusHint.h"
 
-std::optional<std::string> bandListStatusHint(int x) {
-    if (x < 50)
-        return "Liczba wszystkich podmiot\xF3w/liczba wszystkich podmiot\xF3w "
-               "\xB3\xB9"
-               "cznie z Deleted";
-    if (x > 50 && x < 100)
-        return "Liczba zweryfikowanych podmiot\xF3w/liczba zweryfikowanych podmiot\xF3w "
-               "\xB3\xB9"
-               "cznie z Deleted";
-    if (x > 100 && x < 150)
-        return "Liczba podmiot\xF3w do weryfikacji/liczba podmiot\xF3w do weryfikacji "
-               "\xB3\xB9"
-               "cznie z Deleted";
-    if (x > 150)
-        return std::string();
-    return std::nullopt;
+#include <array>
+
+namespace {
+
+const std::array<QString, kCounterPanelCount> kPanelHints = {
+    QStringLiteral("Liczba wszystkich podmiotów/liczba wszystkich podmiotów łącznie z Deleted"),
+    QStringLiteral("Liczba zweryfikowanych podmiotów/liczba zweryfikowanych podmiotów łącznie "
+                   "z Deleted"),
+    QStringLiteral("Liczba podmiotów do weryfikacji/liczba podmiotów do weryfikacji łącznie z "
+                   "Deleted"),
+};
+
+} // namespace
+
+std::optional<QString> bandListStatusHint(int x) {
+    if (x < kCounterPanelWidth)
+        return kPanelHints.front();
+    const int panel = x / kCounterPanelWidth;
+    const bool onBorder = x % kCounterPanelWidth == 0 && panel <= kCounterPanelCount;
+    if (onBorder)
+        return std::nullopt;
+    if (panel < kCounterPanelCount)
+        return kPanelHints.at(size_t(panel));
+    return QString();
 }

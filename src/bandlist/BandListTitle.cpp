@@ -8,9 +8,9 @@ std::optional<BandListKind> bandListKindForColumn(int selectedColumn) {
     return std::nullopt;
 }
 
-std::string bandListTitle(BandListKind kind, Band band) {
-    const std::string head = kind == BandListKind::Zones
-                                 ? "Aktualizacja stref - pasmo "
-                                 : "Aktualizacja podmiot\xF3w DXCC - pasmo ";
-    return head + std::string(bandName(band));
+QString bandListTitle(BandListKind kind, Band band) {
+    const QString head = kind == BandListKind::Zones
+                             ? QStringLiteral("Aktualizacja stref - pasmo ")
+                             : QStringLiteral("Aktualizacja podmiotów DXCC - pasmo ");
+    return head + QLatin1String(bandName(band));
 }

@@ -3,6 +3,7 @@
 #include "bandlist/BandListLine.h"
 #include "core/Band.h"
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -10,4 +11,4 @@
 std::optional<BandListKind> bandListKindForColumn(int selectedColumn);
 
 // "Aktualizacja stref - pasmo 20m" or "Aktualizacja podmiotów DXCC - pasmo 20m".
-std::string bandListTitle(BandListKind kind, Band band);
+QString bandListTitle(BandListKind kind, Band band);

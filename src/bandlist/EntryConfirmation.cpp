@@ -33,10 +33,10 @@ std::string EntryEdit::callText() const {
     return field(editLine, kCallPosition, kCallWidth);
 }
 
-std::string entryRefusalMessage(EntryRefusal refusal) {
+QString entryRefusalMessage(EntryRefusal refusal) {
     if (refusal == EntryRefusal::NoSelection)
-        return "Wybierz podmiot DXCC do aktualizacji!";
-    return "Nie mo\xBFna zmienia\xE6 zweryfikowanych danych!";
+        return QStringLiteral("Wybierz podmiot DXCC do aktualizacji!");
+    return QStringLiteral("Nie można zmieniać zweryfikowanych danych!");
 }
 
 std::variant<EntryEdit, EntryRefusal> openEntry(const std::vector<BandListLine>& lines,
@@ -65,7 +65,7 @@ std::string normalizeEnteredCall(std::string_view text) {
     std::string result(text);
     if (!result.empty() && result.front() == ' ' && result != std::string(kCallFieldWidth, ' '))
         result = withoutBlanks(result);
-    return padCut(result + std::string(19, ' '), kCallFieldWidth);
+    return padCut(result, kCallFieldWidth);
 }
 
 EntryResult confirmEntry(const EntryEdit& edit, std::string_view enteredText, BandListKind kind,

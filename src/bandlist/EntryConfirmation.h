@@ -5,6 +5,7 @@
 #include "core/Band.h"
 #include "core/LogTable.h"
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ struct EntryEdit {
 enum class EntryRefusal { NoSelection, Verified };
 
 // The message shown for a refusal (Windows-1250); its caption is "Błąd".
-std::string entryRefusalMessage(EntryRefusal refusal);
+QString entryRefusalMessage(EntryRefusal refusal);
 
 // Opens the line at `selectedIndex` (-1: none) for editing, or says why it cannot be.
 std::variant<EntryEdit, EntryRefusal> openEntry(const std::vector<BandListLine>& lines,

@@ -16,13 +16,12 @@ bool lineMatches(const BandListLine& line, const std::string& lowerText) {
 
 } // namespace
 
-std::string NameSearch::endMessage(End end) {
+QString NameSearch::endMessage(End end) {
     switch (end) {
     case End::Finished:
-        return "Szukanie zako\xF1"
-               "czone!";
+        return QStringLiteral("Szukanie zakończone!");
     case End::NotFound:
-        return "Nie znaleziono podmiotu!";
+        return QStringLiteral("Nie znaleziono podmiotu!");
     case End::None:
         break;
     }

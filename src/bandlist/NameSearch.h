@@ -3,6 +3,7 @@
 #include "bandlist/BandListLine.h"
 #include "bandlist/ListJump.h"
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
 
     // The message (Windows-1250) shown when a step reaches the end; its caption is
     // "Informacja".
-    static std::string endMessage(End end);
+    static QString endMessage(End end);
 
     // Opening the dialog starts a new walk from the top.
     void restart();

@@ -16,10 +16,10 @@ bool isBelow(std::string_view text, std::string_view other) {
 
 } // namespace
 
-std::string prefixSearchPrompt(const std::string& typedPrefix) {
+QString prefixSearchPrompt(const std::string& typedPrefix) {
     if (typedPrefix.empty())
-        return "Wprowad\x9F prefiks szukanego podmiotu";
-    return "ESC - szukanie nast\xEApnego podmiotu";
+        return QStringLiteral("Wprowadź prefiks szukanego podmiotu");
+    return QStringLiteral("ESC - szukanie następnego podmiotu");
 }
 
 ListJump typePrefixCharacter(std::string& typedPrefix, char character,

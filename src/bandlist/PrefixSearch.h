@@ -3,6 +3,7 @@
 #include "bandlist/BandListLine.h"
 #include "bandlist/ListJump.h"
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 inline constexpr size_t kTypedPrefixMaxLength = 5;
 
 // The band list's prompt (Windows-1250) for the prefix typed so far.
-std::string prefixSearchPrompt(const std::string& typedPrefix);
+QString prefixSearchPrompt(const std::string& typedPrefix);
 
 // Adds a typed character (codes 32..122) to the prefix and finds the first line whose
 // prefix field is not below it, or the last line when none is. A fifth character still

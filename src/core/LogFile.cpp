@@ -1,6 +1,7 @@
 #include "core/LogFile.h"
 
 #include "core/FixedText.h"
+#include "core/LogHeader.h"
 #include "core/PreviousVersionConversion.h"
 #include "core/QuorvelError.h"
 #include "core/TemplateLine.h"
@@ -46,7 +47,7 @@ LogTable readLogRows(QIODevice& device, bool templateLines) {
 std::string formatLog(const LogTable& table) {
     std::string out;
     out.reserve(64 * 1024);
-    out.append(kLogHeader).append("\r\n");
+    out.append(logHeader()).append("\r\n");
     for (int row = 1; row <= LogTable::kRowCount; ++row) {
         const LogRow& logRow = table.row(row);
         out += trimRight(logRow.label());

@@ -12,11 +12,6 @@
 // Windows-1250 with CR LF line ends. The template has the same layout with 4 extra
 // characters (entity number and a separator) in front of each data line.
 
-// The header that SaveLog writes ("ę" as its Windows-1250 byte).
-inline constexpr std::string_view kLogHeader =
-    "Prosz\xEA nie poprawiac tego recznie;Call-80m;Weryf-80m;call-40m;Weryf-40m;Call-20m;"
-    "Weryf-20m;Call-15m;Weryf-15m;Call-10m;Weryf-10m";
-
 // One data line into cells 0..10 of a row; `templateLine` drops the 4 leading characters.
 LogRow parseLogLine(std::string_view line, bool templateLine);
 

@@ -1,6 +1,7 @@
 #include "core/PreviousVersionConversion.h"
 
 #include "core/FixedText.h"
+#include "core/LogHeader.h"
 #include "core/QuorvelError.h"
 #include "core/TemplateLine.h"
 #include "core/TextFile.h"
@@ -164,7 +165,7 @@ std::string convertPreviousVersionLines(const std::vector<std::string>& oldLines
                                           .arg(labels.size())
                                           .arg(kConvertedEntityRows));
 
-    std::vector<std::string> newLines{std::string(kConvertedLogHeader)};
+    std::vector<std::string> newLines{convertedLogHeader()};
     const auto& rowMap = PreviousVersionRowMap();
     for (size_t n = 0; n < labels.size(); ++n) {
         if (n >= rowMap.size()) {

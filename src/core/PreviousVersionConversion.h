@@ -23,11 +23,6 @@ inline constexpr int kConvertedEntityRows = 395;
 // whose data it takes (1-based), or 0 for an entity the previous version did not have.
 const std::array<int, kConvertedEntityRows>& PreviousVersionRowMap();
 
-// The header that the conversion writes (unlike SaveLog's, it ends with ";").
-inline constexpr std::string_view kConvertedLogHeader =
-    "Prosz\xEA nie poprawiac tego recznie;Call-80m;Weryf-80m;call-40m;Weryf-40m;Call-20m;"
-    "Weryf-20m;Call-15m;Weryf-15m;Call-10m;Weryf-10m;";
-
 // The band fields of a previous-version row without its label: the date fields dropped,
 // the rest kept with their ";".
 std::string reshapePreviousVersionRow(std::string_view fields);

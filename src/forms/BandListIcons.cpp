@@ -46,6 +46,10 @@ QIcon pencil() {
 
 QIcon letters() {
     return drawIcon([](QPainter& p) {
+        // A pale card behind the dark letters keeps them in sight on a dark tool strip.
+        p.setPen(outline(QColor(150, 150, 150), 1.0));
+        p.setBrush(QColor(250, 250, 240));
+        p.drawRoundedRect(QRectF(0.5, 3.5, 31, 27), 4, 4);
         QFont font(QStringLiteral("DejaVu Serif"));
         font.setBold(true);
         font.setPixelSize(24);
@@ -61,7 +65,8 @@ QIcon letters() {
 
 QIcon binoculars() {
     return drawIcon([](QPainter& p) {
-        p.setPen(outline());
+        // A light rim: the dark body alone vanishes on a dark tool strip.
+        p.setPen(outline(QColor(200, 200, 215), 1.5));
         p.setBrush(QColor(60, 60, 70));
         p.drawRoundedRect(QRectF(6, 4, 7, 10), 2, 2); // eyepieces
         p.drawRoundedRect(QRectF(19, 4, 7, 10), 2, 2);

@@ -2,6 +2,7 @@
 
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
+#include "forms/PrintDocumentName.h"
 #include "printing/BandListPrintout.h"
 #include "printing/PrintMessages.h"
 #include "printing/QtPrintRenderer.h"
@@ -77,13 +78,18 @@ private:
 
 void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
                    TForm10::PrintCommand command) {
+    form.printer().setDocName(printDocumentName(
+        state,
+        QString::fromLatin1(bandName(form.band()).data(), qsizetype(bandName(form.band()).size())) +
+            (form.kind() == BandListKind::Zones ? QStringLiteral("_strefy")
+                                                : QStringLiteral("_podmioty"))));
     if (!dialogs.choosePrinter(form.printer()))
         return;
     QtPrintRenderer renderer(form.printer());
     const LayoutAndKind what = layoutAndKind(command);
     const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
     if (verdict != LandscapeVerdict::Portrait)
-        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, toUnicode(kLandscapeMessage));
+        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, landscapeMessage());
     if (verdict == LandscapeVerdict::Refuse)
         return;
     const BandListPrintout printout = printoutOf(form, state, what);
@@ -94,6 +100,5 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
         dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, error.userText());
         return;
     }
-    dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,
-                        toUnicode(kSentToPrinterMessage));
+    dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice, sentToPrinterMessage());
 }

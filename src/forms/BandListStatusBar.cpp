@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSizeGrip>
+#include <algorithm>
 
 BandListStatusBar::BandListStatusBar(QWidget* parent) : QFrame(parent) {
     setMouseTracking(true);
@@ -31,7 +32,14 @@ BandListStatusBar::BandListStatusBar(QWidget* parent) : QFrame(parent) {
 }
 
 void BandListStatusBar::setPanelText(int panel, const QString& text) {
-    m_panels.at(size_t(panel - 1))->setText(text);
+    QLabel* label = m_panels.at(size_t(panel - 1));
+    label->setText(text);
+    if (panel < kPanelCount) {
+        const QMargins margins = label->contentsMargins();
+        const int textWidth = label->fontMetrics().horizontalAdvance(text) + margins.left() +
+                              margins.right() + 2 * label->frameWidth() + 2;
+        label->setFixedWidth(std::max(kCounterPanelWidth, textWidth));
+    }
 }
 
 QString BandListStatusBar::panelText(int panel) const {
@@ -39,6 +47,19 @@ QString BandListStatusBar::panelText(int panel) const {
 }
 
 void BandListStatusBar::mouseMoveEvent(QMouseEvent* event) {
-    emit mouseMoved(event->position().toPoint().x());
+    const int x = event->position().toPoint().x();
+    int designX = x;
+    for (int i = 0; i + 1 < kPanelCount; ++i) {
+        const QRect panel = m_panels[size_t(i)]->geometry();
+        if (x < panel.left() || x > panel.right())
+            continue;
+        // Where the mouse is within the panel, on the 50-pixel panel it stands for.
+        designX = i * kCounterPanelWidth + (x - panel.left()) * kCounterPanelWidth / panel.width();
+        break;
+    }
+    const QRect last = m_panels.back()->geometry();
+    if (x >= last.left())
+        designX = (kPanelCount - 1) * kCounterPanelWidth + (x - last.left());
+    emit mouseMoved(designX);
     QFrame::mouseMoveEvent(event);
 }

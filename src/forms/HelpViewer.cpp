@@ -1,8 +1,11 @@
 #include "forms/HelpViewer.h"
 
+#include "forms/ScreenFit.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -10,6 +13,14 @@
 HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), m_browser(new QTextBrowser(this)) {
     setWindowTitle(QStringLiteral("Quorvel - pomoc"));
     m_browser->setOpenExternalLinks(true);
+    // The help document is drawn for a light page (its navy headings and grey key boxes):
+    // it keeps that page on a dark desktop theme rather than vanish into it.
+    QPalette page = m_browser->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    page.setColor(QPalette::Link, QColor(0, 0, 160));
+    page.setColor(QPalette::LinkVisited, QColor(85, 26, 139));
+    m_browser->setPalette(page);
 
     auto* back = new QPushButton(QStringLiteral("Wstecz"), this);
     auto* home = new QPushButton(QStringLiteral("Spis treści"), this);
@@ -29,13 +40,20 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), m_browser(new QTextBr
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
     layout->addLayout(buttons);
-    resize(640, 560);
+    resize(fittedToScreen(*this, QSize(640, 560)));
 }
 
-void HelpViewer::showFile(const QString& fileName) {
-    m_browser->setSource(QUrl::fromLocalFile(fileName));
-    m_browser->home();
+void HelpViewer::showFile(const QString& fileName, const QString& topic) {
+    const QUrl file = QUrl::fromLocalFile(fileName);
+    if (m_browser->source().adjusted(QUrl::RemoveFragment) != file) {
+        m_browser->setSource(file);
+        m_browser->clearHistory();
+    }
     show();
+    if (topic.isEmpty())
+        m_browser->verticalScrollBar()->setValue(0);
+    else
+        m_browser->scrollToAnchor(topic);
     raise();
     activateWindow();
 }

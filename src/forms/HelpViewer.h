@@ -10,8 +10,9 @@ class HelpViewer : public QDialog {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    // Shows the file at its beginning; the caller has checked that it exists.
-    void showFile(const QString& fileName);
+    // Shows the file at the section `topic` (an anchor; empty: its beginning); the caller
+    // has checked that the file exists.
+    void showFile(const QString& fileName, const QString& topic = {});
     QTextBrowser* browser() const { return m_browser; }
 
 private:

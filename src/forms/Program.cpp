@@ -2,6 +2,7 @@
 
 #include "core/ProgramPaths.h"
 #include "forms/BandListPrinting.h"
+#include "forms/HelpTopic.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
@@ -17,6 +18,7 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption) {
 
     m_form1 = std::make_unique<TForm1>(m_state, m_dialogs);
     m_dialogs.setParent(m_form1.get());
+    m_dialogs.setStartFolder([this] { return m_form1->logFolder(); });
     // The program ends only through the end-of-program check, never because the main
     // window was hidden behind the verification window.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -63,6 +65,7 @@ void QuorvelProgram::createDateDialog() {
     // The band list's typed prefix starts anew after a verification date typed with Enter.
     QObject::connect(m_form4.get(), &TForm4::enterPressed, m_form4.get(),
                      [this] { m_state.typedPrefix.clear(); });
+    addHelpKey(m_form4.get(), m_state, m_dialogs, HelpTopic::kVerification);
 }
 
 void QuorvelProgram::createImportWindow() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -26,9 +27,15 @@ QMessageBox::Icon messageIcon(UserDialogs::Icon icon) {
 } // namespace
 
 QWidget* QtDialogs::parentWidget() const {
-    if (m_parent && m_parent->isVisible())
-        return m_parent;
-    return QApplication::activeWindow() ? QApplication::activeWindow() : m_parent;
+    // Over the window the user works in, so the focus goes back to it when the box closes
+    // (the search dialog's field after "Szukanie zakończone!", not the list behind it).
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return m_parent;
+}
+
+QString QtDialogs::startFolder() const {
+    return m_startFolder ? m_startFolder() : QString();
 }
 
 void QtDialogs::showMessage(Icon icon, const QString& caption, const QString& text) {
@@ -87,7 +94,8 @@ std::optional<QString> QtDialogs::inputText(const QString& caption, const QStrin
 QString QtDialogs::openFileName(const QString& caption, const QString& fileName,
                                 const QStringList& filters, const QString& selectedFilter) {
     QString selected = selectedFilter;
-    return QFileDialog::getOpenFileName(parentWidget(), caption, fileName,
+    return QFileDialog::getOpenFileName(parentWidget(), caption,
+                                        fileName.isEmpty() ? startFolder() : fileName,
                                         filters.join(QStringLiteral(";;")), &selected);
 }
 
@@ -100,6 +108,8 @@ QString QtDialogs::saveFileName(const QString& caption, const QString& proposedN
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!selectedFilter.isEmpty())
         dialog.selectNameFilter(selectedFilter);
+    if (QFileInfo(proposedName).isRelative() && !startFolder().isEmpty())
+        dialog.setDirectory(startFolder());
     dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -2,6 +2,8 @@
 
 #include "forms/UserDialogs.h"
 
+#include <functional>
+
 class QWidget;
 
 // The real dialogs of the program, shown modally over `parent` (or the active window).
@@ -10,6 +12,8 @@ public:
     explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
 
     void setParent(QWidget* parent) { m_parent = parent; }
+    // Where file dialogs start when the caller names no folder: the current log's folder.
+    void setStartFolder(std::function<QString()> folder) { m_startFolder = std::move(folder); }
 
     void showMessage(Icon icon, const QString& caption, const QString& text) override;
     void showReport(Icon icon, const QString& caption, const QString& text,
@@ -28,6 +32,8 @@ public:
 
 private:
     QWidget* parentWidget() const;
+    QString startFolder() const;
 
     QWidget* m_parent;
+    std::function<QString()> m_startFolder;
 };

@@ -1,6 +1,7 @@
 #include "forms/TextGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -31,6 +32,11 @@ public:
             opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(opt.rect.adjusted(1, 0, -1, 0),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, opt.text);
+        // The keyboard's cell stays visible after the selection is cleared.
+        if (opt.state.testFlag(QStyle::State_HasFocus)) {
+            painter->setPen(QPen(opt.palette.color(group, QPalette::Text), 1, Qt::DotLine));
+            painter->drawRect(opt.rect.adjusted(1, 1, -2, -2));
+        }
         painter->restore();
     }
 };
@@ -51,7 +57,8 @@ TextGrid::TextGrid(int rows, int columns, int fixedRows, int fixedColumns, QSize
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setFocusPolicy(Qt::ClickFocus);
+    // Reached with Tab as well, so the grid can be worked without a mouse.
+    setFocusPolicy(Qt::StrongFocus);
     setShowGrid(true);
     setWordWrap(false);
     setItemDelegate(new PlainTextDelegate(this));
@@ -95,4 +102,23 @@ void TextGrid::mousePressEvent(QMouseEvent* event) {
 void TextGrid::mouseMoveEvent(QMouseEvent* event) {
     QTableWidget::mouseMoveEvent(event);
     emit mouseMoved(event->position().toPoint());
+}
+
+void TextGrid::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    const QTableWidgetItem* cell = currentItem();
+    if (activates && cell && cell->flags().testFlag(Qt::ItemIsSelectable)) {
+        emit cellActivatedByKey(cell->row(), cell->column());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void TextGrid::focusInEvent(QFocusEvent* event) {
+    // The keyboard starts on the first cell with a number, not on a heading.
+    const QTableWidgetItem* cell = currentItem();
+    if (!cell || isFixedCell(cell->row(), cell->column()))
+        setCurrentCell(m_fixedRows, m_fixedColumns, QItemSelectionModel::NoUpdate);
+    QTableWidget::focusInEvent(event);
 }

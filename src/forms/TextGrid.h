@@ -19,10 +19,14 @@ signals:
     // A press on the grid, reported after a left press has selected its cell.
     void mousePressed(Qt::MouseButton button, QPoint position);
     void mouseMoved(QPoint position);
+    // Enter or Space on a cell that can be selected: the keyboard's press on that cell.
+    void cellActivatedByKey(int row, int column);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int m_fixedRows;

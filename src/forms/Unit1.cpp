@@ -1,12 +1,16 @@
 #include "forms/Unit1.h"
 
+#include "bandlist/BandListTitle.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "core/ProgramInfo.h"
 #include "core/QuorvelError.h"
 #include "core/ScoreTexts.h"
 #include "core/ShortenPath.h"
+#include "forms/HelpTopic.h"
 #include "forms/HelpViewer.h"
+#include "forms/PrintDocumentName.h"
+#include "forms/ReadableColor.h"
 #include "forms/StationCallPrompt.h"
 #include "forms/TextGrid.h"
 #include "forms/ToolIcons.h"
@@ -15,6 +19,7 @@
 #include "printing/ScoreSheet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -36,7 +41,8 @@
 
 namespace {
 
-constexpr QSize kCellSize(84, 24);
+constexpr QSize kCellSize(84, 24); // at the design's 8 pt
+constexpr qreal kDesignPoints = 8;
 constexpr int kShortPathLength = 60;
 const QColor kPurple(0x80, 0x00, 0x80);
 const QColor kMaroon(0x80, 0x00, 0x00);
@@ -66,12 +72,31 @@ QFont windowFont(qreal points) {
     return font;
 }
 
+// The desktop's text size, never below the design's 8 pt: large fonts make the window grow.
+qreal desktopPoints() {
+    const qreal points = QApplication::font().pointSizeF();
+    return points > kDesignPoints ? points : kDesignPoints;
+}
+
+// The grid's cells grow with the text so that no number is cut.
+QSize cellSize() {
+    const qreal scale = desktopPoints() / kDesignPoints;
+    return {qRound(kCellSize.width() * scale), qRound(kCellSize.height() * scale)};
+}
+
+QString logTitle(const QString& fileName, bool modified) {
+    const QString mark = modified ? QStringLiteral("*") : QString();
+    if (fileName.isEmpty())
+        return mark + QStringLiteral("Quorvel");
+    return mark + QFileInfo(fileName).fileName() + QStringLiteral(" – Quorvel");
+}
+
 } // namespace
 
 TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_dialogs(dialogs) {
     setWindowTitle(QStringLiteral("Quorvel"));
-    setFont(windowFont(8));
+    setFont(windowFont(desktopPoints()));
     createMenus();
     createToolBar();
     createControls();
@@ -83,35 +108,41 @@ TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     FormCreate();
+    // The keyboard starts on the score: arrows choose a cell, Enter opens its band list.
+    StringGrid1->setFocus();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::createMenus() {
+    // Every menu and command has a mnemonic, so the whole program is reachable with Alt.
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
-    MenuNew = file->addAction(QStringLiteral("Nowy"), this, &TForm1::NewLog);
+    MenuNew = file->addAction(QStringLiteral("&Nowy"), this, &TForm1::NewLog);
     file->addSeparator();
-    MenuOpen = file->addAction(QStringLiteral("Otwórz"), this, &TForm1::OpenLog);
+    MenuOpen = file->addAction(QStringLiteral("&Otwórz"), this, &TForm1::OpenLog);
     file->addSeparator();
-    MenuSave = file->addAction(QStringLiteral("Zapisz"), this, [this] { SaveCommand(); });
-    MenuSaveAs = file->addAction(QStringLiteral("Zapisz jako"), this, [this] { SaveAsCommand(); });
+    MenuSave = file->addAction(QStringLiteral("&Zapisz"), this, [this] { SaveCommand(); });
+    MenuSaveAs = file->addAction(QStringLiteral("Zapisz j&ako"), this, [this] { SaveAsCommand(); });
     file->addSeparator();
-    MenuExit = file->addAction(QStringLiteral("Koniec"), this, &QWidget::close);
+    // Through close(), so Ctrl+Q passes the same end-of-program check as the frame's button.
+    MenuExit = file->addAction(QStringLiteral("&Koniec"), this, &QWidget::close);
     MenuNew->setShortcut(QKeySequence::New);
     MenuOpen->setShortcut(QKeySequence::Open);
     MenuSave->setShortcut(QKeySequence::Save);
+    MenuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    MenuImport = menuBar()->addAction(QStringLiteral("Import"));
+    MenuImport = menuBar()->addAction(QStringLiteral("&Import"));
     connect(MenuImport, &QAction::triggered, this, &TForm1::ImportCommand);
-    MenuVerify = menuBar()->addAction(QStringLiteral("Weryfikacja"));
+    MenuVerify = menuBar()->addAction(QStringLiteral("&Weryfikacja"));
     connect(MenuVerify, &QAction::triggered, this, &TForm1::OpenVerificationWindow);
-    MenuPrint = menuBar()->addAction(QStringLiteral("Wydruk"));
+    MenuPrint = menuBar()->addAction(QStringLiteral("Wy&druk"));
+    MenuPrint->setShortcut(QKeySequence::Print);
     connect(MenuPrint, &QAction::triggered, this, &TForm1::Wydruk1Click);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("P&omoc"));
-    MenuHelpFile = help->addAction(QStringLiteral("Plik pomocy"), this, &TForm1::ShowHelp);
+    MenuHelpFile = help->addAction(QStringLiteral("&Plik pomocy"), this, &TForm1::ShowHelp);
     MenuHelpFile->setShortcut(QKeySequence::HelpContents);
-    MenuAbout = help->addAction(QStringLiteral("O programie.."), this, &TForm1::ShowAbout);
+    MenuAbout = help->addAction(QStringLiteral("O p&rogramie.."), this, &TForm1::ShowAbout);
 
     m_logActions = {MenuSave, MenuSaveAs, MenuVerify, MenuImport, MenuPrint};
 }
@@ -126,6 +157,8 @@ void TForm1::createToolBar() {
     const auto button = [&](const QIcon& icon, const QString& toolTip, auto handler) {
         auto* toolButton = new QToolButton(bar);
         toolButton->setAutoRaise(true);
+        // The menus and their keys serve the keyboard; Tab goes to the score and filters.
+        toolButton->setFocusPolicy(Qt::NoFocus);
         toolButton->setIcon(icon);
         toolButton->setIconSize(QSize(16, 16));
         toolButton->setFixedSize(23, 23);
@@ -134,17 +167,24 @@ void TForm1::createToolBar() {
         bar->addWidget(toolButton);
         return toolButton;
     };
-    ToolButtonNew = button(ToolIcons::newFile(), QStringLiteral("Nowy plik"), &TForm1::NewLog);
-    ToolButtonOpen = button(ToolIcons::openFile(), QStringLiteral("Otwórz plik"), &TForm1::OpenLog);
-    ToolButtonSave =
-        button(ToolIcons::saveFile(), QStringLiteral("Zapisz plik"), [this] { SaveCommand(); });
-    ToolButtonImport =
-        button(ToolIcons::importData(), QStringLiteral("Importuj dane"), &TForm1::ImportCommand);
+    // The desktop theme's pictures where it has them; the drawn ones otherwise.
+    const auto themed = [](const char* name, const QIcon& drawn) {
+        return QIcon::fromTheme(QString::fromLatin1(name), drawn);
+    };
+    ToolButtonNew = button(themed("document-new", ToolIcons::newFile()),
+                           QStringLiteral("Nowy plik"), &TForm1::NewLog);
+    ToolButtonOpen = button(themed("document-open", ToolIcons::openFile()),
+                            QStringLiteral("Otwórz plik"), &TForm1::OpenLog);
+    ToolButtonSave = button(themed("document-save", ToolIcons::saveFile()),
+                            QStringLiteral("Zapisz plik"), [this] { SaveCommand(); });
+    ToolButtonImport = button(themed("document-import", ToolIcons::importData()),
+                              QStringLiteral("Importuj dane"), &TForm1::ImportCommand);
     ToolButtonVerify = button(ToolIcons::verifyData(), QStringLiteral("Weryfikuj dane"),
                               &TForm1::OpenVerificationWindow);
-    ToolButtonPrint = button(ToolIcons::printSheet(), QStringLiteral("Drukuj zastawienia"),
-                             &TForm1::Wydruk1Click);
-    ToolButtonExit = button(ToolIcons::exitProgram(), QStringLiteral("Koniec"), &QWidget::close);
+    ToolButtonPrint = button(themed("document-print", ToolIcons::printSheet()),
+                             QStringLiteral("Drukuj zastawienia"), &TForm1::Wydruk1Click);
+    ToolButtonExit = button(themed("application-exit", ToolIcons::exitProgram()),
+                            QStringLiteral("Koniec"), &QWidget::close);
 
     ToolButtonSpacer = new QToolButton(bar);
     ToolButtonSpacer->setAutoRaise(true);
@@ -152,7 +192,8 @@ void TForm1::createToolBar() {
     ToolButtonSpacer->setFixedSize(240, 23);
     bar->addWidget(ToolButtonSpacer);
 
-    ToolButtonHelp = button(ToolIcons::help(), QStringLiteral("Pomoc"), &TForm1::ShowHelp);
+    ToolButtonHelp = button(themed("help-contents", ToolIcons::help()), QStringLiteral("Pomoc"),
+                            &TForm1::ShowHelp);
 
     for (QToolButton* logButton :
          {ToolButtonSave, ToolButtonImport, ToolButtonVerify, ToolButtonPrint})
@@ -160,16 +201,17 @@ void TForm1::createToolBar() {
 }
 
 void TForm1::createControls() {
-    StringGrid1 = new TextGrid(6, 5, 1, 1, kCellSize);
-    StringGrid2 = new TextGrid(1, 5, 0, 1, kCellSize);
+    StringGrid1 = new TextGrid(6, 5, 1, 1, cellSize());
+    StringGrid2 = new TextGrid(1, 5, 0, 1, cellSize());
     StringGrid2->setEnabled(false);
     QFont totalsFont = font();
     totalsFont.setBold(true);
     StringGrid2->setFont(totalsFont);
     for (int column = 0; column < 5; ++column) {
         QTableWidgetItem* cell = StringGrid2->item(0, column);
-        cell->setForeground(kMaroon);
-        cell->setBackground(palette().color(QPalette::Midlight));
+        const QColor background = palette().color(QPalette::Midlight);
+        cell->setForeground(readableOn(kMaroon, background));
+        cell->setBackground(background);
     }
 
     Label1 = new QLabel(QStringLiteral("Zweryfikowane punkty:"));
@@ -178,7 +220,8 @@ void TForm1::createControls() {
     pointsFont.setBold(true);
     Label2->setFont(pointsFont);
     QPalette pointsPalette = Label2->palette();
-    pointsPalette.setColor(QPalette::WindowText, Qt::blue);
+    pointsPalette.setColor(QPalette::WindowText,
+                           readableOn(Qt::blue, pointsPalette.color(QPalette::Window)));
     Label2->setPalette(pointsPalette);
     Label2->setMinimumWidth(60);
 
@@ -190,6 +233,11 @@ void TForm1::createControls() {
     for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3}) {
         radios->addWidget(radio);
         connect(radio, &QRadioButton::clicked, this, &TForm1::RadioButtonClick);
+        // Room for the bold caption from the start, so moving it shifts nothing.
+        QFont bold = radio->font();
+        bold.setBold(true);
+        radio->setFont(bold);
+        radio->setMinimumSize(radio->sizeHint());
     }
     RadioButton1->setChecked(true);
     showCheckedFilter();
@@ -199,7 +247,8 @@ void TForm1::createControls() {
     versionFont.setItalic(true);
     Label3->setFont(versionFont);
     QPalette versionPalette = Label3->palette();
-    versionPalette.setColor(QPalette::WindowText, Qt::blue);
+    versionPalette.setColor(QPalette::WindowText,
+                            readableOn(Qt::blue, versionPalette.color(QPalette::Window)));
     Label3->setPalette(versionPalette);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignBottom);
 
@@ -231,6 +280,7 @@ void TForm1::createControls() {
     connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TForm1::StringGrid1SelectCell);
     connect(StringGrid1, &TextGrid::mouseMoved, this, &TForm1::StringGrid1MouseMove);
     connect(StringGrid1, &TextGrid::mousePressed, this, &TForm1::StringGrid1MouseDown);
+    connect(StringGrid1, &TextGrid::cellActivatedByKey, this, &TForm1::StringGrid1KeyActivate);
     connect(StringGrid2, &QTableWidget::itemSelectionChanged, StringGrid2,
             &QTableWidget::clearSelection);
 }
@@ -504,6 +554,7 @@ void TForm1::ImportCommand() {
 void TForm1::Wydruk1Click() {
     // A cancelled box leaves the call empty; the sheet is printed all the same.
     askStationCallIfMissing(m_state, m_dialogs);
+    printer().setDocName(printDocumentName(m_state));
     if (!m_dialogs.choosePrinter(printer()))
         return;
     QtPrintRenderer renderer(printer());
@@ -511,7 +562,7 @@ void TForm1::Wydruk1Click() {
     try {
         if (PrintScoreSheet(renderer, m_state.table, m_state.stationCall, toCp1250(dateText)) ==
             PrintOutcome::RefusedLandscape) {
-            showError(toUnicode(kLandscapeMessage));
+            showError(landscapeMessage());
             return;
         }
     } catch (const QuorvelError& error) {
@@ -520,7 +571,7 @@ void TForm1::Wydruk1Click() {
     }
     QCoreApplication::processEvents();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
-                          toUnicode(kSentToPrinterMessage));
+                          sentToPrinterMessage());
 }
 
 QPrinter& TForm1::printer() {
@@ -530,14 +581,8 @@ QPrinter& TForm1::printer() {
 }
 
 void TForm1::ShowHelp() {
-    const QString fileName = m_state.paths.helpPath();
-    if (!QFileInfo::exists(fileName)) {
-        showError(QuorvelError::missingFile(fileName).userText());
-        return;
-    }
-    if (!m_helpViewer)
-        m_helpViewer = new HelpViewer(this);
-    m_helpViewer->showFile(fileName);
+    if (HelpViewer* viewer = showHelpTopic(this, m_state, m_dialogs, QString()))
+        m_helpViewer = viewer;
 }
 
 void TForm1::ShowAbout() {
@@ -600,7 +645,8 @@ void TForm1::showCheckedFilter() {
         radio->setFont(radioFont);
         QPalette radioPalette = palette();
         if (radio->isChecked())
-            radioPalette.setColor(QPalette::WindowText, kPurple);
+            radioPalette.setColor(QPalette::WindowText,
+                                  readableOn(kPurple, radioPalette.color(QPalette::Window)));
         radio->setPalette(radioPalette);
     }
 }
@@ -616,8 +662,14 @@ void TForm1::StringGrid1SelectCell() {
 void TForm1::StringGrid1MouseMove(QPoint position) {
     m_state.selectedBand = 0;
     m_state.selectedColumn = 0;
+    // The hand shows inside the cells of the columns that open a band list, not on their
+    // grid lines and not over the heading row.
     const int x = position.x();
-    const bool overNumbers = ((x > 84 && x < 168) || (x > 252 && x < 336)) && position.y() > 24;
+    const int column = StringGrid1->columnAt(x);
+    const int left = StringGrid1->columnViewportPosition(column);
+    const bool insideCell = column >= 0 && x > left && x < left + StringGrid1->columnWidth(column);
+    const bool listColumn = insideCell && bandListKindForColumn(column).has_value();
+    const bool overNumbers = listColumn && position.y() > StringGrid1->rowHeight(0);
     StringGrid1->viewport()->setCursor(overNumbers ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -626,8 +678,19 @@ void TForm1::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
     // must not reuse the cell selected before.
     const QTableWidgetItem* pressed = StringGrid1->itemAt(position);
     const bool selectedByPress = button == Qt::LeftButton && pressed && pressed->isSelected();
-    const bool bandListColumn = m_state.selectedColumn == 1 || m_state.selectedColumn == 3;
+    const bool bandListColumn = bandListKindForColumn(m_state.selectedColumn).has_value();
     if (selectedByPress && bandListColumn) {
+        emit bandListRequested();
+        przeliczanie_danych();
+    }
+    StringGrid1->clearSelection();
+}
+
+void TForm1::StringGrid1KeyActivate(int row, int column) {
+    m_state.selectedBand = row;
+    m_state.selectedColumn = column;
+    const bool bandListColumn = column == 1 || column == 3;
+    if (bandListColumn) {
         emit bandListRequested();
         przeliczanie_danych();
     }
@@ -637,10 +700,17 @@ void TForm1::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
 void TForm1::showFileName(const QString& fileName) {
     StatusPanel2->setText(ShortenPath(QDir::toNativeSeparators(fileName), kShortPathLength));
     statusBar()->setToolTip(QDir::toNativeSeparators(fileName));
+    m_shownFileName = fileName;
+    setWindowTitle(logTitle(m_shownFileName, m_state.isModified()));
+}
+
+QString TForm1::logFolder() const {
+    return m_shownFileName.isEmpty() ? QString() : QFileInfo(m_shownFileName).absolutePath();
 }
 
 void TForm1::showModifiedMark() {
     StatusPanel1->setText(m_state.modifiedMark());
+    setWindowTitle(logTitle(m_shownFileName, m_state.isModified()));
 }
 
 void TForm1::showError(const QString& text) {

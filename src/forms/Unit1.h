@@ -58,6 +58,8 @@ public:
     ScoreFilter checkedScoreFilter() const;
 
     HelpViewer* helpViewer() const { return m_helpViewer; }
+    // The folder of the log shown in the title, where file dialogs start; empty without one.
+    QString logFolder() const;
 
     // Controls, named as the program's other windows and tests know them.
     TextGrid* StringGrid1 = nullptr; // score grid
@@ -124,6 +126,7 @@ private:
     void StringGrid1SelectCell();
     void StringGrid1MouseMove(QPoint position);
     void StringGrid1MouseDown(Qt::MouseButton button, QPoint position);
+    void StringGrid1KeyActivate(int row, int column);
     void RadioButtonClick();
     void showCheckedFilter();
 
@@ -145,5 +148,6 @@ private:
     std::vector<LogCommand> m_logButtons;
     std::vector<QAction*> m_logActions;
     HelpViewer* m_helpViewer = nullptr;
+    QString m_shownFileName; // the log named in the title and the status bar
     std::unique_ptr<QPrinter> m_printer;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
+#include "forms/HelpTopic.h"
 #include "forms/StationCallPrompt.h"
 #include "verification/MarkVerified.h"
 #include "verification/ReportFileName.h"
@@ -67,6 +68,7 @@ TForm3::TForm3(AppState& state, UserDialogs& dialogs, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm3::Button4Click);
+    addHelpKey(this, m_state, m_dialogs, HelpTopic::kVerification);
     FormCreate();
 }
 
@@ -85,7 +87,8 @@ TForm3::ReportRun TForm3::writeReportOnce() {
     const QString dateText = QLocale::system().toString(m_today(), QLocale::ShortFormat);
     const QStringList filters = reportFileFilters();
     const QString chosen = m_dialogs.saveFileName(
-        QStringLiteral("Zapisz jako"), proposedReportFileName(m_state.stationCall, dateText),
+        QStringLiteral("Zapisz jako"),
+        proposedReportFileName(m_state.stationCall, reportFileDate(m_today(), QLocale::system())),
         filters, filters.at(0));
     if (chosen.isEmpty())
         return ReportRun::Finished;

@@ -4,8 +4,10 @@
 #include "adif/AdifImportSummary.h"
 #include "adif/ImportChoiceStore.h"
 #include "core/QuorvelError.h"
+#include "forms/HelpTopic.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,16 +43,21 @@ QString helpText() {
         "podmiotów), rekordy te zostaną zapisane w pliku BLEDY.TXT");
 }
 
-QString closingText(bool errorEntriesWritten) {
+// The error list is named with its full path: where it lies depends on how Quorvel runs.
+QString closingText(bool errorEntriesWritten, const QString& errorListPath) {
     QString text = QStringLiteral("Dane zostały zaimportowane.");
     if (errorEntriesWritten)
         text += QStringLiteral("\n\nRekordy nie zawierające informacji o podmiocie DXCC\nlub o "
-                               "niezidentyfikowanym numerze podmiotu zostały\nzapisane w pliku "
-                               "BLEDY.TXT.");
+                               "niezidentyfikowanym numerze podmiotu zostały\nzapisane w pliku\n") +
+                QDir::toNativeSeparators(errorListPath) + QLatin1Char('.');
     return text;
 }
 
 } // namespace
+
+QString TForm7::errorListName() const {
+    return QDir::toNativeSeparators(m_state.paths.errorListPath());
+}
 
 TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -110,6 +117,7 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm7::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm7::Button5Click);
+    addHelpKey(this, m_state, m_dialogs, HelpTopic::kImport);
     FormCreate();
 }
 
@@ -194,8 +202,8 @@ void TForm7::Button2Click() {
         m_state.markModified();
     emit logChanged();
     m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
-                         closingText(result.errorEntries > 0),
-                         importSummaryText(result, options, QStringLiteral("BLEDY.TXT")));
+                         closingText(result.errorEntries > 0, m_state.paths.errorListPath()),
+                         importSummaryText(result, options, errorListName()));
     close();
 }
 
@@ -208,7 +216,7 @@ void TForm7::Button5Click() {
         return;
     m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Podgląd importu"),
                          QStringLiteral("Podgląd: nic nie zostało zapisane."),
-                         importSummaryText(result, options, QStringLiteral("BLEDY.TXT")));
+                         importSummaryText(result, options, errorListName()));
 }
 
 void TForm7::Button3Click() {

@@ -58,6 +58,8 @@ private:
     void showProgress(qint64 bytesRead, qint64 totalBytes);
     void resetProgress();
     void showChoice(const AdifImportOptions& options);
+    // How the summary names the error list: its full path, as the closing message does.
+    QString errorListName() const;
     // Runs the import (or its preview) with the chosen options; false when it failed, after
     // the error has been shown.
     bool runImport(const AdifImportOptions& options, AdifImportResult& result);

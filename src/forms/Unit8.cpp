@@ -1,6 +1,7 @@
 #include "forms/Unit8.h"
 
 #include "core/Cp1250.h"
+#include "forms/HelpTopic.h"
 #include "forms/quorvel_user.h"
 
 #include <QKeyEvent>
@@ -20,7 +21,8 @@ TForm8::TForm8(AppState& state, UserDialogs& dialogs, TForm10& bandList)
     : QDialog(&bandList), m_state(state), m_dialogs(dialogs), m_bandList(bandList) {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Szukanie podmiotu"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A tool window of the band list stays above it while the user works in the list.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
     dialogFont.setPixelSize(11);
@@ -39,6 +41,7 @@ TForm8::TForm8(AppState& state, UserDialogs& dialogs, TForm10& bandList)
     Button1->setGeometry(156, 2, 57, 21);
     connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
 
+    addHelpKey(this, m_state, m_dialogs, HelpTopic::kSearch);
     FormCreate();
 }
 
@@ -51,9 +54,7 @@ void TForm8::SpeedButton4Click() {
     m_search.restart();
     placeBesideBandList();
     show();
-    raise();
-    activateWindow();
-    Edit1->setFocus();
+    returnFocusToField();
 }
 
 void TForm8::Edit1Change() {
@@ -88,9 +89,16 @@ void TForm8::Button1Click() {
     if (step.end == NameSearch::End::None)
         return;
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"),
-                          toUnicode(NameSearch::endMessage(step.end)));
-    if (step.end == NameSearch::End::Finished)
-        Edit1->setFocus();
+                          NameSearch::endMessage(step.end));
+    // After either message the next keys belong to the search field again, never to the
+    // list's prefix search, where Enter would open the entry dialog on a line nobody chose.
+    returnFocusToField();
+}
+
+void TForm8::returnFocusToField() {
+    raise();
+    activateWindow();
+    Edit1->setFocus();
 }
 
 void TForm8::placeBesideBandList() {

@@ -34,6 +34,7 @@ private:
     void FormCreate();
     void Edit1Change();
     void placeBesideBandList();
+    void returnFocusToField();
 
     AppState& m_state;
     UserDialogs& m_dialogs;

@@ -8,6 +8,9 @@
 #include "forms/BandListFont.h"
 #include "forms/BandListIcons.h"
 #include "forms/BandListStatusBar.h"
+#include "forms/HelpTopic.h"
+#include "forms/ReadableColor.h"
+#include "forms/ScreenFit.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -58,6 +61,7 @@ TForm10::TForm10(AppState& state, UserDialogs& dialogs, QWidget* mainWindow)
     createToolStrip();
     createControls();
     FormCreate();
+    addHelpKey(this, m_state, m_dialogs, HelpTopic::kBandList);
 }
 
 TForm10::~TForm10() = default;
@@ -65,24 +69,26 @@ TForm10::~TForm10() = default;
 void TForm10::createMenus() {
     MainMenu1 = new QMenuBar(this);
 
-    QMenu* file = MainMenu1->addMenu(QStringLiteral("Plik"));
-    Powrot1 = file->addAction(QStringLiteral("Powrót"));
+    QMenu* file = MainMenu1->addMenu(QStringLiteral("&Plik"));
+    Powrot1 = file->addAction(QStringLiteral("&Powrót"));
     connect(Powrot1, &QAction::triggered, this, &TForm10::SpeedButton5Click);
 
-    QMenu* printing = MainMenu1->addMenu(QStringLiteral("Drukowanie"));
-    QMenu* normal = printing->addMenu(QStringLiteral("Normalne.."));
-    Kompletnalista1 = normal->addAction(QStringLiteral("Kompletna lista"));
+    QMenu* printing = MainMenu1->addMenu(QStringLiteral("&Drukowanie"));
+    QMenu* normal = printing->addMenu(QStringLiteral("&Normalne.."));
+    Kompletnalista1 = normal->addAction(QStringLiteral("&Kompletna lista"));
     Listapodmiotwzweryfikowanych1 =
-        normal->addAction(QStringLiteral("Lista podmiotów zweryfikowanych"));
+        normal->addAction(QStringLiteral("Lista podmiotów &zweryfikowanych"));
     Listapodmiotwdoweryfikacji1 =
-        normal->addAction(QStringLiteral("Lista podmiotów do weryfikacji"));
-    QMenu* simple = printing->addMenu(QStringLiteral("Uproszczone.."));
-    Kompletnalista2 = simple->addAction(QStringLiteral("Kompletna lista"));
+        normal->addAction(QStringLiteral("Lista podmiotów do &weryfikacji"));
+    QMenu* simple = printing->addMenu(QStringLiteral("&Uproszczone.."));
+    Kompletnalista2 = simple->addAction(QStringLiteral("&Kompletna lista"));
     Listapodmiotwzweryfikowanych2 =
-        simple->addAction(QStringLiteral("Lista podmiotów zweryfikowanych"));
+        simple->addAction(QStringLiteral("Lista podmiotów &zweryfikowanych"));
     Listapodmiotwdoweryfikacji2 =
-        simple->addAction(QStringLiteral("Lista podmiotów do weryfikacji"));
-    Konfiguracjadrukarki1 = printing->addAction(QStringLiteral("Konfiguracja drukarki"));
+        simple->addAction(QStringLiteral("Lista podmiotów do &weryfikacji"));
+    Konfiguracjadrukarki1 = printing->addAction(QStringLiteral("Konfiguracja d&rukarki"));
+    // Ctrl+P prints what the printer button prints.
+    Kompletnalista1->setShortcut(QKeySequence::Print);
     connect(Konfiguracjadrukarki1, &QAction::triggered, this, &TForm10::Konfiguracjadrukarki1Click);
 
     const std::pair<QAction*, PrintCommand> printCommands[] = {
@@ -99,7 +105,7 @@ void TForm10::createMenus() {
         action->setEnabled(false);
     }
 
-    MainMenu1->addMenu(QStringLiteral("Edycja"));
+    MainMenu1->addMenu(QStringLiteral("&Edycja"));
     Szukanie1 = MainMenu1->addAction(QStringLiteral("Szu&kanie"));
     connect(Szukanie1, &QAction::triggered, this, &TForm10::SpeedButton4Click);
 }
@@ -109,9 +115,15 @@ void TForm10::createToolStrip() {
     CoolBar1->setFixedHeight(kToolStripHeight);
     CoolBar1->setAutoFillBackground(true);
 
+    // The desktop theme's pictures where it has them; the drawn ones otherwise.
+    const auto themed = [](const char* name, const QIcon& drawn) {
+        return QIcon::fromTheme(QString::fromLatin1(name), drawn);
+    };
     const std::pair<QToolButton**, QIcon> buttons[] = {
-        {&SpeedButton1, BandListIcons::printer()},  {&SpeedButton2, BandListIcons::pencil()},
-        {&SpeedButton3, BandListIcons::letters()},  {&SpeedButton4, BandListIcons::binoculars()},
+        {&SpeedButton1, themed("document-print", BandListIcons::printer())},
+        {&SpeedButton2, themed("document-edit", BandListIcons::pencil())},
+        {&SpeedButton3, themed("preferences-desktop-font", BandListIcons::letters())},
+        {&SpeedButton4, themed("edit-find", BandListIcons::binoculars())},
         {&SpeedButton5, BandListIcons::exitWord()},
     };
     int x = 2;
@@ -139,7 +151,8 @@ void TForm10::createToolStrip() {
     Label1->move(152, 7);
     Label3 = new QLabel(CoolBar1);
     Label3->setFont(pixelFont("Arial", 19, true));
-    setTextColor(Label3, Qt::red);
+    // Large bold text: the lower contrast for large text is enough.
+    setTextColor(Label3, readableOn(Qt::red, palette().color(QPalette::Window), 3.0));
     Label3->move(448, 0);
 }
 
@@ -151,7 +164,7 @@ void TForm10::createControls() {
     listLayout->setContentsMargins(0, 0, 0, 0);
     Label2 = new QLabel(QStringLiteral("Proszę czekać ..."), listArea);
     Label2->setFont(pixelFont("MS Sans Serif", 32, true));
-    setTextColor(Label2, QColor(0, 0, 128));
+    setTextColor(Label2, readableOn(QColor(0, 0, 128), palette().color(QPalette::Window)));
     Label2->adjustSize();
     Label2->move(152, 152 - kToolStripHeight);
     Label2->hide();
@@ -183,7 +196,7 @@ void TForm10::FormCreate() {
     m_lastDialogFont = QFont(ListBox1->font().family(), 8);
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    resize(settings.windowWidth, settings.windowHeight);
+    resize(fittedToScreen(*this, QSize(settings.windowWidth, settings.windowHeight)));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -211,7 +224,7 @@ bool TForm10::buildList() {
 
     m_kind = *kind;
     m_band = band;
-    setWindowTitle(toUnicode(bandListTitle(m_kind, m_band)));
+    setWindowTitle(bandListTitle(m_kind, m_band));
 
     m_lines = buildBandListLines(m_state.table, m_band, m_kind);
     m_counters = countBandListLines(m_lines, m_kind);
@@ -219,8 +232,7 @@ bool TForm10::buildList() {
     for (const BandListLine& line : m_lines)
         ListBox1->addItem(toUnicode(line));
     showCounterPanels();
-    Label1->setText(m_kind == BandListKind::Entities ? toUnicode(prefixSearchPrompt({}))
-                                                     : QString());
+    Label1->setText(m_kind == BandListKind::Entities ? prefixSearchPrompt({}) : QString());
     Label1->adjustSize();
     StatusBar1->setPanelText(
         4, ShortenPath(QDir::toNativeSeparators(m_state.currentFileName), kShortPathLength));
@@ -339,7 +351,7 @@ bool TForm10::ListBox1KeyPress(QKeyEvent* event) {
     const bool entities = m_kind == BandListKind::Entities;
     std::string& typedPrefix = m_state.typedPrefix;
     if (entities)
-        Label1->setText(toUnicode(prefixSearchPrompt(typedPrefix)));
+        Label1->setText(prefixSearchPrompt(typedPrefix));
 
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -381,15 +393,15 @@ bool TForm10::ListBox1KeyPress(QKeyEvent* event) {
 }
 
 void TForm10::showTypedPrefix() {
-    Label1->setText(toUnicode(prefixSearchPrompt(m_state.typedPrefix)));
+    Label1->setText(prefixSearchPrompt(m_state.typedPrefix));
     Label1->adjustSize();
     Label3->setText(toUnicode(m_state.typedPrefix));
     Label3->adjustSize();
 }
 
 void TForm10::StatusBar1MouseMove(int x) {
-    if (const std::optional<std::string> hint = bandListStatusHint(x))
-        StatusBar1->setToolTip(toUnicode(*hint));
+    if (const std::optional<QString> hint = bandListStatusHint(x))
+        StatusBar1->setToolTip(*hint);
 }
 
 void TForm10::SpeedButton1Click() {

@@ -2,6 +2,8 @@
 
 #include "core/Cp1250.h"
 #include "forms/BandListFont.h"
+#include "forms/HelpTopic.h"
+#include "forms/ReadableColor.h"
 #include "forms/quorvel_user.h"
 
 #include <QFrame>
@@ -24,9 +26,23 @@ void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color
     widget->setPalette(palette);
 }
 
-// What the field may hold: upper case, without ";" and control characters.
+// What the field may hold: a call sign's characters, A-Z, 0-9 and "/", in upper case. Anything
+// else typed or pasted (";", blanks, national letters) is refused as it comes.
 QString acceptedFieldText(const QString& text) {
-    return toUnicode(acceptedCallText(toCp1250(text.toUpper())));
+    QString accepted;
+    for (const QChar c : text.toUpper())
+        if ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'/')
+            accepted += c;
+    return accepted;
+}
+
+// The field shows a call without the blanks that pad it in the line, so a click or End
+// lands after the call and the field has room for typing however it is reached.
+QString fieldText(const std::string& paddedCall) {
+    QString text = toUnicode(paddedCall);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
 }
 
 } // namespace
@@ -36,7 +52,8 @@ TForm2::TForm2(AppState& state, UserDialogs& dialogs, TForm10& bandList)
     : QDialog(&bandList), m_state(state), m_dialogs(dialogs), m_bandList(bandList) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Wprowadzanie danych"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A tool window of the band list stays above it while the user works in the list.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setModal(false);
@@ -49,7 +66,8 @@ TForm2::TForm2(AppState& state, UserDialogs& dialogs, TForm10& bandList)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(int(kCallFieldWidth));
     Edit1->setFont(pixelFont(substituteFixedFamily(), 12));
-    setTextColor(Edit1, QPalette::Text, QColor(128, 0, 0));
+    setTextColor(Edit1, QPalette::Text,
+                 readableOn(QColor(128, 0, 0), Edit1->palette().color(QPalette::Base)));
     Edit1->setGeometry(24, 24, 137, 24);
     connect(Edit1, &QLineEdit::textEdited, this, &TForm2::Edit1Changed);
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm2::Button1Click);
@@ -71,8 +89,11 @@ TForm2::TForm2(AppState& state, UserDialogs& dialogs, TForm10& bandList)
     Label4->setGeometry(56, 4, 175, 17);
     for (QLabel* label : {Label3, Label4}) {
         label->setFont(panelFont);
-        setTextColor(label, QPalette::WindowText, Qt::blue);
+        setTextColor(label, QPalette::WindowText,
+                     readableOn(Qt::blue, label->palette().color(QPalette::Window)));
     }
+
+    addHelpKey(this, m_state, m_dialogs, HelpTopic::kEntry);
 }
 
 void TForm2::SpeedButton2Click() {
@@ -80,7 +101,7 @@ void TForm2::SpeedButton2Click() {
     const auto opened = openEntry(m_bandList.lines(), m_bandList.selectedIndex());
     if (const auto* refusal = std::get_if<EntryRefusal>(&opened)) {
         m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"),
-                              toUnicode(entryRefusalMessage(*refusal)));
+                              entryRefusalMessage(*refusal));
         return;
     }
     m_edit = std::get<EntryEdit>(opened);
@@ -89,7 +110,7 @@ void TForm2::SpeedButton2Click() {
 
     Label3->setText(toUnicode(m_edit.prefixText()));
     Label4->setText(toUnicode(m_edit.nameText()));
-    Edit1->setText(toUnicode(m_edit.callText()));
+    Edit1->setText(fieldText(m_edit.callText()));
 
     if (!isVisible())
         placeOverMainWindow();
@@ -106,7 +127,7 @@ void TForm2::Button1Click() {
     m_state.selectedBand = m_band;
     const EntryResult result = confirmEntry(m_edit, toCp1250(Edit1->text()), m_kind, m_band,
                                             m_bandList.counters(), m_state.table);
-    Edit1->setText(toUnicode(result.fieldText));
+    Edit1->setText(fieldText(result.fieldText));
 
     if (result.setsModifiedMark)
         m_state.markModified();

@@ -1,6 +1,7 @@
 #include "printing/BandListPrintout.h"
 
 #include "bandlist/BandListCounters.h"
+#include "core/Cp1250.h"
 
 BandListPrintout bandListPrintoutFor(const LogTable& table, Band band, BandListKind list) {
     BandListPrintout printout;
@@ -33,5 +34,5 @@ PrintOutcome PrintBandList(Printer& printer, const BandListPrintout& printout) {
 std::string printedListTitle(const BandListPrintout& printout) {
     if (printout.list == BandListKind::Zones)
         return "Zestawienie stref CQ za pasmo " + printout.bandText;
-    return "Zestawienie podmiot\xF3w DXCC za pasmo " + printout.bandText;
+    return toCp1250(QStringLiteral("Zestawienie podmiotów DXCC za pasmo ")) + printout.bandText;
 }

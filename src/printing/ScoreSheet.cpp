@@ -1,5 +1,6 @@
 #include "printing/ScoreSheet.h"
 
+#include "core/Cp1250.h"
 #include "core/FixedText.h"
 #include "core/Score.h"
 #include "core/ScoreTexts.h"
@@ -64,7 +65,7 @@ void printHeading(Printer& printer, const LogTable& table, const std::string& st
     const int toVerify = worked.totals().points() - worked.verifiedPoints;
 
     printer.setFont(kPrintFont, 10, false);
-    printer.text(200, 125, "Quorvel - zestawienie podmiot\xF3w DXCC dla: ");
+    printer.text(200, 125, toCp1250(QStringLiteral("Quorvel - zestawienie podmiotów DXCC dla: ")));
     printer.setFont(kPrintFont, 16, true);
     printer.text(1400, 120, printedCall(stationCall));
     printer.setFont(kPrintFont, 10, false);

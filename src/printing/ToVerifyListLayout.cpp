@@ -1,6 +1,8 @@
 #include "printing/BandListPrintout.h"
 #include "printing/PrintTexts.h"
 
+#include "core/Cp1250.h"
+
 namespace {
 
 constexpr int kLinesPerPage = 56;
@@ -17,7 +19,7 @@ bool isToVerify(const BandListLine& line) {
 void printHeader(Printer& printer, const BandListPrintout& printout) {
     printer.setFont(kPrintFontLower, 11, false);
     // The zone list prints the same heading.
-    printer.text(200, 125, "Zestawienie podmiot\xF3w DXCC dla: ");
+    printer.text(200, 125, toCp1250(QStringLiteral("Zestawienie podmiotów DXCC dla: ")));
     printer.setFont(kPrintFontLower, 16, true);
     printer.text(1200, 115, printedCall(printout.stationCall));
     printer.setFont(kPrintFont, 10, false);

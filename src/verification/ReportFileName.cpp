@@ -3,6 +3,8 @@
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
 
+#include <algorithm>
+
 namespace {
 
 QString fileNameSafe(QString text) {
@@ -18,6 +20,13 @@ QString proposedReportFileName(std::string_view stationCall, const QString& date
     // A portable call such as "SP9XYZ/P" must not turn into a folder either.
     return fileNameSafe(toUnicode(toLowerAscii(stationCall))) + QLatin1Char('_') +
            fileNameSafe(dateText) + QLatin1String(".txt");
+}
+
+QString reportFileDate(const QDate& date, const QLocale& locale) {
+    const QString text = locale.toString(date, QLocale::ShortFormat);
+    const bool digitsOnly =
+        std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    return digitsOnly ? text : date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString withReportExtension(const QString& path) {

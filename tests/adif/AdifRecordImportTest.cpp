@@ -173,4 +173,23 @@ INSTANTIATE_TEST_SUITE_P(
                    kNoErrors}),
     namedBy(&RecordCase::name));
 
+// The template may name an entity 0 (the number ADIF gives no DXCC entity): its row fills.
+TEST(ImportRecordEntityZero, FillsTheRowOfEntityZero) {
+    QByteArray data = QByteArray::fromStdString(contact("<DXCC:3>230", "<DXCC:1>0"));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    AdifReader reader(buffer);
+    AdifRecord record;
+    ASSERT_TRUE(reader.next(record)); // its fields point into the reader's buffer
+    EntityRowTable rows = startingRows();
+    rows[0] = kUsaRow;
+    LogTable table = startingLog();
+
+    const AdifRecordOutcome outcome = ImportAdifRecord(record, rows, table);
+
+    EXPECT_TRUE(outcome.entityFilled);
+    EXPECT_EQ(table.row(kUsaRow).call(3), "DL1ABC");
+    EXPECT_TRUE(outcome.errorPrefixes().empty());
+}
+
 } // namespace

@@ -84,18 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StatusHint, FollowsTheMouseOverThePanels) {
     const auto first = bandListStatusHint(0);
     ASSERT_TRUE(first);
-    EXPECT_EQ(toUnicode(*first),
-              QStringLiteral("Liczba wszystkich podmiotów/liczba wszystkich podmiotów "
-                             "łącznie z Deleted"));
+    EXPECT_EQ(*first, QStringLiteral("Liczba wszystkich podmiotów/liczba wszystkich podmiotów "
+                                     "łącznie z Deleted"));
     EXPECT_EQ(bandListStatusHint(49), first);
-    EXPECT_EQ(toUnicode(bandListStatusHint(51).value()),
+    EXPECT_EQ(bandListStatusHint(51).value(),
               QStringLiteral("Liczba zweryfikowanych podmiotów/liczba zweryfikowanych "
                              "podmiotów łącznie z Deleted"));
     EXPECT_EQ(bandListStatusHint(99), bandListStatusHint(51));
-    EXPECT_EQ(toUnicode(bandListStatusHint(149).value()),
+    EXPECT_EQ(bandListStatusHint(149).value(),
               QStringLiteral("Liczba podmiotów do weryfikacji/liczba podmiotów do "
                              "weryfikacji łącznie z Deleted"));
-    EXPECT_EQ(bandListStatusHint(151), std::string());
+    EXPECT_EQ(bandListStatusHint(151), QString());
     for (int border : {50, 100, 150})
         EXPECT_FALSE(bandListStatusHint(border)) << border;
 }
@@ -105,7 +104,7 @@ TEST(Title, NamesTheListAndTheBand) {
     EXPECT_EQ(bandListKindForColumn(3), BandListKind::Entities);
     for (int column : {0, 2, 4})
         EXPECT_FALSE(bandListKindForColumn(column)) << column;
-    EXPECT_EQ(toUnicode(bandListTitle(BandListKind::Entities, 3)),
+    EXPECT_EQ(bandListTitle(BandListKind::Entities, 3),
               QStringLiteral("Aktualizacja podmiotów DXCC - pasmo 20m"));
     EXPECT_EQ(bandListTitle(BandListKind::Zones, 1), "Aktualizacja stref - pasmo 80m");
 }

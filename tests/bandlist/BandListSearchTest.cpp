@@ -68,10 +68,8 @@ TEST(Prefix, EmptyListLeavesTheSelectionButKeepsTheTypedText) {
 }
 
 TEST(Prefix, PromptFollowsTheTypedPrefix) {
-    EXPECT_EQ(toUnicode(prefixSearchPrompt("")),
-              QStringLiteral("Wprowadź prefiks szukanego podmiotu"));
-    EXPECT_EQ(toUnicode(prefixSearchPrompt("3D")),
-              QStringLiteral("ESC - szukanie następnego podmiotu"));
+    EXPECT_EQ(prefixSearchPrompt(""), QStringLiteral("Wprowadź prefiks szukanego podmiotu"));
+    EXPECT_EQ(prefixSearchPrompt("3D"), QStringLiteral("ESC - szukanie następnego podmiotu"));
 }
 
 TEST(Prefix, CharacterRange) {
@@ -174,7 +172,7 @@ TEST(Name, EmptyListEndsWithoutChangingTheSelection) {
 }
 
 TEST(Name, EndMessages) {
-    EXPECT_EQ(toUnicode(NameSearch::endMessage(NameSearch::End::Finished)),
+    EXPECT_EQ(NameSearch::endMessage(NameSearch::End::Finished),
               QStringLiteral("Szukanie zakończone!"));
     EXPECT_EQ(NameSearch::endMessage(NameSearch::End::NotFound), "Nie znaleziono podmiotu!");
 }

@@ -43,7 +43,7 @@ TEST(OpenEntry, RefusesNoSelectionAndVerifiedLines) {
     EXPECT_EQ(std::get<EntryRefusal>(openEntry(lines, 2)), EntryRefusal::Verified);
     EXPECT_EQ(entryRefusalMessage(EntryRefusal::NoSelection),
               "Wybierz podmiot DXCC do aktualizacji!");
-    EXPECT_EQ(toUnicode(entryRefusalMessage(EntryRefusal::Verified)),
+    EXPECT_EQ(entryRefusalMessage(EntryRefusal::Verified),
               QStringLiteral("Nie można zmieniać zweryfikowanych danych!"));
 }
 

@@ -110,8 +110,8 @@ TEST_F(CliCommands, FailuresAndWrongCommandLines) {
     };
     for (const Case& c :
          {Case{{"score", "/nonexistent/log.csv"}, 1}, Case{{"new", "/nonexistent-dir/log.csv"}, 1},
-          Case{{"score"}, 2}, Case{{"score", "a.csv", "--filter", "some"}, 2},
-          Case{{"frobnicate"}, 2}, Case{{}, 2}}) {
+          Case{{"score"}, 2}, Case{{"score", "a.csv", "extra"}, 2},
+          Case{{"score", "a.csv", "--filter", "some"}, 2}, Case{{"frobnicate"}, 2}, Case{{}, 2}}) {
         const CliResult result = runCli(withHome(c.arguments));
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_FALSE(result.err.isEmpty());

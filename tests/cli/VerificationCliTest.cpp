@@ -1,6 +1,7 @@
 #include "SampleLogCli.h"
 #include "common/TestFiles.h"
 
+#include <QDate>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -89,6 +90,23 @@ TEST_F(VerificationCli, VerifyMarksEveryWaitingEntryAndSavesTheLog) {
     EXPECT_EQ(lines.size(), kLinesWithoutEntries);
     EXPECT_EQ(lines.at(1), "Zestawienie podmiot\xF3w dla ");
     EXPECT_EQ(lines.mid(5, 16), lines.mid(41, 16)) << "first and third tables";
+}
+
+// Without --date the mark is today's date as the desktop's date dialog proposes it.
+TEST_F(VerificationCli, VerifyWithoutDateMarksWithTodayAsTheDateDialogProposes) {
+    const QByteArray before = readFile(home("log.csv"));
+    const QByteArray today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")).toLatin1();
+    const CliResult result = run({"verify", home("log.csv")});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QByteArray after = readFile(home("log.csv"));
+    EXPECT_EQ(waitingEntries(after), 0);
+    // A run across midnight may have used the next day.
+    const QByteArray tomorrow =
+        QDate::currentDate().addDays(1).toString(QStringLiteral("dd-MM-yyyy")).toLatin1();
+    const auto marks = [&](const QByteArray& log) {
+        return log.count(";" + today) + log.count(";" + tomorrow);
+    };
+    EXPECT_EQ(marks(after) - marks(before), waitingEntries(before));
 }
 
 TEST_F(VerificationCli, FailuresWriteNothing) {

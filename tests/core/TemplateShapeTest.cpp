@@ -2,6 +2,7 @@
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
 #include "core/LogFile.h"
+#include "core/LogHeader.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -28,7 +29,7 @@ std::vector<std::string> templateLines() {
 TEST(Template, HasTheShapeTheProgramReliesOn) {
     const std::vector<std::string> lines = templateLines();
     ASSERT_EQ(lines.size(), 441u);
-    EXPECT_EQ(lines[0], kLogHeader);
+    EXPECT_EQ(lines[0], logHeader());
 
     std::set<int> numbers;
     std::set<std::string> prefixes;

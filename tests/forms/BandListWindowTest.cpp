@@ -3,6 +3,7 @@
 #include "core/Cp1250.h"
 #include "core/Settings.h"
 #include "forms/BandListStatusBar.h"
+#include "forms/HelpViewer.h"
 #include "forms/Program.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
@@ -14,16 +15,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -84,6 +91,17 @@ private slots:
     void statusBarHints();
     void fontCommandAndSettings();
     void printCommandsWaitForTheirHandler();
+
+    void callFieldTakesTypingHoweverReached_data();
+    void callFieldTakesTypingHoweverReached();
+    void countersFitTheirPanels();
+    void searchKeepsTheFocusAfterItsMessages_data();
+    void searchKeepsTheFocusAfterItsMessages();
+    void savedSizeIsClampedToTheScreen();
+    void f1OpensTheMatchingHelpSection_data();
+    void f1OpensTheMatchingHelpSection();
+    void keyboardOnlyRound();
+    void everyMenuHasItsOwnMnemonic();
 
 private:
     // Presses the score grid's cell and runs `scenario` while the band list is shown
@@ -238,7 +256,7 @@ void BandListWindowTest::enteringACallFollowsEverywhere() {
         QVERIFY(m_form2->isVisible());
         QCOMPARE(m_form2->Label3->text(), QStringLiteral("3A   "));
         QCOMPARE(m_form2->Label4->text().trimmed(), QStringLiteral("Monaco"));
-        QCOMPARE(m_form2->Edit1->text(), QString(15, u' '));
+        QCOMPARE(m_form2->Edit1->text(), QString());
 
         // Upper case only, and never a field separator.
         QTest::keyClicks(m_form2->Edit1, QStringLiteral("3a2;mw"));
@@ -276,7 +294,7 @@ void BandListWindowTest::clearingACall() {
 
         m_form10->SpeedButton2->click();
         QVERIFY(m_form2->isVisible());
-        QCOMPARE(m_form2->Edit1->selectedText(), QStringLiteral("1S6PIZ         "));
+        QCOMPARE(m_form2->Edit1->selectedText(), QStringLiteral("1S6PIZ"));
         QTest::keyClick(m_form2->Edit1, Qt::Key_Delete);
         m_form2->Button1->click();
 
@@ -578,6 +596,19 @@ void BandListWindowTest::fontCommandAndSettings() {
     m_state->settings.windowHeight = 0;
     TForm10 small(*m_state, *m_dialogs, nullptr);
     QCOMPARE(small.size(), QSize(425, 260));
+
+    // Only exactly bold or exactly italic has a style text: bold italic is written empty.
+    for (const auto& [bold, italic, style] :
+         {std::tuple{true, false, "bold"}, std::tuple{true, true, ""}}) {
+        QFont styled(QStringLiteral("DejaVu Sans Mono"), 12);
+        styled.setBold(bold);
+        styled.setItalic(italic);
+        m_dialogs->answerFont(styled);
+        m_form10->SpeedButton3->click();
+        Settings stored;
+        m_form10->storeSettings(stored);
+        QCOMPARE(stored.fontStyle, std::string(style));
+    }
 }
 
 void BandListWindowTest::printCommandsWaitForTheirHandler() {
@@ -593,6 +624,282 @@ void BandListWindowTest::printCommandsWaitForTheirHandler() {
     QCOMPARE(run.size(), size_t(2));
     QVERIFY(run[0] == TForm10::PrintCommand::CompleteNormal);
     QVERIFY(run[1] == TForm10::PrintCommand::ToVerifySimple);
+}
+
+enum class FieldReach { AsOpened, ClickAtTheEnd, EndKey, HomeKey };
+
+void BandListWindowTest::callFieldTakesTypingHoweverReached_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<FieldReach>("reach");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("empty, as opened") << "3A" << FieldReach::AsOpened << "3a2mw"
+                                      << "3A2MW";
+    QTest::newRow("empty, clicked") << "3A" << FieldReach::ClickAtTheEnd << "3a2mw"
+                                    << "3A2MW";
+    QTest::newRow("empty, End") << "3A" << FieldReach::EndKey << "3a2mw"
+                                << "3A2MW";
+    QTest::newRow("call, clicked") << "1S" << FieldReach::ClickAtTheEnd << "/p"
+                                   << "1S6PIZ/P";
+    QTest::newRow("call, End") << "1S" << FieldReach::EndKey << "/p"
+                               << "1S6PIZ/P";
+    QTest::newRow("call, Home") << "1S" << FieldReach::HomeKey << "x"
+                                << "X1S6PIZ";
+    // Only A-Z, 0-9 and "/" belong in a call: national letters, blanks and ";" are refused.
+    QTest::newRow("national letters")
+        << "3A" << FieldReach::AsOpened << QStringLiteral("sp2łódź") << "SP2D";
+    QTest::newRow("blanks and separators") << "3A" << FieldReach::AsOpened << "3a 2;m-w."
+                                           << "3A2MW";
+}
+
+void BandListWindowTest::callFieldTakesTypingHoweverReached() {
+    QFETCH(QString, prefix);
+    QFETCH(FieldReach, reach);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    openFromGrid(k20m, kEntitiesColumn, [&] {
+        const int row = selectPrefix(prefix);
+        m_form10->SpeedButton2->click();
+        QLineEdit* field = m_form2->Edit1;
+        switch (reach) {
+        case FieldReach::AsOpened:
+            break;
+        case FieldReach::ClickAtTheEnd:
+            QTest::mouseClick(field, Qt::LeftButton, {},
+                              QPoint(field->width() - 4, field->height() / 2));
+            break;
+        case FieldReach::EndKey:
+            QTest::keyClick(field, Qt::Key_End);
+            break;
+        case FieldReach::HomeKey:
+            QTest::keyClick(field, Qt::Key_Home);
+            break;
+        }
+        // As a keyboard delivers them, national letters included.
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(field->text(), shown);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(m_state->table.row(row + 1).call(k20m)), shown);
+        QCOMPARE(callColumn(m_form10->ListBox1, row), shown.leftJustified(15));
+    });
+}
+
+void BandListWindowTest::countersFitTheirPanels() {
+    openFromGrid(k20m, kEntitiesColumn, [&] {
+        BandListCounters counters;
+        counters.workedCount = 340;
+        counters.workedCountAll = 395;
+        counters.verifiedCount = 188;
+        counters.verifiedCountAll = 201;
+        m_form10->setCounters(counters);
+        m_form10->showWorkedPanels();
+        QCOMPARE(m_form10->panelText(1), QStringLiteral("340/395"));
+        // Even a font far larger than the design's must not cut the counters.
+        QFont large = m_form10->StatusBar1->font();
+        large.setPixelSize(24);
+        m_form10->StatusBar1->setFont(large);
+        m_form10->showWorkedPanels();
+        QApplication::processEvents();
+        for (const int panel : {1, 3}) {
+            const QLabel* label = m_form10->StatusBar1->panel(panel);
+            QVERIFY2(label->contentsRect().width() >=
+                         label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(label->text()));
+        }
+        QVERIFY(m_form10->StatusBar1->panel(1)->width() > BandListStatusBar::kCounterPanelWidth);
+
+        // The hints still name the panel under the mouse, however wide it has grown.
+        BandListStatusBar* bar = m_form10->StatusBar1;
+        const auto hintOver = [bar](int panel) {
+            const QPointF at(bar->panel(panel)->geometry().center().x() + 0.0, 5.0);
+            QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(bar, &move);
+            return bar->toolTip();
+        };
+        QVERIFY(hintOver(1).startsWith(QStringLiteral("Liczba wszystkich podmiotów/")));
+        QVERIFY(hintOver(2).startsWith(QStringLiteral("Liczba zweryfikowanych podmiotów/")));
+        QVERIFY(hintOver(3).startsWith(QStringLiteral("Liczba podmiotów do weryfikacji/")));
+        QVERIFY(hintOver(4).isEmpty());
+    });
+}
+
+void BandListWindowTest::searchKeepsTheFocusAfterItsMessages_data() {
+    QTest::addColumn<QString>("searched");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not found") << QStringLiteral("no such name") << kNothingFound;
+    QTest::newRow("finished") << QStringLiteral("Monaco") << kSearchFinished;
+}
+
+void BandListWindowTest::searchKeepsTheFocusAfterItsMessages() {
+    QFETCH(QString, searched);
+    QFETCH(QString, message);
+    // Both dialogs are tool windows of the band list, kept above it.
+    QCOMPARE(m_form2->windowType(), Qt::Tool);
+    QCOMPARE(m_form8->windowType(), Qt::Tool);
+    QCOMPARE(m_form8->parentWidget(), m_form10.get());
+    QCOMPARE(m_form2->parentWidget(), m_form10.get());
+
+    openFromGrid(k20m, kEntitiesColumn, [&] {
+        m_form10->SpeedButton4->click();
+        QTest::keyClicks(m_form8->Edit1, searched);
+        m_dialogs->clearShown();
+        for (int step = 0; step < 3 && m_dialogs->shown().empty(); ++step) {
+            // As a message box closing would: the list window comes to the front.
+            m_form10->activateWindow();
+            m_form10->ListBox1->setFocus();
+            QTest::keyClick(m_form8->Edit1, Qt::Key_Return);
+        }
+        QCOMPARE(m_dialogs->last().text, message);
+        QTRY_COMPARE(QApplication::activeWindow(), m_form8.get());
+        QTRY_COMPARE(QApplication::focusWidget(), m_form8->Edit1);
+
+        // The next keys go to the search, never to the list, where Enter would open the
+        // entry dialog on a line the user did not choose.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+        QCOMPARE(m_form8->Edit1->text(), searched + u'x');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!m_form2->isVisible());
+        QVERIFY(m_state->typedPrefix.empty());
+    });
+}
+
+void BandListWindowTest::savedSizeIsClampedToTheScreen() {
+    const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+    m_state->settings.windowWidth = available.width() * 2;
+    m_state->settings.windowHeight = available.height() * 2;
+    TForm10 large(*m_state, *m_dialogs, nullptr);
+    QVERIFY(large.width() <= available.width());
+    QVERIFY(large.height() <= available.height());
+    large.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&large));
+    QVERIFY(available.width() >= large.frameGeometry().width());
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+        large.mapToGlobal(large.StatusBar1->geometry().bottomLeft())));
+
+    // A size that fits is kept.
+    m_state->settings.windowWidth = 500;
+    m_state->settings.windowHeight = 300;
+    TForm10 fitting(*m_state, *m_dialogs, nullptr);
+    QCOMPARE(fitting.size(), QSize(500, 300));
+}
+
+void BandListWindowTest::f1OpensTheMatchingHelpSection_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("band list") << "Form10" << QStringLiteral("3. Lista pasma");
+    QTest::newRow("entry dialog") << "Form2" << QStringLiteral("4. Wprowadzanie znaku");
+    QTest::newRow("search dialog") << "Form8" << QStringLiteral("5. Szukanie podmiotu");
+}
+
+void BandListWindowTest::f1OpensTheMatchingHelpSection() {
+    QFETCH(QString, window);
+    QFETCH(QString, heading);
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.html"),
+                        m_dir->filePath(QStringLiteral("quorvel.html"))));
+    openFromGrid(k20m, kEntitiesColumn, [&] {
+        selectPrefix(QStringLiteral("3A"));
+        m_form10->SpeedButton2->click();
+        m_form10->SpeedButton4->click();
+        QWidget* target = m_form10.get();
+        if (window == QLatin1String("Form2"))
+            target = m_form2.get();
+        else if (window == QLatin1String("Form8"))
+            target = m_form8.get();
+        target->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), target);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : target,
+                        Qt::Key_F1);
+        auto* viewer = target->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QTextBrowser* browser = viewer->browser();
+        const QTextCursor found = browser->document()->find(heading);
+        QVERIFY(!found.isNull());
+        QTRY_VERIFY(browser->viewport()->rect().contains(browser->cursorRect(found).center()));
+    });
+    QVERIFY(m_dialogs->shown().empty() || m_dialogs->last().kind != QStringLiteral("message"));
+}
+
+// A user who never touches the mouse: the grid, a band list, a call, a search, save, quit.
+void BandListWindowTest::keyboardOnlyRound() {
+    TextGrid* grid = m_form1->StringGrid1;
+    m_form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
+    QTRY_VERIFY(grid->hasFocus());
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentColumn(), 1);
+
+    bool ran = false;
+    const auto inTheList = [&] {
+        QCOMPARE(m_form10->windowTitle(),
+                 QStringLiteral("Aktualizacja podmiotów DXCC - pasmo 20m"));
+        QTest::keyClicks(m_form10->ListBox1, QStringLiteral("3a"));
+        QTest::keyClick(m_form10->ListBox1, Qt::Key_Return);
+        QVERIFY(m_form2->isVisible());
+        QTest::keyClicks(m_form2->Edit1, QStringLiteral("3a2mw"));
+        QTest::keyClick(m_form2->Edit1, Qt::Key_Return);
+        QVERIFY(!m_form2->isVisible());
+        // Szu&kanie through its mnemonic, then Esc back to the list and Esc to close it.
+        m_form10->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m_form10.get());
+        QTest::keyClick(m_form10->ListBox1, Qt::Key_K, Qt::AltModifier);
+        QVERIFY(m_form8->isVisible());
+        QTest::keyClick(m_form8->Edit1, Qt::Key_Escape);
+        QTest::keyClick(m_form10->ListBox1, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, m_form10.get(), [&] {
+        ran = m_form10->isVisible();
+        inTheList();
+        if (m_form10->isVisible())
+            m_form10->close();
+    });
+    // Two cells right (20m is two rows down) reach the entities of 20m.
+    for (const auto key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right})
+        QTest::keyClick(grid, key);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QVERIFY(ran);
+    QVERIFY(!m_form10->isVisible());
+    QVERIFY(m_state->isModified());
+    QVERIFY(m_form1->windowTitle().startsWith(u'*'));
+
+    m_form1->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_form1.get());
+    QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!m_state->isModified());
+    QCOMPARE(m_form1->windowTitle(), QStringLiteral("sample.csv – Quorvel"));
+
+    bool ended = false;
+    connect(m_form1.get(), &TForm1::endRequested, this, [&] { ended = true; });
+    QTest::keyClick(grid, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(ended);
+    QVERIFY(m_dialogs->shown().empty());
+}
+
+// Every command of both menu bars can be reached with Alt, and no two in one menu share
+// a letter (the second would never be reached).
+void BandListWindowTest::everyMenuHasItsOwnMnemonic() {
+    const std::function<void(const QList<QAction*>&, const QString&)> check =
+        [&](const QList<QAction*>& actions, const QString& where) {
+            QSet<QChar> letters;
+            for (const QAction* action : actions) {
+                if (action->isSeparator())
+                    continue;
+                const QString text = action->text();
+                const qsizetype amp = text.indexOf(u'&');
+                QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(where + u'/' + text));
+                const QChar letter = text.at(amp + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(where + u'/' + text));
+                letters.insert(letter);
+                if (action->menu())
+                    check(action->menu()->actions(), where + u'/' + text);
+            }
+        };
+    check(m_form1->menuBar()->actions(), QStringLiteral("main"));
+    check(m_form10->MainMenu1->actions(), QStringLiteral("band list"));
 }
 
 QTEST_MAIN(BandListWindowTest)

@@ -5,6 +5,7 @@
 #include "forms/Unit7.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,7 @@ const QString kImported = QStringLiteral("Dane zostały zaimportowane.");
 const QString kImportedWithErrors =
     QStringLiteral("Dane zostały zaimportowane.\n\nRekordy nie zawierające informacji o "
                    "podmiocie DXCC\nlub o niezidentyfikowanym numerze podmiotu zostały\n"
-                   "zapisane w pliku BLEDY.TXT.");
+                   "zapisane w pliku\n");
 
 } // namespace
 
@@ -143,6 +144,9 @@ void ImportWindowTest::importFillsTheLogAndCloses() {
     QFETCH(QByteArray, adif);
     QFETCH(QString, closingText);
     QFETCH(bool, modified);
+    // The error list is named by its full path, which only the test's home knows.
+    if (closingText.endsWith(u'\n'))
+        closingText += QDir::toNativeSeparators(m_state->paths.errorListPath()) + u'.';
     importFile(adif);
 
     QCOMPARE(m_dialogs->shown().size(), size_t(1));
@@ -307,7 +311,8 @@ void ImportWindowTest::previewShowsWhatTheImportThenDoes() {
     QCOMPARE(m_recomputed, 0);
 
     QTest::mouseClick(m_form7->Button2, Qt::LeftButton);
-    QCOMPARE(m_dialogs->last().text, kImportedWithErrors);
+    QCOMPARE(m_dialogs->last().text,
+             kImportedWithErrors + QDir::toNativeSeparators(m_state->paths.errorListPath()) + u'.');
     QCOMPARE(m_dialogs->lastReportDetails(), preview);
     QCOMPARE(m_state->table.row(kGermany).call(3), std::string("DL1AA"));
 }

@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -96,6 +98,12 @@ private slots:
     void gridMovementShowsTheHandOverNumbers();
     void verificationWindowHidesMainAndSelectsVerified();
     void helpAndAbout();
+
+    void gridKeysOpenTheBandLists_data();
+    void gridKeysOpenTheBandLists();
+    void printAndQuitKeys();
+    void titleNamesTheLogAndItsChanges();
+    void filterCaptionsDoNotShiftTheLayout();
 
 private:
     QString homeFile(const char* name) const { return m_home->filePath(QString::fromLatin1(name)); }
@@ -474,20 +482,24 @@ void MainWindowTest::gridPress_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("keyboardSelected");
     QTest::addColumn<bool>("opens");
 
-    QTest::newRow("entities 20m") << 3 << 3 << int(Qt::LeftButton) << true;
-    QTest::newRow("zones 80m") << 1 << 1 << int(Qt::LeftButton) << true;
-    QTest::newRow("zone points 40m") << 2 << 2 << int(Qt::LeftButton) << false;
-    QTest::newRow("band heading") << 4 << 0 << int(Qt::LeftButton) << false;
-    QTest::newRow("column heading") << 0 << 3 << int(Qt::LeftButton) << false;
-    QTest::newRow("right button on entities") << 3 << 3 << int(Qt::RightButton) << false;
+    QTest::newRow("entities 20m") << 3 << 3 << int(Qt::LeftButton) << false << true;
+    QTest::newRow("zones 80m") << 1 << 1 << int(Qt::LeftButton) << false << true;
+    QTest::newRow("zone points 40m") << 2 << 2 << int(Qt::LeftButton) << false << false;
+    QTest::newRow("band heading") << 4 << 0 << int(Qt::LeftButton) << false << false;
+    QTest::newRow("column heading") << 0 << 3 << int(Qt::LeftButton) << false << false;
+    QTest::newRow("right button on entities") << 3 << 3 << int(Qt::RightButton) << false << false;
+    QTest::newRow("right button on keyboard-selected entities")
+        << 3 << 3 << int(Qt::RightButton) << true << false;
 }
 
 void MainWindowTest::gridPress() {
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(int, button);
+    QFETCH(bool, keyboardSelected);
     QFETCH(bool, opens);
     TForm1& form = startForm();
     std::vector<std::pair<int, int>> opened;
@@ -497,6 +509,14 @@ void MainWindowTest::gridPress() {
     QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {},
                       cellCenter(form.StringGrid1, 5, 3));
     opened.clear();
+    if (keyboardSelected) {
+        // The arrow keys move the selection from the cell pressed before to the pressed one.
+        form.StringGrid1->setFocus();
+        form.StringGrid1->setCurrentCell(5, 3);
+        for (int up = 5; up > row; --up)
+            QTest::keyClick(form.StringGrid1, Qt::Key_Up);
+        QVERIFY(form.StringGrid1->item(row, column)->isSelected());
+    }
 
     QTest::mouseClick(form.StringGrid1->viewport(), Qt::MouseButton(button), {},
                       cellCenter(form.StringGrid1, row, column));
@@ -599,6 +619,124 @@ void MainWindowTest::failedSaveShowsTheErrorAndKeepsEverything() {
     QVERIFY(m_state.table == inMemory);
     QCOMPARE(readFile(m_state.currentFileName + ".moved"), onDisk);
     QVERIFY(form.isVisible());
+}
+
+void MainWindowTest::gridKeysOpenTheBandLists_data() {
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("zones 80m, Enter") << QList<int>{} << int(Qt::Key_Return) << 1 << 1 << true;
+    QTest::newRow("entities 20m, Space")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right}
+        << int(Qt::Key_Space) << 3 << 3 << true;
+    QTest::newRow("zones 10m, keypad Enter")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << int(Qt::Key_Enter)
+        << 5 << 1 << true;
+    QTest::newRow("zone points") << QList<int>{Qt::Key_Right} << int(Qt::Key_Return) << 1 << 2
+                                 << false;
+}
+
+void MainWindowTest::gridKeysOpenTheBandLists() {
+    QFETCH(QList<int>, moves);
+    QFETCH(int, key);
+    QFETCH(int, band);
+    QFETCH(int, column);
+    QFETCH(bool, opens);
+    writeLogAndSettings(smallLog(), 1);
+    TForm1& form = startForm();
+    std::vector<std::pair<int, int>> opened;
+    connect(&form, &TForm1::bandListRequested, this,
+            [&] { opened.emplace_back(m_state.selectedBand, m_state.selectedColumn); });
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // The grid takes the focus from the start, on the first cell with a number.
+    QTRY_VERIFY(form.StringGrid1->hasFocus());
+    for (const int move : moves)
+        QTest::keyClick(form.StringGrid1, Qt::Key(move));
+    QTest::keyClick(form.StringGrid1, Qt::Key(key));
+
+    if (opens) {
+        QCOMPARE(opened.size(), size_t(1));
+        QCOMPARE(opened.front(), std::make_pair(band, column));
+    } else {
+        QVERIFY(opened.empty());
+    }
+    QVERIFY(form.StringGrid1->selectedItems().isEmpty());
+    QCOMPARE(form.StringGrid1->currentRow(), band);
+    QCOMPARE(form.StringGrid1->currentColumn(), column);
+}
+
+void MainWindowTest::printAndQuitKeys() {
+    writeLogAndSettings(smallLog(), 1);
+    TForm1& form = startForm();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // Ctrl+P prints as "Wydruk" does; the dialog proposes a PDF named after the log.
+    m_dialogs.answerText(QStringLiteral("sp9abc"));
+    m_dialogs.answerCancel();
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(shownKinds(m_dialogs), (QStringList{"input", "print"}));
+    QCOMPARE(form.printer().docName(), QStringLiteral("sp9abc_quorvel"));
+
+    // Ctrl+Q passes the end-of-program check: Cancel keeps the program and the changes.
+    makeUnsavedChange();
+    m_dialogs.clearShown();
+    m_dialogs.answer(UserDialogs::Answer::Cancel);
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(shownKinds(m_dialogs), QStringList{"ask"});
+    QCOMPARE(m_endRequests, 0);
+    QVERIFY(form.isVisible());
+    QVERIFY(m_state.isModified());
+
+    m_dialogs.answer(UserDialogs::Answer::No);
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(m_endRequests, 1);
+}
+
+void MainWindowTest::titleNamesTheLogAndItsChanges() {
+    writeLogAndSettings(smallLog(), 1);
+    TForm1& form = startForm();
+    QCOMPARE(form.windowTitle(), QStringLiteral("sp9abc_quorvel.csv – Quorvel"));
+    makeUnsavedChange();
+    QCOMPARE(form.windowTitle(), QStringLiteral("*sp9abc_quorvel.csv – Quorvel"));
+    QVERIFY(form.SaveCommand());
+    QCOMPARE(form.windowTitle(), QStringLiteral("sp9abc_quorvel.csv – Quorvel"));
+    QCOMPARE(form.logFolder(), QFileInfo(m_state.currentFileName).absolutePath());
+
+    // quorvel FILE opens the named log as "Otwórz" would.
+    const QString other = homeFile("second.csv");
+    SaveLog(smallLog(), other);
+    form.openLogFile(other);
+    QCOMPARE(m_state.currentFileName, other);
+    QCOMPARE(form.windowTitle(), QStringLiteral("second.csv – Quorvel"));
+
+    form.NewLog();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel"));
+    QVERIFY(form.logFolder().isEmpty());
+}
+
+void MainWindowTest::filterCaptionsDoNotShiftTheLayout() {
+    TForm1& form = startForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto geometries = [&form] {
+        QList<QRect> rects;
+        for (const QWidget* widget : std::initializer_list<const QWidget*>{
+                 form.RadioButton1, form.RadioButton2, form.RadioButton3, form.GroupBox1,
+                 form.Label1, form.Label2})
+            rects << widget->geometry();
+        return rects;
+    };
+    const QList<QRect> before = geometries();
+    for (QRadioButton* radio : {form.RadioButton2, form.RadioButton3, form.RadioButton1}) {
+        QTest::mouseClick(radio, Qt::LeftButton);
+        QVERIFY(radio->font().bold());
+        QApplication::processEvents();
+        QCOMPARE(geometries(), before);
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -108,6 +108,10 @@ TEST(NormalList, EntityListFrameIsDrawnFirstOnEachPageAndCoveredByLines) {
     const auto ops = record(printout(lines, BandListLayout::Normal, PrintKind::Complete));
     const std::string frame = " |     |                        |               |          |";
     const auto page2 = pageOf(ops, 2);
+    // The frame fills rows 90..99 of the right column: row 89 has none, row 90 has it under
+    // line 390.
+    EXPECT_EQ(textsAt(page2, 1180, 30 * 89 + 280), std::vector<std::string>{lines[389]});
+    EXPECT_EQ(textsAt(page2, 1180, 30 * 90 + 280), (std::vector<std::string>{frame, lines[390]}));
     // Row 94 of the right column holds line 394; rows 95..99 keep the frame.
     EXPECT_EQ(textsAt(page2, 1180, 30 * 94 + 280), (std::vector<std::string>{frame, lines[394]}));
     EXPECT_EQ(textsAt(page2, 1180, 30 * 95 + 280), std::vector<std::string>{frame});

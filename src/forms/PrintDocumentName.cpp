@@ -1,0 +1,14 @@
+#include "forms/PrintDocumentName.h"
+
+#include "forms/AppState.h"
+
+#include <QFileInfo>
+
+QString printDocumentName(const AppState& state, const QString& detail) {
+    QString name = state.currentFileName.isEmpty()
+                       ? QStringLiteral("quorvel")
+                       : QFileInfo(state.currentFileName).completeBaseName();
+    if (!detail.isEmpty())
+        name += QLatin1Char('_') + detail;
+    return name;
+}

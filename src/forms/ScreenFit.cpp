@@ -1,0 +1,17 @@
+#include "forms/ScreenFit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+QSize fittedToScreen(const QWidget& window, QSize wanted) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    // The frame is only known once shown: leave room for a title bar and borders.
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    const QSize frame(8, titleBar + 8);
+    return wanted.boundedTo(screen->availableGeometry().size() - frame)
+        .expandedTo(window.minimumSize());
+}

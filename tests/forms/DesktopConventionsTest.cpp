@@ -1,0 +1,138 @@
+#include "SampleHome.h"
+#include "common/ScriptedDialogs.h"
+#include "forms/PolishQtTranslation.h"
+#include "forms/ReadableColor.h"
+#include "forms/TextGrid.h"
+#include "forms/Unit1.h"
+#include "forms/quorvel_user.h"
+#include "forms/wprowadzanie_danych.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(42, 42, 46));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(52, 52, 56));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Midlight, QColor(66, 66, 70));
+    dark.setColor(QPalette::Highlight, QColor(60, 110, 180));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+double textContrast(const QWidget* widget, QPalette::ColorRole text = QPalette::WindowText,
+                    QPalette::ColorRole background = QPalette::Window) {
+    return contrastRatio(widget->palette().color(text), widget->palette().color(background));
+}
+
+} // namespace
+
+// How the program sits on a Linux desktop: Qt's own dialogs in Polish, colours that read on
+// dark and light themes, and a command line that answers without a display.
+class DesktopConventionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void qtDialogsSpeakPolish();
+    void colouredTextsReadOnBothPalettes_data();
+    void colouredTextsReadOnBothPalettes();
+    void readableColourKeepsLightDesignsAsTheyAre();
+    void helpAndVersionWithoutDisplay_data();
+    void helpAndVersionWithoutDisplay();
+};
+
+void DesktopConventionsTest::qtDialogsSpeakPolish() {
+    QVERIFY2(installPolishQtTranslation(qApp), "qtbase_pl.qm is not installed");
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Szukaj w:"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+}
+
+void DesktopConventionsTest::colouredTextsReadOnBothPalettes_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+}
+
+void DesktopConventionsTest::colouredTextsReadOnBothPalettes() {
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+
+    QTemporaryDir home;
+    QVERIFY(!makeSampleHome(home).isEmpty());
+    AppState state;
+    state.paths = ProgramPaths::portable(home.path());
+    ScriptedDialogs dialogs;
+    {
+        TForm1 form1(state, dialogs);
+        TForm10 form10(state, dialogs, &form1);
+        TForm2 form2(state, dialogs, form10);
+
+        QVERIFY(textContrast(form1.Label2) >= 4.5);
+        QVERIFY(textContrast(form1.Label3) >= 4.5);
+        form1.selectScoreFilter(ScoreFilter::Unverified);
+        QVERIFY(textContrast(form1.RadioButton2) >= 4.5);
+        const QTableWidgetItem* total = form1.StringGrid2->item(0, 1);
+        QVERIFY(contrastRatio(total->foreground().color(), total->background().color()) >= 4.5);
+        QVERIFY(textContrast(form2.Label3) >= 4.5);
+        QVERIFY(textContrast(form2.Label4) >= 4.5);
+        QVERIFY(textContrast(form2.Edit1, QPalette::Text, QPalette::Base) >= 4.5);
+        QVERIFY(textContrast(form10.Label2) >= 4.5);
+        QVERIFY(textContrast(form10.Label3) >= 3.0); // large bold text
+    }
+    QApplication::setPalette(before);
+}
+
+void DesktopConventionsTest::readableColourKeepsLightDesignsAsTheyAre() {
+    const QColor window(239, 239, 239);
+    for (const QColor design :
+         {QColor(Qt::blue), QColor(0x80, 0, 0x80), QColor(0x80, 0, 0), QColor(0, 0, 128)})
+        QCOMPARE(readableOn(design, window), design);
+    // On a dark window the hue stays, only lighter.
+    const QColor lighter = readableOn(Qt::blue, QColor(42, 42, 46));
+    QVERIFY(lighter != QColor(Qt::blue));
+    QCOMPARE(lighter.hslHue(), QColor(Qt::blue).hslHue());
+    QVERIFY(contrastRatio(lighter, QColor(42, 42, 46)) >= 4.5);
+}
+
+void DesktopConventionsTest::helpAndVersionWithoutDisplay_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("shows");
+    QTest::newRow("help") << "--help"
+                          << "--home";
+    QTest::newRow("version") << "--version" << QStringLiteral("quorvel " QUORVEL_VERSION);
+}
+
+void DesktopConventionsTest::helpAndVersionWithoutDisplay() {
+    QFETCH(QString, option);
+    QFETCH(QString, shows);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUORVEL_BIN_DIR "/quorvel"), {option});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(program.readAllStandardOutput()).contains(shows));
+}
+
+QTEST_MAIN(DesktopConventionsTest)
+#include "DesktopConventionsTest.moc"
