@@ -708,7 +708,7 @@ void BandListWindowTest::countersFitTheirPanels() {
                          label->fontMetrics().horizontalAdvance(label->text()),
                      qPrintable(label->text()));
         }
-        QVERIFY(m_form10->StatusBar1->panel(1)->width() > BandListStatusBar::kCounterPanelWidth);
+        QVERIFY(m_form10->StatusBar1->panel(1)->width() > kCounterPanelWidth);
 
         // The hints still name the panel under the mouse, however wide it has grown.
         BandListStatusBar* bar = m_form10->StatusBar1;
