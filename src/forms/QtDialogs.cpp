@@ -45,6 +45,13 @@ void QtDialogs::showMessage(Icon icon, const QString& caption, const QString& te
     box.exec();
 }
 
+void QtDialogs::showReport(Icon icon, const QString& caption, const QString& text,
+                           const QString& details) {
+    QMessageBox box(messageIcon(icon), caption, text, QMessageBox::Ok, parentWidget());
+    box.setInformativeText(details);
+    box.exec();
+}
+
 UserDialogs::Answer QtDialogs::ask(const QString& caption, const QString& text, bool withCancel,
                                    Answer defaultAnswer) {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::NoButton, parentWidget());

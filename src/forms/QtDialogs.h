@@ -16,6 +16,8 @@ public:
     void setStartFolder(std::function<QString()> folder) { m_startFolder = std::move(folder); }
 
     void showMessage(Icon icon, const QString& caption, const QString& text) override;
+    void showReport(Icon icon, const QString& caption, const QString& text,
+                    const QString& details) override;
     Answer ask(const QString& caption, const QString& text, bool withCancel,
                Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString& caption, const QString& prompt,

@@ -19,6 +19,9 @@ public:
 
     // A modal message box with an OK button.
     virtual void showMessage(Icon icon, const QString& caption, const QString& text) = 0;
+    // A message box with more lines shown below its text (an import's figures).
+    virtual void showReport(Icon icon, const QString& caption, const QString& text,
+                            const QString& details) = 0;
     // A question with the warning icon: Yes/No, or Yes/No/Cancel when `withCancel`.
     virtual Answer ask(const QString& caption, const QString& text, bool withCancel,
                        Answer defaultAnswer) = 0;

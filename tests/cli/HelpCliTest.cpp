@@ -25,7 +25,7 @@ struct CommandCase {
 const CommandCase kCommands[] = {
     {"new", {"LOG"}, {}},
     {"score", {"LOG"}, {"--filter"}},
-    {"import", {"LOG", "ADIF"}, {}},
+    {"import", {"LOG", "ADIF"}, {"--confirmed-by", "--call-lookup", "--cty", "--dry-run"}},
     {"report", {"LOG", "OUT"}, {"--call", "--date"}},
     {"verify", {"LOG"}, {"--date"}},
     {"print",

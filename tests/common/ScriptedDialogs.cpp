@@ -12,6 +12,12 @@ void ScriptedDialogs::showMessage(Icon icon, const QString& caption, const QStri
     m_shown.push_back({QStringLiteral("message"), caption, text, icon, {}, {}});
 }
 
+void ScriptedDialogs::showReport(Icon icon, const QString& caption, const QString& text,
+                                 const QString& details) {
+    showMessage(icon, caption, text);
+    m_reportDetails = details;
+}
+
 UserDialogs::Answer ScriptedDialogs::ask(const QString& caption, const QString& text,
                                          bool withCancel, Answer) {
     m_shown.push_back({QStringLiteral("ask"), caption, text, Icon::Warning, {}, {}});

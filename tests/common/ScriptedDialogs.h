@@ -33,6 +33,10 @@ public:
     void clearShown() { m_shown.clear(); }
 
     void showMessage(Icon icon, const QString& caption, const QString& text) override;
+    // Shown as a message; the lines below its text are kept apart.
+    void showReport(Icon icon, const QString& caption, const QString& text,
+                    const QString& details) override;
+    const QString& lastReportDetails() const { return m_reportDetails; }
     Answer ask(const QString& caption, const QString& text, bool withCancel,
                Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString& caption, const QString& prompt,
@@ -51,4 +55,5 @@ private:
 
     std::deque<QVariant> m_answers;
     std::vector<Shown> m_shown;
+    QString m_reportDetails;
 };
