@@ -2,33 +2,15 @@
 // verification cell. The first byte picks the reader's block size, so that tags and values
 // split across blocks are exercised too.
 #include "FuzzInput.h"
+#include "ImportFixture.h"
 #include "adif/AdifReader.h"
 #include "adif/AdifRecordImport.h"
-#include "adif/EntityKeys.h"
-#include "core/LogFile.h"
 #include "core/QuorvelError.h"
 
 #include <cstdlib>
 
-namespace {
-
-struct Fixture {
-    LogTable table;
-    EntityRowTable rows{};
-};
-
-Fixture loadFixture() {
-    Fixture fixture;
-    const QString templatePath = QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv");
-    fixture.table = LoadLog(templatePath, templatePath).table;
-    fixture.rows = entityRows(LoadEntityKeys(templatePath), fixture.table);
-    return fixture;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const Fixture fixture = loadFixture();
+    static const ImportFixture fixture = loadImportFixture();
     if (size == 0)
         return 0;
     const qint64 blockSize = 1 + data[0] % 64;

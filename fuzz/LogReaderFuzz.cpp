@@ -7,8 +7,7 @@
 
 #include <cstdlib>
 
-    extern "C" int
-    LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
     std::string header;
     (void)readTextLine(input.device(), header);

@@ -2,6 +2,9 @@
 
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
+#include "core/TextFile.h"
+
+#include <cerrno>
 
 #include <cstring>
 
@@ -66,8 +69,11 @@ AdifErrorList::~AdifErrorList() {
 
 void AdifErrorList::open() {
     const bool exists = m_file.exists();
+    errno = 0;
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        throw QuorvelError::cannotWrite(m_file.fileName(), m_file.errorString());
+        throw QuorvelError::cannotWrite(m_file.fileName(),
+                                        errno != 0 ? systemReason(errno) : m_file.errorString());
+    m_sizeBefore = exists ? m_file.size() : -1;
     m_pending.reserve(kFlushSize);
     if (!exists) {
         m_pending.append(header());
@@ -96,8 +102,25 @@ void AdifErrorList::writePending() {
     if (m_pending.empty())
         return;
     const qint64 size = qint64(m_pending.size());
+    errno = 0;
     const qint64 written = m_file.write(m_pending.data(), size);
+    const int error = errno;
     m_pending.clear();
-    if (written != size)
-        throw QuorvelError::cannotWrite(m_file.fileName(), m_file.errorString());
+    if (written != size) {
+        const QString reason = error != 0 ? systemReason(error) : m_file.errorString();
+        truncateToSizeBefore();
+        throw QuorvelError::cannotWrite(m_file.fileName(), reason);
+    }
+}
+
+void AdifErrorList::truncateToSizeBefore() {
+    m_file.close();
+    takeBackErrorListEntries(m_file.fileName(), m_sizeBefore);
+}
+
+void takeBackErrorListEntries(const QString& fileName, qint64 sizeBefore) {
+    if (sizeBefore < 0)
+        (void)QFile::remove(fileName);
+    else
+        (void)QFile::resize(fileName, sizeBefore);
 }

@@ -170,8 +170,10 @@ void ImportAdifFile(LogTable& logTable, const QString& fileName, const ProgramPa
     const CountryFile* countryFile = countries ? &*countries : nullptr;
     ContactLookup lookup(countryFile);
     while (reader.next(record)) {
-        if (!options.dryRun && !errorList.isOpen())
+        if (!options.dryRun && !errorList.isOpen()) {
             errorList.open();
+            result.errorListSizeBefore = errorList.sizeBefore();
+        }
         ++result.records;
         const AdifContact contact = readAdifContact(record);
         lookup.reset();
@@ -207,8 +209,10 @@ void ImportAdifFile(LogTable& logTable, const QString& fileName, const ProgramPa
                                              run.points - result.pointsAdded()};
     }
     if (!options.dryRun) {
-        if (!errorList.isOpen())
+        if (!errorList.isOpen()) {
             errorList.open(); // a file with a header and no records still gets its error list
+            result.errorListSizeBefore = errorList.sizeBefore();
+        }
         errorList.close();
     }
     report(reader.bytesRead());

@@ -34,6 +34,7 @@ struct AdifImportResult {
     bool anyDxccField = false;          // some record has a DXCC field
     bool anyZoneField = false;          // some record has a CQZ field
     std::array<AdifWhatIf, 3> whatIf{}; // by WhatIfOption
+    qint64 errorListSizeBefore = -1;    // the list's size before the import; -1: it created it
 
     bool modified() const { return filledEntities + filledZones > 0; }
     long long pointsAdded() const {

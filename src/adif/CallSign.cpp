@@ -1,6 +1,7 @@
 #include "adif/CallSign.h"
 
 #include "adif/AdifValues.h"
+#include "core/LogRow.h"
 
 std::string ExtractCallSign(std::string_view callValue) {
     std::string call;
@@ -11,5 +12,6 @@ std::string ExtractCallSign(std::string_view callValue) {
             continue;
         call.push_back(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
     }
-    return std::string(trimAdifValue(call));
+    // Cut so that a saved log loads back the same: the reader keeps no more of a cell.
+    return std::string(trimAdifValue(call).substr(0, LogRow::kMaxCellLength));
 }

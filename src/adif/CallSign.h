@@ -4,5 +4,6 @@
 #include <string_view>
 
 // The call sign for the log from a CALL value: trimmed, upper case (ASCII letters), without
-// ";" (the log file's separator) and control characters. Empty when nothing is left.
+// ";" (the log file's separator) and control characters, at most LogRow::kMaxCellLength
+// characters. Empty when nothing is left.
 std::string ExtractCallSign(std::string_view callValue);

@@ -13,6 +13,8 @@ int runConvertCommand(CliContext& context, const QStringList& arguments) {
     const QString logFile = parser.positionalArguments().at(0);
     const QString shown = QDir::toNativeSeparators(logFile);
     const bool json = optionSet(parser, "json");
+    LogLock lock(logFile);
+    lock.take();
     if (!isPreviousVersionLog(logFile)) {
         if (json)
             writeJson(context.out, {{"log", logFile}, {"converted", false}});

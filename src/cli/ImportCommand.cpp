@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "adif/AdifErrorList.h"
 #include "adif/AdifImport.h"
 #include "adif/AdifImportSummary.h"
 #include "cli/CliArguments.h"
@@ -75,15 +76,25 @@ int runImportCommand(CliContext& context, const QStringList& arguments) {
     const AdifImportOptions options = importOptions(parser);
     const QString logFile = parser.positionalArguments().at(0);
     const QString adifFile = parser.positionalArguments().at(1);
-    LoadedLog log = loadLogForCli(context, logFile);
-    // The template is read as a fresh log; saving the import back would overwrite it.
-    if (log.isTemplate && !options.dryRun)
-        throw QuorvelError(QuorvelError::Kind::Usage,
-                           QStringLiteral("Szablon dziennika nie może być zapisany."), logFile);
     AdifImportResult result;
-    ImportAdifFile(log.table, adifFile, context.paths, result, {}, options);
-    if (!options.dryRun)
-        SaveLog(log.table, logFile);
+    if (options.dryRun) {
+        // A preview writes nothing, so it needs neither the lock nor a log it may write.
+        LoadedLog log = loadLogForCli(context, logFile);
+        ImportAdifFile(log.table, adifFile, context.paths, result, {}, options);
+    } else {
+        LogForWriting log = openLogForWriting(context, logFile, optionSet(parser, "force"));
+        ImportAdifFile(log.log.table, adifFile, context.paths, result, {}, options);
+        // An import whose log cannot be saved leaves no entries behind: a retry would list
+        // them again. An import that placed nothing leaves the log as it is.
+        if (result.modified()) {
+            try {
+                saveWithBackup(log);
+            } catch (const QuorvelError&) {
+                takeBackErrorListEntries(context.paths.errorListPath(), result.errorListSizeBefore);
+                throw;
+            }
+        }
+    }
     if (optionSet(parser, "json")) {
         writeJson(context.out, resultJson(result, options.dryRun));
         return 0;

@@ -82,6 +82,7 @@ int runPrintCommand(CliContext& context, const QStringList& arguments) {
             QStringLiteral("Z opcją --json wydruk nie może iść na standardowe wyjście."));
     const std::string stationCall = toUpperAscii(toCp1250(optionValue(parser, "call", {})));
     const std::string dateText = toCp1250(optionValue(parser, "date", todayShortDate()));
+    refuseOutputOverLog(context, logFile, outFile);
     const BandListChoice choice = sheet ? BandListChoice{} : bandListChoice(parser);
     const LoadedLog log = loadLogForCli(context, logFile);
 

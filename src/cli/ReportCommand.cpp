@@ -18,6 +18,7 @@ int runReportCommand(CliContext& context, const QStringList& arguments) {
     if (json && isStandardOutput(reportFile))
         throw CliUsageError(QStringLiteral("Z opcją --json raport nie może iść na standardowe "
                                            "wyjście."));
+    refuseOutputOverLog(context, logFile, reportFile);
     const LoadedLog log = loadLogForCli(context, logFile);
     const std::string stationCall = toUpperAscii(toCp1250(optionValue(parser, "call", {})));
     const std::string dateText = toCp1250(optionValue(parser, "date", todayShortDate()));

@@ -5,7 +5,6 @@
 #include "cli/CliOutput.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
-#include "core/QuorvelError.h"
 #include "verification/MarkVerified.h"
 
 #include <QDate>
@@ -17,18 +16,20 @@ int runVerifyCommand(CliContext& context, const QStringList& arguments) {
     // Without --date the mark is what the desktop's date dialog proposes for today.
     const QString mark = optionValue(parser, "date", proposedMarkText(QDate::currentDate()));
     const QString logFile = parser.positionalArguments().at(0);
-    LoadedLog log = loadLogForCli(context, logFile);
-    // The template is read as a fresh log; writing the marks back would overwrite it.
-    if (log.isTemplate)
-        throw QuorvelError(QuorvelError::Kind::Usage,
-                           QStringLiteral("Szablon dziennika nie może być zapisany."), logFile);
-    const int marked = MarkVerified(log.table, toCp1250(mark));
-    SaveLog(log.table, logFile);
+    LogForWriting log = openLogForWriting(context, logFile, optionSet(parser, "force"));
+    const int marked = MarkVerified(log.log.table, toCp1250(mark));
+    // Nothing marked: the log is left as it is, not written again.
+    if (marked > 0)
+        saveWithBackup(log);
     if (optionSet(parser, "json")) {
         writeJson(context.out, {{"log", logFile}, {"marked", marked}});
         return 0;
     }
-    context.out << "Zweryfikowano wpisów: " << marked << "; zapisano dziennik "
-                << QDir::toNativeSeparators(logFile) << "\n";
+    if (marked == 0)
+        context.out << "Zweryfikowano wpisów: 0; dziennika " << QDir::toNativeSeparators(logFile)
+                    << " nie zmieniono\n";
+    else
+        context.out << "Zweryfikowano wpisów: " << marked << "; zapisano dziennik "
+                    << QDir::toNativeSeparators(logFile) << "\n";
     return 0;
 }

@@ -6,7 +6,9 @@
 #include "core/ProgramInfo.h"
 #include "core/ProgramPaths.h"
 #include "core/QuorvelError.h"
+#include "core/TemplateCheck.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
@@ -111,6 +113,10 @@ int run(QStringList arguments, QTextStream& out, QTextStream& err) {
     }
     CliContext context{resolveProgramPaths(home), out, err};
     try {
+        // Every command works with logs made from the template: a damaged one is refused
+        // before anything is read or written. A missing one is reported by what needs it.
+        if (QFileInfo::exists(context.paths.templatePath()))
+            checkTemplate(context.paths.templatePath());
         return command->run(context, arguments);
     } catch (const CliUsageError& error) {
         return fail(QString::fromStdString(error.what()), kExitUsage, commandUsage(*help));
@@ -140,9 +146,18 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// The tool's own output is its one line on stderr: Qt's notes about the session it runs in
+// (such as a missing XDG_RUNTIME_DIR when printing) are not for its users. Critical
+// messages still go through.
+void dropLibraryChatter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(dropLibraryChatter);
     const auto app = makeApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

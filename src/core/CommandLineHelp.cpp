@@ -11,6 +11,14 @@ const OptionHelp kVersionOption{"version", nullptr, "wypisuje wersję programu i
 const OptionHelp kCallOption{"call", "CALL",
                              "znak stacji wpisany na wydruku (domyślnie pusty, wielkie litery)"};
 
+const OptionHelp kForceOption{"force", nullptr,
+                              "zapisuje dziennik także w pliku, który nie był dziennikiem"};
+
+const char* const kWriterNotes =
+    "Polecenie zakłada blokadę LOG.lock obok dziennika (dziennik otwarty w innym programie "
+    "nie zostanie zapisany), przed zmianą zostawia kopię LOG.bak, a dziennika, w którym nic "
+    "się nie zmieniło, nie zapisuje.";
+
 const char* const kHomeFiles =
     "Bez opcji --home katalogiem programu jest katalog pliku wykonywalnego, gdy leży w nim "
     "wzorzec quorvel.csv; w przeciwnym razie wzorzec, pomoc i przykłady są w "
@@ -56,8 +64,8 @@ ProgramHelp makeCliHelp() {
             {"new",
              {{"LOG", "plik nowego dziennika"}},
              "Zapisuje do pliku LOG nowy dziennik utworzony ze wzorca.",
-             {},
-             {}},
+             {{"force", nullptr, "zastępuje istniejący plik LOG (nigdy wzorca)"}},
+             {"Istniejący plik LOG zostaje bez zmian, chyba że podano --force."}},
             {"score",
              {{"LOG", "plik dziennika"}},
              "Wypisuje punktację dziennika LOG: tabelę pasm, sumy i punkty zweryfikowane.",
@@ -76,11 +84,13 @@ ProgramHelp makeCliHelp() {
               {"cty", "FILE",
                "plik prefiksów cty.csv dla --call-lookup (domyślnie kopia w katalogu programu "
                "albo plik pakietu hamradio-files)"},
-              {"dry-run", nullptr, "tylko podsumowanie: nie zapisuje dziennika ani listy błędów"}},
+              {"dry-run", nullptr, "tylko podsumowanie: nie zapisuje dziennika ani listy błędów"},
+              kForceOption},
              {"Rekordy, których nie da się umieścić w dzienniku, są dopisywane do listy błędów "
               "bledy.txt w katalogu programu.",
               "Po imporcie podaje, ile rekordów przeczytano i potwierdzono, ile komórek i punktów "
-              "dodano oraz ile dodałyby opcje, które nie są włączone."}},
+              "dodano oraz ile dodałyby opcje, które nie są włączone.",
+              kWriterNotes}},
             {"report",
              {{"LOG", "plik dziennika"}, {"OUT", "plik raportu; - oznacza standardowe wyjście"}},
              "Zapisuje do pliku OUT raport do weryfikacji dziennika LOG.",
@@ -94,8 +104,9 @@ ProgramHelp makeCliHelp() {
              "zapisuje go.",
              {{"date", "TEXT",
                "znacznik weryfikacji, uzupełniany lub przycinany do 10 znaków (domyślnie "
-               "dzisiejsza data)"}},
-             {}},
+               "dzisiejsza data)"},
+              kForceOption},
+             {kWriterNotes}},
             {"print",
              {{"LOG", "plik dziennika"},
               {"OUT", "plik PDF albo, z opcją --ops, plik operacji rysowania; - oznacza "

@@ -7,13 +7,24 @@
 #include "core/TemplateLine.h"
 #include "core/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
 
-constexpr size_t kMaxFieldLength = 255;
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
 
 } // namespace
+
+bool isLogHeader(std::string_view header) {
+    const std::string lower = toLowerAscii(withoutTrailingBlanks(header));
+    return lower == toLowerAscii(logHeader()) || lower == toLowerAscii(convertedLogHeader()) ||
+           isPreviousVersionHeader(header);
+}
 
 LogRow parseLogLine(std::string_view line, bool templateLine) {
     std::string_view rest = templateLine ? TemplateLine::logLine(line) : line;
@@ -22,7 +33,7 @@ LogRow parseLogLine(std::string_view line, bool templateLine) {
         const size_t separator = rest.find(';');
         const std::string_view field =
             separator == std::string_view::npos ? std::string_view{} : rest.substr(0, separator);
-        std::string value(field.substr(0, kMaxFieldLength));
+        std::string value(field.substr(0, LogRow::kMaxCellLength));
         if (cell == 0)
             value = padCut(value, LogRow::kLabelWidth);
         row.cells[size_t(cell)] = std::move(value);
@@ -64,6 +75,11 @@ LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
                   const std::function<void()>& announceConversion) {
     LoadedLog loaded;
     loaded.isTemplate = isSameFile(fileName, templatePath);
+    {
+        QFile file(fileName);
+        openForReading(file);
+        checkFileSize(file, kMaxLogFileSize);
+    }
     if (!loaded.isTemplate && isPreviousVersionLog(fileName)) {
         if (announceConversion)
             announceConversion();
@@ -72,11 +88,37 @@ LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
     }
     QFile file(fileName);
     openForReading(file);
+    checkFileSize(file, kMaxLogFileSize);
+    loaded.fingerprint = fingerprintOf(file);
     std::string header;
     (void)readTextLine(file, header);
+    loaded.isLog = isLogHeader(header) && !loaded.fingerprint.holdsNul;
     loaded.table = readLogRows(file, loaded.isTemplate);
     checkReadSucceeded(file);
     return loaded;
+}
+
+bool fileHoldsLog(const QString& fileName) {
+    if (!QFile::exists(fileName))
+        return false;
+    QFile file(fileName);
+    openForReading(file);
+    checkFileSize(file, kMaxLogFileSize);
+    if (fingerprintOf(file).holdsNul)
+        return false;
+    std::string header;
+    (void)readTextLine(file, header);
+    checkReadSucceeded(file);
+    return isLogHeader(header);
+}
+
+void checkUnchangedOnDisk(const QString& fileName, const FileFingerprint& loaded) {
+    if (fingerprintOfFile(fileName) != loaded)
+        throw QuorvelError(QuorvelError::Kind::Refused,
+                           QStringLiteral("Plik \"%1\" zmienił się na dysku od chwili wczytania, "
+                                          "więc nie został zapisany.")
+                               .arg(QDir::toNativeSeparators(fileName)),
+                           fileName);
 }
 
 void SaveLog(const LogTable& table, const QString& fileName) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/FileFingerprint.h"
 #include "core/LogTable.h"
+#include "core/TextFile.h"
 
 #include <QIODevice>
 #include <QString>
@@ -11,6 +13,14 @@
 // The log file: a header line, then one line of 11 ";"-separated fields per row, in
 // Windows-1250 with CR LF line ends. The template has the same layout with 4 extra
 // characters (entity number and a separator) in front of each data line.
+
+// No log, old or new, comes near this: every one of its lines would have to be as long as
+// the reader keeps. Larger files are refused before anything is read or converted.
+inline constexpr qint64 kMaxLogFileSize = (LogTable::kRowCount + 1) * (kMaxLineLength + 2);
+
+// Whether a first line is a log's header (this version's or the previous one's), regardless
+// of case and trailing blanks.
+bool isLogHeader(std::string_view header);
 
 // One data line into cells 0..10 of a row; `templateLine` drops the 4 leading characters.
 LogRow parseLogLine(std::string_view line, bool templateLine);
@@ -26,6 +36,10 @@ struct LoadedLog {
     LogTable table;
     bool isTemplate = false; // the file was the template: the caller forgets its name
     bool converted = false;  // a previous-version log was converted before loading
+    // The file started with a log header and held no NUL byte. Anything else is loaded too,
+    // but writing a log over it needs the user's explicit consent.
+    bool isLog = false;
+    FileFingerprint fingerprint; // the file as it was read, to tell later changes
 };
 
 // Reads the log file `fileName` whole, or throws QuorvelError and changes nothing.
@@ -33,6 +47,13 @@ struct LoadedLog {
 // the template itself loads as a new log from the template does.
 [[nodiscard]] LoadedLog LoadLog(const QString& fileName, const QString& templatePath,
                                 const std::function<void()>& announceConversion = {});
+
+// Whether an existing file is a log by the test LoadLog applies (header, no NUL byte);
+// a missing file is not. Throws QuorvelError when it cannot be read.
+bool fileHoldsLog(const QString& fileName);
+
+// Throws QuorvelError (Refused) when the file on disk is no longer the one loaded.
+void checkUnchangedOnDisk(const QString& fileName, const FileFingerprint& loaded);
 
 // Writes the log atomically: a failed write leaves the old file as it was.
 void SaveLog(const LogTable& table, const QString& fileName);

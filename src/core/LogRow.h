@@ -10,6 +10,9 @@
 struct LogRow {
     static constexpr int kCellCount = 12;
     static constexpr size_t kLabelWidth = 32;
+    // The reader keeps this much of each of cells 1..9 (a line of them stays far within the
+    // reader's line length); whatever the program writes into a cell fits.
+    static constexpr size_t kMaxCellLength = 255;
 
     std::array<std::string, kCellCount> cells;
 

@@ -1,6 +1,7 @@
 #include "core/PreviousVersionConversion.h"
 
 #include "core/FixedText.h"
+#include "core/LogFile.h"
 #include "core/LogHeader.h"
 #include "core/QuorvelError.h"
 #include "core/TemplateLine.h"
@@ -110,6 +111,28 @@ std::vector<std::string> carriedOverRows(const std::vector<std::string>& lines) 
     return rows;
 }
 
+// Every line of a previous-version log, whole: a line longer than the reader keeps would
+// lose its tail in the converted log, so the conversion is refused instead.
+std::vector<std::string> readWholeLines(const QString& fileName) {
+    QFile file(fileName);
+    openForReading(file);
+    checkFileSize(file, kMaxLogFileSize);
+    std::vector<std::string> lines;
+    std::string line;
+    bool cut = false;
+    while (readTextLine(file, line, &cut)) {
+        if (cut)
+            throw QuorvelError::badFormat(
+                fileName, QStringLiteral("wiersz %1 jest dłuższy niż %2 znaków, więc dziennika "
+                                         "poprzedniej wersji nie przekonwertowano")
+                              .arg(lines.size() + 1)
+                              .arg(kMaxLineLength));
+        lines.push_back(line);
+    }
+    checkReadSucceeded(file);
+    return lines;
+}
+
 } // namespace
 
 bool isPreviousVersionHeader(std::string_view header) {
@@ -182,8 +205,8 @@ std::string convertPreviousVersionLines(const std::vector<std::string>& oldLines
 }
 
 void ConvertPreviousVersionLog(const QString& fileName, const QString& templatePath) {
-    const std::vector<std::string> oldLines = readTextFileLines(fileName);
-    writeFileAtomically(fileName + QStringLiteral("~"), joinLines(oldLines));
+    const std::vector<std::string> oldLines = readWholeLines(fileName);
+    copyFileAtomically(fileName, fileName + QStringLiteral("~"), kMaxLogFileSize);
     writeFileAtomically(fileName,
                         convertPreviousVersionLines(oldLines, readTextFileLines(templatePath),
                                                     fileName, templatePath));

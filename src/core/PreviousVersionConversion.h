@@ -33,7 +33,9 @@ std::string convertPreviousVersionLines(const std::vector<std::string>& oldLines
                                         const std::vector<std::string>& templateLines,
                                         const QString& fileName, const QString& templatePath);
 
-// Writes the backup `fileName~`, then rewrites `fileName` atomically in the current layout
-// with the entity rows moved to the template's order. Throws QuorvelError; when it throws
-// after the backup, the log itself is unchanged.
+// Writes the backup `fileName~` (a byte copy with the log's permissions, never through a
+// link), then rewrites `fileName` atomically in the current layout with the entity rows
+// moved to the template's order. Throws QuorvelError; when it throws after the backup, the
+// log itself is unchanged. A line longer than the reader keeps, or a file larger than
+// kMaxLogFileSize, is refused before anything is written.
 void ConvertPreviousVersionLog(const QString& fileName, const QString& templatePath);

@@ -4,8 +4,17 @@
 
 namespace {
 
+// One sentence: the message without its full stop, a colon, the reason.
 QString composeUserText(const QString& message, const QString& reason) {
-    return reason.isEmpty() ? message : message + QStringLiteral("\n") + reason;
+    if (reason.isEmpty())
+        return message;
+    QString text = message;
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    text += QStringLiteral(": ") + reason;
+    if (!text.endsWith(QLatin1Char('.')) && !text.endsWith(QLatin1Char('!')))
+        text += QLatin1Char('.');
+    return text;
 }
 
 } // namespace

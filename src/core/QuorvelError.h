@@ -12,6 +12,7 @@ public:
         Io,          // a file could not be opened, read or written
         Format,      // a file's content is not what the program reads
         Usage,       // a value given by the caller is not acceptable
+        Refused,     // a write that would lose data: another owner, a changed file, not a log
     };
 
     QuorvelError(Kind kind, QString message, QString fileName = {}, QString reason = {});
@@ -19,7 +20,8 @@ public:
     Kind kind() const { return m_kind; }
     const QString& fileName() const { return m_fileName; }
     const QString& reason() const { return m_reason; }
-    // The whole text for the user: the message, then the system's reason where there is one.
+    // The whole text for the user in one sentence: the message, then the system's reason
+    // where there is one.
     const QString& userText() const { return m_userText; }
 
     static QuorvelError missingFile(const QString& fileName);

@@ -6,28 +6,35 @@
 #include "core/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <charconv>
-#include <vector>
+#include <string_view>
 
 namespace {
 
-// Reads the lines one value at a time, as the file was written.
+// Reads the lines one value at a time, as the file was written, and never more of the
+// file than the values need.
 class SettingsLines {
 public:
     SettingsLines(QIODevice& device, QString fileName)
-        : m_fileName(std::move(fileName)), m_lines(readTextLines(device)) {}
+        : m_device(device), m_fileName(std::move(fileName)) {}
 
-    std::string nextLine() { return m_next < m_lines.size() ? m_lines[m_next++] : std::string{}; }
+    std::string nextLine() {
+        std::string line;
+        return readTextLine(m_device, line) ? line : std::string{};
+    }
 
     // Empty lines before a number are passed over; the rest of its line is skipped.
     int nextNumber() {
-        while (m_next < m_lines.size() && trimmed(m_lines[m_next]).empty())
-            ++m_next;
-        if (m_next >= m_lines.size())
-            return 0;
-        const std::string text = trimLeft(m_lines[m_next++]);
-        const std::string token = text.substr(0, text.find_first_of(" \t"));
-        return parseNumber(token);
+        std::string line;
+        while (readTextLine(m_device, line)) {
+            const std::string text = trimLeft(line);
+            if (trimmed(text).empty())
+                continue;
+            return parseNumber(text.substr(0, text.find_first_of(" \t")));
+        }
+        return 0;
     }
 
 private:
@@ -45,17 +52,35 @@ private:
         return value;
     }
 
+    QIODevice& m_device;
     QString m_fileName;
-    std::vector<std::string> m_lines;
-    size_t m_next = 0;
 };
+
+// Paths that Windows-1250 can hold keep the file's plain form; any other is written as a
+// "file:" URL, percent-encoded ASCII that survives the file's encoding and reads back whole.
+constexpr std::string_view kUrlPathPrefix = "file:";
+
+std::string formatLogPath(const QString& path) {
+    const std::string plain = toCp1250(path);
+    if (toUnicode(plain) == path && !std::string_view(plain).starts_with(kUrlPathPrefix))
+        return plain;
+    const QByteArray url = QUrl::fromLocalFile(path).toEncoded();
+    return std::string(url.constData(), size_t(url.size()));
+}
+
+QString parseLogPath(const std::string& line) {
+    if (!std::string_view(line).starts_with(kUrlPathPrefix))
+        return toUnicode(line);
+    const QUrl url = QUrl::fromEncoded(QByteArray(line.data(), qsizetype(line.size())));
+    return url.isLocalFile() ? url.toLocalFile() : toUnicode(line);
+}
 
 } // namespace
 
 Settings parseSettings(QIODevice& device, const QString& fileNameForErrors) {
     SettingsLines lines(device, fileNameForErrors);
     Settings settings;
-    settings.logFileName = toUnicode(lines.nextLine());
+    settings.logFileName = parseLogPath(lines.nextLine());
     lines.nextLine();
     settings.fontName = lines.nextLine();
     settings.fontSize = lines.nextNumber();
@@ -69,10 +94,9 @@ Settings parseSettings(QIODevice& device, const QString& fileNameForErrors) {
 
 std::optional<Settings> ReadSettings(const QString& fileName) {
     QFile file(fileName);
-    if (!file.exists())
+    if (!QFileInfo::exists(fileName))
         return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly))
-        throw QuorvelError::cannotRead(fileName, file.errorString());
+    openForReading(file);
     Settings settings = parseSettings(file, fileName);
     if (file.error() != QFileDevice::NoError)
         throw QuorvelError::cannotRead(fileName, file.errorString());
@@ -80,7 +104,7 @@ std::optional<Settings> ReadSettings(const QString& fileName) {
 }
 
 std::string formatSettings(const Settings& settings) {
-    const std::string lines[] = {toCp1250(settings.logFileName),
+    const std::string lines[] = {formatLogPath(settings.logFileName),
                                  std::string{},
                                  settings.fontName,
                                  std::to_string(settings.fontSize),

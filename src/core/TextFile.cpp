@@ -5,12 +5,52 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString notRegularFileReason() {
+    return QStringLiteral("to nie jest zwykły plik");
+}
+
+// The reason of a failed write as the system gave it; Qt's text for some failures is only
+// "Unknown error".
+QString writeFailureReason(const QFileDevice& file, int errorNumber) {
+    return errorNumber != 0 ? systemReason(errorNumber) : file.errorString();
+}
+
+// Root saving another user's log must not make it root's: the new file takes over the old
+// one's owner and group. Where the system refuses, the file stays the writer's.
+void keepOwnerAndGroup(const QSaveFile& file, const QString& fileName) {
+    struct stat old {};
+    if (::stat(QFile::encodeName(fileName).constData(), &old) != 0)
+        return;
+    const int handle = file.handle();
+    if (handle < 0 || (old.st_uid == ::geteuid() && old.st_gid == ::getegid()))
+        return;
+    if (::fchown(handle, old.st_uid, old.st_gid) != 0)
+        return; // not allowed: the file stays the writer's, as it would have been anyway
+
+}
+
+} // namespace
 
 void openForReading(QFile& file) {
-    if (!file.exists())
+    const QFileInfo info(file.fileName());
+    if (!info.exists())
         throw QuorvelError::missingFile(file.fileName());
+    // A FIFO or a device would block or never end; checked before opening, which could block.
+    if (!info.isFile())
+        throw QuorvelError::cannotRead(file.fileName(), notRegularFileReason());
     if (!file.open(QIODevice::ReadOnly))
         throw QuorvelError::cannotRead(file.fileName(), file.errorString());
+    if (file.isSequential()) {
+        file.close();
+        throw QuorvelError::cannotRead(file.fileName(), notRegularFileReason());
+    }
 }
 
 void checkReadSucceeded(const QFile& file) {
@@ -18,12 +58,22 @@ void checkReadSucceeded(const QFile& file) {
         throw QuorvelError::cannotRead(file.fileName(), file.errorString());
 }
 
-bool readTextLine(QIODevice& device, std::string& line) {
+void checkFileSize(const QFile& file, qint64 maxSize) {
+    if (file.size() > maxSize)
+        throw QuorvelError::badFormat(
+            file.fileName(),
+            QStringLiteral("plik ma %1 bajtów, a program czyta takie pliki tylko do %2 bajtów")
+                .arg(file.size())
+                .arg(maxSize));
+}
+
+bool readTextLine(QIODevice& device, std::string& line, bool* wasCut) {
     line.clear();
     // Small pieces into a stack buffer: no allocation sized for the longest possible line.
     char piece[4096];
     bool readAny = false;
     bool complete = false;
+    bool cut = false;
     while (!complete) {
         const qint64 count = device.readLine(piece, qint64(sizeof piece));
         if (count <= 0)
@@ -31,12 +81,16 @@ bool readTextLine(QIODevice& device, std::string& line) {
         readAny = true;
         complete = piece[count - 1] == '\n';
         const size_t room = size_t(kMaxLineLength) - std::min(line.size(), size_t(kMaxLineLength));
+        const size_t content = size_t(count) - (complete ? 1 : 0);
+        cut = cut || content > room;
         line.append(piece, std::min(size_t(count), room));
     }
     if (complete && !line.empty() && line.back() == '\n')
         line.pop_back();
     if (complete && !line.empty() && line.back() == '\r')
         line.pop_back();
+    if (wasCut != nullptr)
+        *wasCut = cut;
     return readAny;
 }
 
@@ -56,24 +110,54 @@ std::vector<std::string> readTextFileLines(const QString& fileName) {
     return lines;
 }
 
-void writeFileAtomically(const QString& fileName, const std::string& bytes) {
+void writeFileAtomically(const QString& fileName, const std::string& bytes,
+                         std::optional<QFileDevice::Permissions> permissions) {
     QSaveFile file(fileName);
     // Unbuffered: a write error must reach us before commit(), which would otherwise rename
     // a short temporary file over the old one when the final flush fails.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw QuorvelError::cannotWrite(fileName, file.errorString());
+        throw QuorvelError::cannotWrite(fileName, writeFailureReason(file, errno));
+    keepOwnerAndGroup(file, fileName);
+    if (permissions)
+        (void)file.setPermissions(*permissions);
+    errno = 0;
     if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        const QString reason = file.errorString();
+        const QString reason = writeFailureReason(file, errno);
         file.cancelWriting();
         throw QuorvelError::cannotWrite(fileName, reason);
     }
+    errno = 0;
     if (!file.commit())
-        throw QuorvelError::cannotWrite(fileName, file.errorString());
+        throw QuorvelError::cannotWrite(fileName, writeFailureReason(file, errno));
+}
+
+void copyFileAtomically(const QString& from, const QString& to, qint64 maxSize) {
+    QFile source(from);
+    openForReading(source);
+    checkFileSize(source, maxSize);
+    const QByteArray bytes = source.readAll();
+    checkReadSucceeded(source);
+    // QSaveFile writes through a link to its target; the copy replaces the link instead.
+    if (QFileInfo(to).isSymLink() && !QFile::remove(to))
+        throw QuorvelError::cannotWrite(to, systemReason(errno));
+    writeFileAtomically(to, std::string(bytes.constData(), size_t(bytes.size())),
+                        source.permissions());
 }
 
 bool isSameFile(const QString& a, const QString& b) {
     if (a == b)
         return true;
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+    if (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath())
+        return true;
+    struct stat statA {};
+    struct stat statB {};
+    return ::stat(QFile::encodeName(a).constData(), &statA) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &statB) == 0 && statA.st_dev == statB.st_dev &&
+           statA.st_ino == statB.st_ino;
+}
+
+QString systemReason(int errorNumber) {
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
 }

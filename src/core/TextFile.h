@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFile>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,22 +15,35 @@
 // beyond it is passed over, so junk never makes the program hold more than this per line.
 inline constexpr qint64 kMaxLineLength = 64 * 1024;
 
-// Opens a file for reading; a missing or unreadable file throws QuorvelError.
+// Opens a file for reading; a missing or unreadable file, or one that is not a regular file
+// (a directory, a FIFO, a device), throws QuorvelError without blocking on it.
 void openForReading(QFile& file);
 // Throws QuorvelError when a read from the file failed.
 void checkReadSucceeded(const QFile& file);
+// Throws QuorvelError when the file's size is above `maxSize`.
+void checkFileSize(const QFile& file, qint64 maxSize);
 
 // Reads one line without its line end (CR LF or LF), cut to kMaxLineLength; false at the
-// end of the device.
-[[nodiscard]] bool readTextLine(QIODevice& device, std::string& line);
+// end of the device. `wasCut`, when given, tells whether the line was longer than that.
+[[nodiscard]] bool readTextLine(QIODevice& device, std::string& line, bool* wasCut = nullptr);
 
 // Every line of a device, each as readTextLine reads it.
 std::vector<std::string> readTextLines(QIODevice& device);
 // Every line of a file; a missing or unreadable file throws QuorvelError.
 std::vector<std::string> readTextFileLines(const QString& fileName);
 
-// Writes bytes atomically to a file, throwing QuorvelError on failure.
-void writeFileAtomically(const QString& fileName, const std::string& bytes);
+// Writes bytes atomically to a file, throwing QuorvelError on failure. An existing file keeps
+// its owner and group where the system allows; `permissions`, when given, are the new file's.
+void writeFileAtomically(const QString& fileName, const std::string& bytes,
+                         std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
-// Same file, as far as the file system can tell (exact name, or the same canonical path).
+// Copies a file byte for byte, atomically, with the original's permissions; an existing
+// link at `to` is replaced, never written through. Files above `maxSize` are refused.
+void copyFileAtomically(const QString& from, const QString& to, qint64 maxSize);
+
+// Same file, as far as the file system can tell: exact name, the same canonical path, or
+// the same device and inode (a hard link).
 bool isSameFile(const QString& a, const QString& b);
+
+// The system's reason for the last failed call, as one clean phrase.
+QString systemReason(int errorNumber);

@@ -3,3 +3,11 @@
 QString AppState::programFile(const char* name) const {
     return paths.file(name);
 }
+
+void AppState::forgetLogFile() {
+    logLock.reset();
+    readOnly = false;
+    fileWasLog = true;
+    fileFingerprint = {};
+    undoPoint.reset();
+}

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/FileFingerprint.h"
+#include "core/LogLock.h"
 #include "core/LogTable.h"
 #include "core/ProgramPaths.h"
 #include "core/Score.h"
 #include "core/Settings.h"
 
 #include <QString>
+#include <memory>
+#include <optional>
 #include <string>
 
 inline constexpr const char* kModifiedMark = "Modyfikacja";
@@ -24,6 +28,22 @@ struct AppState {
     ScoreFilter scoreFilter = ScoreFilter::All;
     std::string stationCall; // asked once per run, upper case, never saved
     std::string typedPrefix; // the band list's prefix search; kept across openings
+
+    // The open log's file as this program knows it.
+    std::unique_ptr<LogLock> logLock; // held while the log is open here (none: read-only)
+    bool readOnly = false;            // another program holds the log: never written back
+    bool fileWasLog = true;           // false: writing over it needs the user's yes
+    FileFingerprint fileFingerprint;  // the file as loaded or last saved
+
+    // The log as it was before the last import or verification marking.
+    struct UndoPoint {
+        LogTable table;
+        bool modified = false;
+    };
+    std::optional<UndoPoint> undoPoint;
+    UndoPoint currentPoint() const { return {table, modified}; }
+    // Forgets everything that belonged to the log's file: its lock, its state, the undo point.
+    void forgetLogFile();
 
     bool isModified() const { return modified; }
     void markModified() { modified = true; }

@@ -3,10 +3,13 @@
 #include "bandlist/BandListTitle.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
+#include "core/PreviousVersionConversion.h"
 #include "core/ProgramInfo.h"
 #include "core/QuorvelError.h"
 #include "core/ScoreTexts.h"
 #include "core/ShortenPath.h"
+#include "core/TemplateCheck.h"
+#include "core/TextFile.h"
 #include "forms/HelpTopic.h"
 #include "forms/HelpViewer.h"
 #include "forms/PrintDocumentName.h"
@@ -128,6 +131,10 @@ void TForm1::createMenus() {
     file->addSeparator();
     MenuRecent = file->addMenu(QStringLiteral("Ostatnio &używane"));
     showRecentLogs();
+    MenuUndo = file->addAction(QStringLiteral("&Cofnij ostatni import lub weryfikację"), this,
+                               &TForm1::UndoBulkChange);
+    MenuUndo->setShortcut(QKeySequence::Undo);
+    MenuUndo->setEnabled(false);
     file->addSeparator();
     // Through close(), so Ctrl+Q passes the same end-of-program check as the frame's button.
     MenuExit = file->addAction(QStringLiteral("&Koniec"), this, &QWidget::close);
@@ -322,6 +329,14 @@ void TForm1::FormCreate() {
                               QStringLiteral("Nie można znaleźć pliku \"QUORVEL.CSV\"\n"
                                              "Plik ten jest niezbędny do działania programu!"));
         m_startupAskedToEnd = true;
+    } else {
+        try {
+            checkTemplate(m_state.templatePath());
+        } catch (const QuorvelError& error) {
+            // Every log is made from it: a damaged one ends the program as a missing one does.
+            showError(error.userText());
+            m_startupAskedToEnd = true;
+        }
     }
 
     std::optional<Settings> settings;
@@ -375,6 +390,17 @@ void TForm1::przeliczanie_danych() {
     Label2->setText(toUnicode(texts.verifiedPoints));
     StringGrid1->clearSelection();
     showModifiedMark();
+    MenuUndo->setEnabled(m_state.undoPoint.has_value());
+}
+
+void TForm1::UndoBulkChange() {
+    if (!m_state.undoPoint)
+        return;
+    m_state.table = std::move(m_state.undoPoint->table);
+    m_state.undoPoint.reset();
+    // The file may hold the change by now: the log differs from it either way.
+    m_state.markModified();
+    przeliczanie_danych();
 }
 
 void TForm1::EnableLogCommands() {
@@ -395,6 +421,7 @@ void TForm1::setLogCommandsEnabled(bool enabled) {
 
 void TForm1::NewLog() {
     m_state.currentFileName.clear();
+    m_state.forgetLogFile();
     const QString templatePath = m_state.templatePath();
     if (!QFileInfo::exists(templatePath)) {
         showError(QStringLiteral("Brak pliku wzorcowego QUORVEL.CSV!"));
@@ -424,6 +451,7 @@ void TForm1::openLogFile(const QString& fileName) {
         // The table still holds the previous log: forget the name so that Save asks for one
         // instead of writing that log over the file that could not be read.
         m_state.currentFileName.clear();
+        m_state.forgetLogFile();
         showFileName({});
         RecentLogs(m_state.paths).forget(fileName);
         showRecentLogs();
@@ -463,8 +491,55 @@ void TForm1::showRecentLogs() {
     MenuRecent->setEnabled(!files.isEmpty());
 }
 
+std::optional<TForm1::LogOwnership> TForm1::takeOwnership(const QString& fileName) {
+    LogOwnership ownership;
+    // The log open now is already ours: its lock goes over to the file loaded again.
+    if (m_state.logLock &&
+        lockFileNameFor(m_state.logLock->logFileName()) == lockFileNameFor(fileName)) {
+        ownership.lock = std::move(m_state.logLock);
+        return ownership;
+    }
+    ownership.lock = std::make_unique<LogLock>(fileName);
+    switch (ownership.lock->tryTake()) {
+    case LogLock::Outcome::Taken:
+        return ownership;
+    case LogLock::Outcome::Failed:
+        // A folder without the right to create files: a save there fails and says why.
+        ownership.lock.reset();
+        return ownership;
+    case LogLock::Outcome::HeldElsewhere:
+        break;
+    }
+    const UserDialogs::Answer answer =
+        m_dialogs.ask(kCaptionWarning,
+                      QStringLiteral("Dziennik \"%1\" jest otwarty gdzie indziej (trzyma go %2), "
+                                     "czy otworzyć go tylko do odczytu?")
+                          .arg(QDir::toNativeSeparators(fileName), ownership.lock->holderText()),
+                      false, UserDialogs::Answer::No);
+    if (answer != UserDialogs::Answer::Yes)
+        return std::nullopt;
+    ownership.lock.reset();
+    ownership.readOnly = true;
+    return ownership;
+}
+
 bool TForm1::loadLogFile(const QString& fileName) {
+    std::optional<LogOwnership> ownership;
+    // The template is read, never written: it needs no lock.
+    if (!isSameFile(fileName, m_state.templatePath())) {
+        ownership = takeOwnership(fileName);
+        if (!ownership)
+            return false;
+    }
     try {
+        // Converting writes the file, which is not this program's to write while read-only.
+        if (ownership && ownership->readOnly && isPreviousVersionLog(fileName)) {
+            showError(QStringLiteral("Dziennik \"%1\" pochodzi z poprzedniej wersji programu i "
+                                     "jest otwarty gdzie indziej, więc nie można go teraz "
+                                     "przekonwertować.")
+                          .arg(QDir::toNativeSeparators(fileName)));
+            return false;
+        }
         LoadedLog loaded = LoadLog(fileName, m_state.templatePath(), [this] {
             m_dialogs.showMessage(
                 UserDialogs::Icon::Information, kCaptionInformation,
@@ -474,6 +549,13 @@ bool TForm1::loadLogFile(const QString& fileName) {
                                "rozszerzeniem \"~\"."));
         });
         m_state.table = std::move(loaded.table);
+        m_state.forgetLogFile();
+        if (ownership) {
+            m_state.logLock = std::move(ownership->lock);
+            m_state.readOnly = ownership->readOnly;
+        }
+        m_state.fileWasLog = loaded.isLog || loaded.isTemplate;
+        m_state.fileFingerprint = loaded.fingerprint;
         if (loaded.isTemplate) {
             m_state.currentFileName.clear();
             showFileName({});
@@ -492,8 +574,44 @@ bool TForm1::SaveCommand() {
 }
 
 bool TForm1::saveCurrentLog() {
+    const QString& fileName = m_state.currentFileName;
+    const QString shown = QDir::toNativeSeparators(fileName);
     try {
-        SaveLog(m_state.table, m_state.currentFileName);
+        if (isSameFile(fileName, m_state.templatePath())) {
+            showError(templateRefusalText(fileName));
+            return false;
+        }
+        if (m_state.readOnly) {
+            showError(QStringLiteral("Dziennik \"%1\" otwarto tylko do odczytu, bo trzyma go inny "
+                                     "program, więc można go zapisać tylko pod inną nazwą.")
+                          .arg(shown));
+            return false;
+        }
+        if (!m_state.fileWasLog &&
+            m_dialogs.ask(kCaptionWarning,
+                          QStringLiteral("Plik \"%1\" nie był dziennikiem, gdy go wczytano; czy "
+                                         "na pewno zastąpić go dziennikiem?")
+                              .arg(shown),
+                          false, UserDialogs::Answer::No) != UserDialogs::Answer::Yes)
+            return false;
+        if (fingerprintOfFile(fileName) != m_state.fileFingerprint) {
+            const UserDialogs::Answer answer = m_dialogs.ask(
+                kCaptionWarning,
+                QStringLiteral("Plik \"%1\" zmienił się na dysku od chwili wczytania: Tak "
+                               "zastępuje go dziennikiem z okna, Nie wczytuje plik z dysku, "
+                               "Anuluj nie robi nic.")
+                    .arg(shown),
+                true, UserDialogs::Answer::Cancel);
+            if (answer == UserDialogs::Answer::Cancel)
+                return false;
+            if (answer == UserDialogs::Answer::No) {
+                reloadFromDisk();
+                return false;
+            }
+        }
+        SaveLog(m_state.table, fileName);
+        m_state.fileWasLog = true;
+        m_state.fileFingerprint = fingerprintOfFile(fileName);
     } catch (const QuorvelError& error) {
         showError(error.userText());
         return false;
@@ -501,6 +619,60 @@ bool TForm1::saveCurrentLog() {
     m_state.modified = false;
     showModifiedMark();
     return true;
+}
+
+void TForm1::reloadFromDisk() {
+    if (!loadLogFile(m_state.currentFileName))
+        return;
+    m_state.modified = false;
+    przeliczanie_danych();
+}
+
+QString TForm1::templateRefusalText(const QString& fileName) {
+    return QStringLiteral("Plik \"%1\" jest szablonem dziennika, którego program nigdy nie "
+                          "zapisuje.")
+        .arg(QDir::toNativeSeparators(fileName));
+}
+
+bool TForm1::takeSaveAsTarget(const QString& fileName) {
+    try {
+        std::unique_ptr<LogLock> lock;
+        const bool alreadyOurs =
+            m_state.logLock &&
+            lockFileNameFor(m_state.logLock->logFileName()) == lockFileNameFor(fileName);
+        if (alreadyOurs) {
+            lock = std::move(m_state.logLock);
+        } else {
+            lock = std::make_unique<LogLock>(fileName);
+            const LogLock::Outcome outcome = lock->tryTake();
+            if (outcome == LogLock::Outcome::HeldElsewhere) {
+                showError(lock->heldElsewhereText());
+                return false;
+            }
+            if (outcome == LogLock::Outcome::Failed)
+                lock.reset();
+        }
+        if (QFileInfo::exists(fileName) && !fileHoldsLog(fileName) &&
+            m_dialogs.ask(kCaptionWarning,
+                          QStringLiteral("Plik \"%1\" nie jest dziennikiem; czy na pewno zastąpić "
+                                         "go dziennikiem?")
+                              .arg(QDir::toNativeSeparators(fileName)),
+                          false, UserDialogs::Answer::No) != UserDialogs::Answer::Yes) {
+            if (alreadyOurs)
+                m_state.logLock = std::move(lock);
+            return false;
+        }
+        std::optional<AppState::UndoPoint> undoPoint = std::move(m_state.undoPoint);
+        m_state.forgetLogFile();
+        m_state.undoPoint = std::move(undoPoint);
+        m_state.logLock = std::move(lock);
+        // The user chose to replace the file as it is now.
+        m_state.fileFingerprint = fingerprintOfFile(fileName);
+        return true;
+    } catch (const QuorvelError& error) {
+        showError(error.userText());
+        return false;
+    }
 }
 
 bool TForm1::SaveAsCommand() {
@@ -517,6 +689,11 @@ bool TForm1::SaveAsCommand() {
             m_state.currentFileName.clear();
             return false;
         }
+        if (isSameFile(fileName, m_state.templatePath())) {
+            showError(templateRefusalText(fileName));
+            m_state.currentFileName.clear();
+            return false;
+        }
         m_state.currentFileName = fileName;
         if (!QFileInfo::exists(fileName))
             break;
@@ -530,7 +707,7 @@ bool TForm1::SaveAsCommand() {
             return false;
         }
     }
-    if (!saveCurrentLog())
+    if (!takeSaveAsTarget(m_state.currentFileName) || !saveCurrentLog())
         return false;
     showFileName(m_state.currentFileName);
     rememberRecentLog(m_state.currentFileName);

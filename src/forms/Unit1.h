@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 class HelpViewer;
 class QAction;
@@ -41,6 +42,8 @@ public:
     // True when the log was written.
     bool SaveCommand();
     bool SaveAsCommand();
+    // Takes the last import or verification marking back ("Plik" menu).
+    void UndoBulkChange();
     // The end-of-program check; true when the program may end.
     bool ExitCheck();
 
@@ -91,6 +94,7 @@ public:
     QAction* MenuOpen = nullptr;
     QAction* MenuSave = nullptr;
     QAction* MenuSaveAs = nullptr;
+    QAction* MenuUndo = nullptr;
     QAction* MenuExit = nullptr;
     QMenu* MenuRecent = nullptr; // "Ostatnio używane": the last logs opened or saved
     QAction* MenuImport = nullptr;
@@ -141,8 +145,22 @@ private:
     // Writes the table to the current file and clears the mark; false (after the message)
     // when the write failed, leaving the log, its mark and the old file as they were.
     bool saveCurrentLog();
-    // Loads `fileName` into the table; false (after the message) when it could not be read.
+    // Loads `fileName` into the table, taking its lock (or, when another program holds it
+    // and the user agrees, opening it read-only); false (after the message) when it could
+    // not be read or the user cancelled.
     bool loadLogFile(const QString& fileName);
+    struct LogOwnership {
+        std::unique_ptr<LogLock> lock;
+        bool readOnly = false;
+    };
+    // nullopt when another program holds the log and the user cancelled.
+    std::optional<LogOwnership> takeOwnership(const QString& fileName);
+    // Save As onto `fileName`: its lock taken, a file that is not a log needs a yes; false
+    // when the save must not go on.
+    bool takeSaveAsTarget(const QString& fileName);
+    // The "load the file from disk" answer to the changed-on-disk question.
+    void reloadFromDisk();
+    static QString templateRefusalText(const QString& fileName);
     void writeSettingsFile();
     // Fills "Ostatnio używane" from the store; disabled while it is empty.
     void showRecentLogs();

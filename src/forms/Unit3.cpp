@@ -2,6 +2,7 @@
 
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
+#include "core/TextFile.h"
 #include "forms/HelpTopic.h"
 #include "forms/StationCallPrompt.h"
 #include "verification/MarkVerified.h"
@@ -10,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -93,6 +95,14 @@ TForm3::ReportRun TForm3::writeReportOnce() {
     if (chosen.isEmpty())
         return ReportRun::Finished;
     const QString fileName = withReportExtension(chosen);
+    if (isSameFile(fileName, m_state.templatePath()) ||
+        (!m_state.currentFileName.isEmpty() && isSameFile(fileName, m_state.currentFileName))) {
+        m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"),
+                              QStringLiteral("Plik \"%1\" jest dziennikiem lub jego szablonem, "
+                                             "więc raport nie zostanie w nim zapisany.")
+                                  .arg(QDir::toNativeSeparators(fileName)));
+        return ReportRun::Finished;
+    }
     if (QFileInfo::exists(fileName)) {
         const UserDialogs::Answer answer = m_dialogs.ask(
             kCaptionWarning, QStringLiteral("Plik o tej nazwie już istnieje!\nZastąpić go?"), true,
@@ -139,7 +149,9 @@ void TForm3::Button3Click() {
 
 void TForm3::applyMark(const QString& text) {
     show();
-    (void)MarkVerified(m_state.table, toCp1250(text));
+    AppState::UndoPoint before = m_state.currentPoint();
+    if (MarkVerified(m_state.table, toCp1250(text)) > 0)
+        m_state.undoPoint = std::move(before);
     // Marked before the recomputation, which is what shows ModifiedMark in the status bar.
     m_state.markModified();
     emit logChanged();

@@ -174,6 +174,12 @@ bool TForm7::runImport(const AdifImportOptions& options, AdifImportResult& resul
     }
     // The choice is kept even when the import then fails: it is what the user asked for.
     (void)writeImportChoice(m_state.paths, options);
+    AppState::UndoPoint before = m_state.currentPoint();
+    // Whatever the import changed, even when it then failed, can be taken back.
+    const auto keepUndoPoint = [&] {
+        if (result.modified() && !options.dryRun)
+            m_state.undoPoint = std::move(before);
+    };
     try {
         ImportAdifFile(
             m_state.table, Edit1->text(), m_state.paths, result,
@@ -181,6 +187,7 @@ bool TForm7::runImport(const AdifImportOptions& options, AdifImportResult& resul
             options);
     } catch (const QuorvelError& error) {
         resetProgress();
+        keepUndoPoint();
         // What was filled before the failure stays filled: the log must show it.
         if (result.modified() && !options.dryRun) {
             m_state.markModified();
@@ -190,6 +197,7 @@ bool TForm7::runImport(const AdifImportOptions& options, AdifImportResult& resul
         return false;
     }
     resetProgress();
+    keepUndoPoint();
     return true;
 }
 

@@ -3,7 +3,12 @@
 #include "core/FixedText.h"
 
 std::string verificationMark(std::string_view text) {
-    return padCut(text, kVerificationMarkWidth);
+    // ";" would split the cell and a line break the row when the log is read again.
+    std::string kept;
+    for (const char c : text)
+        if (c != ';' && static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            kept.push_back(c);
+    return padCut(kept, kVerificationMarkWidth);
 }
 
 QString proposedMarkText(const QDate& date) {

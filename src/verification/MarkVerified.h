@@ -9,7 +9,8 @@
 
 inline constexpr size_t kVerificationMarkWidth = 10;
 
-// The text the user confirmed, padded with blanks or cut to exactly 10 characters.
+// The text the user confirmed without ";" and control characters, padded with blanks or cut
+// to exactly 10 characters.
 std::string verificationMark(std::string_view text);
 
 // What the date dialog proposes: DD-MM-YYYY.

@@ -18,8 +18,12 @@ QString fileNameSafe(QString text) {
 
 QString proposedReportFileName(std::string_view stationCall, const QString& dateText) {
     // A portable call such as "SP9XYZ/P" must not turn into a folder either.
-    return fileNameSafe(toUnicode(toLowerAscii(stationCall))) + QLatin1Char('_') +
-           fileNameSafe(dateText) + QLatin1String(".txt");
+    QString name = fileNameSafe(toUnicode(toLowerAscii(stationCall))) + QLatin1Char('_') +
+                   fileNameSafe(dateText) + QLatin1String(".txt");
+    // A call such as "..X" must not make a hidden file.
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return name;
 }
 
 QString reportFileDate(const QDate& date, const QLocale& locale) {

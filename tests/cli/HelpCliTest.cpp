@@ -23,11 +23,13 @@ struct CommandCase {
 };
 
 const CommandCase kCommands[] = {
-    {"new", {"LOG"}, {}},
+    {"new", {"LOG"}, {"--force"}},
     {"score", {"LOG"}, {"--filter"}},
-    {"import", {"LOG", "ADIF"}, {"--confirmed-by", "--call-lookup", "--cty", "--dry-run"}},
+    {"import",
+     {"LOG", "ADIF"},
+     {"--confirmed-by", "--call-lookup", "--cty", "--dry-run", "--force"}},
     {"report", {"LOG", "OUT"}, {"--call", "--date"}},
-    {"verify", {"LOG"}, {"--date"}},
+    {"verify", {"LOG"}, {"--date", "--force"}},
     {"print",
      {"LOG", "OUT"},
      {"--sheet", "--band", "--list", "--layout", "--kind", "--call", "--date", "--ops"}},

@@ -1,16 +1,20 @@
 // Damaged and foreign files fed to every reader of the core: each must give a clear error
 // or the documented placement, never a crash, and never hold the junk in memory.
 #include "common/TestFiles.h"
+#include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
 #include "core/Settings.h"
+#include "core/TemplateCheck.h"
 #include "core/TextFile.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -127,6 +131,137 @@ TEST(BadInput, DamagedSettingsGiveValuesOrTheFormatError) {
             EXPECT_FALSE(c.readable) << c.name;
             EXPECT_EQ(error.kind(), QuorvelError::Kind::Format) << c.name;
         }
+    }
+}
+
+// Special files never block or run on: each reader refuses them at once with the reason.
+TEST(BadInput, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString template_ = dir.filePath("quorvel.csv");
+    for (const QString& special : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
+        const std::string what = special.toStdString();
+        const std::function<void()> readers[] = {
+            [&] { (void)LoadLog(special, template_); },
+            [&] { (void)ReadSettings(special); },
+            [&] { (void)readTextFileLines(special); },
+            [&] { checkTemplate(special); },
+        };
+        for (const auto& read : readers) {
+            try {
+                read();
+                ADD_FAILURE() << what << " was read";
+            } catch (const QuorvelError& error) {
+                EXPECT_EQ(error.kind(), QuorvelError::Kind::Io) << what;
+                EXPECT_TRUE(error.userText().contains(QStringLiteral("to nie jest zwykły plik")))
+                    << what << ": " << error.what();
+            }
+        }
+    }
+}
+
+// A 2 GB file without a line end is refused by its size, without reading it.
+TEST(BadInput, AFileFarLargerThanAnyLogIsRefused) {
+    QTemporaryDir dir;
+    const QString huge = dir.filePath("huge.csv");
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(2LL * 1024 * 1024 * 1024)); // sparse: no disk space taken
+    file.close();
+    for (const std::function<void()>& read :
+         {std::function<void()>([&] { (void)LoadLog(huge, dir.filePath("quorvel.csv")); }),
+          std::function<void()>([&] { checkTemplate(huge); })}) {
+        try {
+            read();
+            ADD_FAILURE() << "read";
+        } catch (const QuorvelError& error) {
+            EXPECT_EQ(error.kind(), QuorvelError::Kind::Format);
+        }
+    }
+}
+
+struct TemplateCase {
+    const char* name;
+    std::string bytes;
+    const char* says; // part of the message that says what is wrong
+};
+
+class DamagedTemplate : public testing::TestWithParam<TemplateCase> {};
+
+TEST_P(DamagedTemplate, IsRefusedSayingWhatIsWrong) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("quorvel.csv");
+    writeBytes(path, GetParam().bytes);
+    try {
+        checkTemplate(path);
+        ADD_FAILURE() << "accepted";
+    } catch (const QuorvelError& error) {
+        EXPECT_EQ(error.kind(), QuorvelError::Kind::Format);
+        EXPECT_TRUE(error.userText().contains(QString::fromUtf8(GetParam().says))) << error.what();
+    }
+}
+
+std::string deliveredTemplate() {
+    return readBytes(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"));
+}
+
+std::string firstLines(const std::string& text, int count) {
+    size_t end = 0;
+    for (int n = 0; n < count; ++n)
+        end = text.find('\n', end) + 1;
+    return text.substr(0, end);
+}
+
+std::string utf16(const std::string& text) {
+    std::string out = "\xFF\xFE";
+    for (const char c : text)
+        out.append({c, '\0'});
+    return out;
+}
+
+std::string withLineReplaced(std::string text, int lineNumber, const std::string& line) {
+    size_t start = 0;
+    for (int n = 1; n < lineNumber; ++n)
+        start = text.find('\n', start) + 1;
+    return text.replace(start, text.find('\n', start) - start, line + "\r");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedTemplate,
+    testing::Values(
+        TemplateCase{"Empty", "", "nagłówkiem"},
+        TemplateCase{"HundredLines", firstLines(deliveredTemplate(), 100), "ma 100 wierszy"},
+        TemplateCase{"Binary", randomBytes(30000, 3), "bajty zerowe"},
+        TemplateCase{"Utf16", utf16(firstLines(deliveredTemplate(), 441)), "bajty zerowe"},
+        TemplateCase{"ALog", formatLog(LogTable{}), "wiersz 2"},
+        TemplateCase{"ZonesOutOfOrder",
+                     withLineReplaced(deliveredTemplate(), 441, "   ; |39   |x;;;;;;;;;;"),
+                     "strefę 40"},
+        TemplateCase{"ExtraLines", deliveredTemplate() + "more\r\n", "więcej niż 441"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BadInput, TheDeliveredTemplatePassesTheCheck) {
+    EXPECT_NO_THROW(checkTemplate(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv")));
+}
+
+// Windows-1250 paths keep the file's plain form; any other path still comes back whole.
+TEST(BadInput, LogPathsOfAnyCharactersSurviveTheSettingsFile) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("quorvel.ini");
+    for (const QString& path :
+         {QStringLiteral("/home/ola/Dzienniki/zażółć.csv"),
+          QStringLiteral("/home/оля/Журналы/log.csv"), QStringLiteral("/data/日志 #1%/log.csv"),
+          QStringLiteral("file:odd/log.csv")}) {
+        Settings settings;
+        settings.logFileName = path;
+        WriteSettings(ini, settings);
+        EXPECT_EQ(ReadSettings(ini)->logFileName, path) << path.toStdString();
+        const std::string firstLine = readBytes(ini).substr(0, readBytes(ini).find("\r\n"));
+        if (toUnicode(toCp1250(path)) == path && !path.startsWith(u"file:"))
+            EXPECT_EQ(firstLine, toCp1250(path));
+        else
+            EXPECT_TRUE(firstLine.starts_with("file:")) << firstLine;
     }
 }
 

@@ -1,13 +1,17 @@
 #include "core/LogFile.h"
 #include "common/CaseName.h"
 #include "common/TestFiles.h"
+#include "core/FixedText.h"
+#include "core/LogHeader.h"
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,6 +151,80 @@ TEST_F(LogFileOnDisk, SaveReplacesFileAndFailedSaveKeepsOldOne) {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("taken"));
     EXPECT_THROW(SaveLog(sampleTable(), path("taken")), QuorvelError);
     EXPECT_EQ(readBytes(log), formatLog(changed));
+}
+
+struct RecognitionCase {
+    const char* name;
+    std::string bytes;
+    bool isLog;
+};
+
+class RecognisesLogs : public testing::TestWithParam<RecognitionCase> {};
+
+// Any file loads; only a log is a log.
+TEST_P(RecognisesLogs, ByTheHeaderAndTheAbsenceOfNulBytes) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("file.csv");
+    writeBytes(file, GetParam().bytes);
+    EXPECT_EQ(LoadLog(file, dir.filePath("quorvel.csv")).isLog, GetParam().isLog);
+    EXPECT_EQ(fileHoldsLog(file), GetParam().isLog);
+}
+
+const std::string kHeader = logHeader();
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecognisesLogs,
+    testing::Values(
+        RecognitionCase{"SavedLog", formatLog(LogTable{}), true},
+        RecognitionCase{"ConvertedLog", kHeader + ";\r\n |SP|x;;;;;;;;;;\r\n", true},
+        RecognitionCase{"OtherCaseTrailingBlanks", toLowerAscii(kHeader) + " \t\r\n", true},
+        RecognitionCase{"HeaderOnlyWithLf", kHeader + "\n", true},
+        RecognitionCase{"Adif", "ADIF export\r\n<EOH>\r\n<CALL:4>SP1A <EOR>\r\n", false},
+        RecognitionCase{"Utf16Log", std::string("\xFF\xFEP\0r\0", 6), false},
+        RecognitionCase{"NulAfterHeader", kHeader + std::string("\r\nx\0y\r\n", 7), false},
+        RecognitionCase{"CrOnlyLineEnds", kHeader + "\r |SP|x;A;;;;;;;;;\r", false},
+        RecognitionCase{"Empty", "", false},
+        RecognitionCase{"HeaderWithMore", kHeader + "x", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A previous-version log is converted on loading, so its header counts as a log's.
+TEST(LogFile, PreviousVersionHeaderIsALogHeader) {
+    EXPECT_TRUE(isLogHeader("Znak;Call-80m;Date-80m"));
+    EXPECT_FALSE(isLogHeader("<ADIF_VER:5>3.1.4"));
+}
+
+TEST_F(LogFileOnDisk, AChangeOnDiskAfterLoadingStopsTheSave) {
+    const QString log = path("log.csv");
+    SaveLog(sampleTable(), log);
+    const LoadedLog loaded = LoadLog(log, templatePath());
+    EXPECT_NO_THROW(checkUnchangedOnDisk(log, loaded.fingerprint));
+
+    LogTable other = sampleTable();
+    other.row(3).call(3) = "JA1XX"; // the same size, other content
+    other.row(1).call(1).pop_back();
+    other.row(1).call(1) += "Q";
+    SaveLog(other, log);
+    try {
+        checkUnchangedOnDisk(log, loaded.fingerprint);
+        ADD_FAILURE() << "the change went unnoticed";
+    } catch (const QuorvelError& error) {
+        EXPECT_EQ(error.kind(), QuorvelError::Kind::Refused);
+    }
+    QFile::remove(log);
+    EXPECT_THROW(checkUnchangedOnDisk(log, loaded.fingerprint), QuorvelError);
+}
+
+// Root saving another user's log leaves it that user's.
+TEST_F(LogFileOnDisk, SavingKeepsTheFilesOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const QString log = path("log.csv");
+    SaveLog(sampleTable(), log);
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(log).constData(), kNobody, kNobody), 0);
+    SaveLog(LogTable{}, log);
+    EXPECT_EQ(QFileInfo(log).ownerId(), kNobody);
+    EXPECT_EQ(QFileInfo(log).groupId(), kNobody);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "core/LogFile.h"
 #include "core/LogHeader.h"
 #include "core/QuorvelError.h"
+#include "core/TextFile.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -205,6 +207,41 @@ TEST_F(Conversion, TooFewOldRowsLeavesTheLogUnchanged) {
     EXPECT_THROW((void)LoadLog(logPath(), templatePath()), QuorvelError);
     EXPECT_EQ(readBytes(logPath()), old);
     EXPECT_EQ(readBytes(logPath() + "~"), old);
+}
+
+TEST_F(Conversion, BackupIsAByteCopyWithTheLogsPermissionsNeverWrittenThroughALink) {
+    // Bytes the line reader would change: a lone CR, a line without its end.
+    const std::string old = oldLog(393) + "tail\rwithout end";
+    writeBytes(logPath(), old);
+    ASSERT_TRUE(QFile::setPermissions(logPath(), QFile::ReadOwner | QFile::WriteOwner));
+    const QString unrelated = m_dir.filePath("unrelated.txt");
+    writeBytes(unrelated, "someone else's file");
+    ASSERT_TRUE(QFile::link(unrelated, logPath() + "~"));
+
+    (void)LoadLog(logPath(), templatePath());
+
+    EXPECT_EQ(readBytes(logPath() + "~"), old);
+    EXPECT_FALSE(QFileInfo(logPath() + "~").isSymLink());
+    const QFile::Permissions backup = QFile::permissions(logPath() + "~");
+    EXPECT_TRUE(backup.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_FALSE(backup &
+                 (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    EXPECT_EQ(readBytes(unrelated), "someone else's file");
+}
+
+TEST_F(Conversion, ALineLongerThanTheReaderKeepsIsRefusedBeforeAnythingIsWritten) {
+    std::string old = oldLog(393);
+    old.insert(old.find("C5;"), std::string(size_t(kMaxLineLength), 'X'));
+    writeBytes(logPath(), old);
+    try {
+        (void)LoadLog(logPath(), templatePath());
+        ADD_FAILURE() << "converted";
+    } catch (const QuorvelError& error) {
+        EXPECT_EQ(error.kind(), QuorvelError::Kind::Format);
+        EXPECT_TRUE(error.userText().contains(QStringLiteral("wiersz 6"))) << error.what();
+    }
+    EXPECT_EQ(readBytes(logPath()), old);
+    EXPECT_FALSE(QFile::exists(logPath() + "~"));
 }
 
 } // namespace

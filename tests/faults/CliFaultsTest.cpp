@@ -109,9 +109,42 @@ TEST_F(CliFaults, ImportCannotWriteTheErrorListOrTheLog) {
     errors.write("an earlier error list\r\n");
     errors.close();
     expectFailureLeavesDiskAlone({"import", logs("log.csv"), logs("in.adi")}, home());
-    // The records that could not be placed stay listed even when the log cannot be saved.
+    // A folder that takes no files refuses the log's lock before anything is imported.
     expectFailureLeavesDiskAlone({"import", logs("log.csv"), logs("in.adi")}, logs(),
                                  QStringLiteral("home/bledy.txt"));
+}
+
+// Only the saves fail (the unnamed temporary files in the folder), not the lock: the import
+// runs, its log cannot be saved, and the entries it listed are taken back so that a retry
+// does not list them twice. The system's reason ends the one line.
+TEST_F(CliFaults, AnImportWhoseLogCannotBeSavedTakesItsErrorEntriesBack) {
+    QFile errors(home("bledy.txt"));
+    ASSERT_TRUE(errors.open(QIODevice::WriteOnly));
+    errors.write("an earlier error list\r\n");
+    errors.close();
+    for (const auto& [kind, reason] : {std::pair{"nospace", "No space left on device"},
+                                       std::pair{"ioerror", "Input/output error"}}) {
+        const auto before = disk();
+        const CliRun run = runCli({"--home", home(), "import", logs("log.csv"), logs("in.adi")},
+                                  QString::fromLatin1(kind) + ':' + logs("#"));
+        EXPECT_EQ(run.exitCode, 1) << kind;
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(reason)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(".:")) << run.err.toStdString();
+        EXPECT_EQ(disk(), before) << kind;
+    }
+}
+
+TEST_F(CliFaults, TheSystemsReasonReachesTheUserInOneSentence) {
+    for (const auto& [kind, reason] :
+         {std::pair{"nospace", "No space left on device"},
+          std::pair{"ioerror", "Input/output error"}, std::pair{"nocreate", "Permission denied"}}) {
+        const CliRun run = runCli({"--home", home(), "report", logs("log.csv"), logs("r.txt")},
+                                  QString::fromLatin1(kind) + ':' + QDir::cleanPath(logs()));
+        EXPECT_EQ(run.exitCode, 1) << kind;
+        EXPECT_TRUE(run.err.endsWith(QByteArray(reason) + ".\n")) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(".:")) << run.err.toStdString();
+    }
 }
 
 } // namespace

@@ -24,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(Marks, VerificationMarkTest,
                          testing::Values(MarkCase{"05-03-2003", "05-03-2003"},
                                          MarkCase{"5.3.03", "5.3.03    "},
                                          MarkCase{"", "          "},
-                                         MarkCase{"2003-03-05 12:00", "2003-03-05"}),
+                                         MarkCase{"2003-03-05 12:00", "2003-03-05"},
+                                         MarkCase{"a;b\r\nc\td", "abcd      "}),
                          namedBy(&MarkCase::text));
 
 TEST(MarkVerified, ProposedTextIsDayMonthYear) {

@@ -23,7 +23,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FileNameCase{"SP9XYZ", "05.03.2003", "sp9xyz_05.03.2003.txt"},
                     FileNameCase{"", "2003-03-05", "_2003-03-05.txt"},
                     FileNameCase{"SP9XYZ/P", "3/5/03", "sp9xyz-p_3-5-03.txt"},
-                    FileNameCase{"K1AB", "a\\b:c*d?e\"f<g>h|i", "k1ab_a-b-c-d-e-f-g-h-i.txt"}),
+                    FileNameCase{"K1AB", "a\\b:c*d?e\"f<g>h|i", "k1ab_a-b-c-d-e-f-g-h-i.txt"},
+                    FileNameCase{"..K1AB", "1.1.25", "k1ab_1.1.25.txt"},
+                    FileNameCase{".", "x", "_x.txt"}),
     [](const testing::TestParamInfo<FileNameCase>& info) {
         return caseName(std::string(info.param.call) + " " + info.param.date);
     });

@@ -1,0 +1,248 @@
+// The main window and a log it shares with other programs: the lock message with its
+// read-only offer, the changed-on-disk question, consent before writing over a file that
+// was not a log, the template never written, and the undo of the last bulk change.
+#include "common/ScriptedDialogs.h"
+#include "common/TestFiles.h"
+#include "core/LogFile.h"
+#include "core/LogLock.h"
+#include "core/Settings.h"
+#include "forms/Unit1.h"
+#include "forms/Unit7.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Answer = UserDialogs::Answer;
+
+LogTable logWith(const char* call) {
+    LogTable table = LoadLog(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"),
+                             QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"))
+                         .table;
+    table.row(1).call(3) = call;
+    return table;
+}
+
+} // namespace
+
+class LogOwnershipWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aLogHeldElsewhereIsOfferedReadOnly_data();
+    void aLogHeldElsewhereIsOfferedReadOnly();
+    void aFileChangedOnDiskIsNotOverwrittenUnasked_data();
+    void aFileChangedOnDiskIsNotOverwrittenUnasked();
+    void aFileThatWasNotALogNeedsAYes();
+    void saveAsOntoTheTemplateIsRefused();
+    void undoTakesTheLastImportBack();
+
+private:
+    QString homeFile(const char* name) const { return m_home->filePath(QString::fromLatin1(name)); }
+    TForm1& startForm();
+    // The log named in the settings, loaded at start.
+    void startWithLog(const LogTable& table);
+    void makeUnsavedChange();
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    AppState m_state;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void LogOwnershipWindowTest::init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), homeFile("quorvel.csv")));
+    m_state = AppState{};
+    m_state.paths = ProgramPaths::portable(m_home->path());
+    m_dialogs = ScriptedDialogs{};
+}
+
+void LogOwnershipWindowTest::cleanup() {
+    m_form.reset();
+    m_state.forgetLogFile(); // its lock file goes before its folder
+    m_home.reset();
+}
+
+TForm1& LogOwnershipWindowTest::startForm() {
+    m_form = std::make_unique<TForm1>(m_state, m_dialogs);
+    m_form->show();
+    return *m_form;
+}
+
+void LogOwnershipWindowTest::startWithLog(const LogTable& table) {
+    SaveLog(table, homeFile("log.csv"));
+    Settings settings;
+    settings.logFileName = homeFile("log.csv");
+    WriteSettings(m_state.settingsPath(), settings);
+    startForm();
+    QVERIFY(m_dialogs.shown().empty());
+    QCOMPARE(m_state.currentFileName, homeFile("log.csv"));
+}
+
+void LogOwnershipWindowTest::makeUnsavedChange() {
+    m_state.table.row(5).call(1) = "JA1XX";
+    m_state.markModified();
+    m_form->przeliczanie_danych();
+}
+
+void LogOwnershipWindowTest::aLogHeldElsewhereIsOfferedReadOnly_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("read-only") << true;
+    QTest::newRow("cancel") << false;
+}
+
+void LogOwnershipWindowTest::aLogHeldElsewhereIsOfferedReadOnly() {
+    QFETCH(bool, readOnly);
+    const QString held = homeFile("held.csv");
+    SaveLog(logWith("DL1AA"), held);
+    const QByteArray onDisk = readFile(held);
+    LogLock elsewhere(held);
+    QCOMPARE(elsewhere.tryTake(), LogLock::Outcome::Taken);
+
+    TForm1& form = startForm();
+    m_dialogs.answerText(held);
+    m_dialogs.answer(readOnly ? Answer::Yes : Answer::No);
+    form.OpenLog();
+
+    QCOMPARE(m_dialogs.shown().at(1).kind, QStringLiteral("ask"));
+    const QString question = m_dialogs.shown().at(1).text;
+    QVERIFY2(question.contains(QStringLiteral("jest otwarty gdzie indziej")), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("tylko do odczytu")), qPrintable(question));
+    QVERIFY(question.contains(QString::number(QCoreApplication::applicationPid())));
+    if (!readOnly) {
+        QVERIFY(m_state.currentFileName.isEmpty());
+        QVERIFY(m_state.table.row(1).call(3).empty());
+        return;
+    }
+    QCOMPARE(m_state.table.row(1).call(3), std::string("DL1AA"));
+    QVERIFY(m_state.readOnly);
+
+    m_dialogs.clearShown();
+    makeUnsavedChange();
+    form.MenuSave->trigger();
+    QCOMPARE(m_dialogs.last().kind, QStringLiteral("message"));
+    QVERIFY2(m_dialogs.last().text.contains(QStringLiteral("tylko do odczytu")),
+             qPrintable(m_dialogs.last().text));
+    QCOMPARE(readFile(held), onDisk);
+    QVERIFY(m_state.isModified());
+}
+
+void LogOwnershipWindowTest::aFileChangedOnDiskIsNotOverwrittenUnasked_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("overwrite") << int(Answer::Yes);
+    QTest::newRow("load from disk") << int(Answer::No);
+    QTest::newRow("cancel") << int(Answer::Cancel);
+}
+
+void LogOwnershipWindowTest::aFileChangedOnDiskIsNotOverwrittenUnasked() {
+    QFETCH(int, answer);
+    startWithLog(logWith("DL1AA"));
+    makeUnsavedChange();
+    // Another program marks the log in between (as quorvel-cli verify would).
+    LogTable marked = logWith("DL1AA");
+    marked.row(1).verification(3) = "02-02-2026";
+    SaveLog(marked, homeFile("log.csv"));
+
+    m_dialogs.answer(Answer(answer));
+    m_form->MenuSave->trigger();
+
+    QCOMPARE(m_dialogs.shown().size(), size_t(1));
+    QVERIFY2(m_dialogs.last().text.contains(QStringLiteral("zmienił się na dysku")),
+             qPrintable(m_dialogs.last().text));
+    const LogTable onDisk = LoadLog(homeFile("log.csv"), m_state.templatePath()).table;
+    switch (Answer(answer)) {
+    case Answer::Yes:
+        QVERIFY(onDisk == m_state.table);
+        QCOMPARE(onDisk.row(5).call(1), std::string("JA1XX"));
+        QVERIFY(!m_state.isModified());
+        break;
+    case Answer::No:
+        QVERIFY(onDisk == marked);
+        QVERIFY(m_state.table == marked);
+        QVERIFY(!m_state.isModified());
+        break;
+    case Answer::Cancel:
+        QVERIFY(onDisk == marked);
+        QCOMPARE(m_state.table.row(5).call(1), std::string("JA1XX"));
+        QVERIFY(m_state.isModified());
+        break;
+    }
+    // After the answer the window knows the file as it is: the next save asks nothing.
+    if (Answer(answer) != Answer::Cancel) {
+        m_dialogs.clearShown();
+        makeUnsavedChange();
+        m_form->MenuSave->trigger();
+        QVERIFY(m_dialogs.shown().empty());
+    }
+}
+
+void LogOwnershipWindowTest::aFileThatWasNotALogNeedsAYes() {
+    const QString adif = homeFile("contacts.adi");
+    QVERIFY(writeFile(adif, "<CALL:4>SP1A <EOR>\r\n"));
+    TForm1& form = startForm();
+    m_dialogs.answerText(adif);
+    form.OpenLog();
+    makeUnsavedChange();
+
+    m_dialogs.clearShown();
+    m_dialogs.answer(Answer::No);
+    form.MenuSave->trigger();
+    QVERIFY2(m_dialogs.last().text.contains(QStringLiteral("nie był dziennikiem")),
+             qPrintable(m_dialogs.last().text));
+    QCOMPARE(readFile(adif), QByteArray("<CALL:4>SP1A <EOR>\r\n"));
+
+    m_dialogs.answer(Answer::Yes);
+    form.MenuSave->trigger();
+    QVERIFY(fileHoldsLog(adif));
+    QVERIFY(!m_state.isModified());
+}
+
+void LogOwnershipWindowTest::saveAsOntoTheTemplateIsRefused() {
+    TForm1& form = startForm();
+    form.NewLog();
+    makeUnsavedChange();
+    const QByteArray templateBytes = readFile(homeFile("quorvel.csv"));
+    const QString link = homeFile("link.csv");
+    QVERIFY(QFile::link(homeFile("quorvel.csv"), link));
+    for (const QString& target : {homeFile("quorvel.csv"), link}) {
+        m_dialogs.clearShown();
+        m_dialogs.answerText(QStringLiteral("sp9abc"));
+        m_dialogs.answerText(target);
+        QVERIFY(!form.SaveAsCommand());
+        QCOMPARE(m_dialogs.last().kind, QStringLiteral("message"));
+        QVERIFY2(m_dialogs.last().text.contains(QStringLiteral("szablonem dziennika")),
+                 qPrintable(m_dialogs.last().text));
+        QCOMPARE(readFile(homeFile("quorvel.csv")), templateBytes);
+    }
+}
+
+void LogOwnershipWindowTest::undoTakesTheLastImportBack() {
+    startWithLog(logWith("DL1AA"));
+    const LogTable before = m_state.table;
+    QVERIFY(!m_form->MenuUndo->isEnabled());
+
+    TForm7 importWindow(m_state, m_dialogs, m_form.get());
+    QObject::connect(&importWindow, &TForm7::logChanged, m_form.get(),
+                     &TForm1::przeliczanie_danych);
+    importWindow.Edit1->setText(QStringLiteral(QUORVEL_DATA_DIR "/sample.adi"));
+    importWindow.Button2Click();
+    QVERIFY(!(m_state.table == before));
+    QVERIFY(m_form->MenuUndo->isEnabled());
+
+    m_form->MenuUndo->trigger();
+    QVERIFY(m_state.table == before);
+    QVERIFY(m_state.isModified());
+    QVERIFY(!m_form->MenuUndo->isEnabled());
+}
+
+QTEST_MAIN(LogOwnershipWindowTest)
+#include "LogOwnershipWindowTest.moc"
