@@ -221,9 +221,9 @@ void writeRecord(std::string& out, Random& random, const AdifFileOptions& option
     record.field("RST_RCVD", mode == "CW" || mode == "RTTY" ? "579" : "57");
     if (options.allErrors)
         record.field("DXCC", "999");
-    else if (!random.chance(1))
+    else if (!random.chance(1) && !options.withoutEntityAndZone)
         record.field("DXCC", std::to_string(entity.dxcc));
-    if (!random.chance(1))
+    if (!random.chance(1) && !options.withoutEntityAndZone)
         record.field("CQZ", std::to_string(entity.zone));
     if (random.chance(60))
         record.field("ITUZ", std::to_string(entity.ituZone));

@@ -12,6 +12,7 @@ struct AdifFileOptions {
     std::uint64_t seed = 1;
     bool oneLine = false;   // every record on one single line after the header
     bool allErrors = false; // every record confirmed on a contest band with an unknown entity
+    bool withoutEntityAndZone = false; // the same records without their DXCC and CQZ fields
 };
 
 // Streams the file to `out`; returns the number of bytes written.

@@ -2,7 +2,8 @@
 // measures the import's peak memory. See README.md for the figures and how to run it.
 //
 //   adif_import_bench generate OUT [--records N] [--seed S] [--one-line] [--all-errors]
-//   adif_import_bench measure FILE [--repeats R]
+//                                  [--without-entity-and-zone]
+//   adif_import_bench measure FILE [--repeats R] [--call-lookup]
 //   adif_import_bench all [--dir DIR] [--records N] [--rounds N] [--repeats R]
 //                                                                      (exit 3: a line not met)
 
@@ -56,6 +57,7 @@ int generate(const std::vector<std::string>& args) {
     options.seed = std::stoull(option(args, "--seed", "1"));
     options.oneLine = flag(args, "--one-line");
     options.allErrors = flag(args, "--all-errors");
+    options.withoutEntityAndZone = flag(args, "--without-entity-and-zone");
     std::ofstream out(args.at(0), std::ios::binary);
     const long long bytes = writeAdifFile(out, options);
     out.close();
@@ -86,7 +88,8 @@ struct Timing {
 
 // One baseline pass and one import of the file, from the same starting log and without an
 // error list, so that every run does the same work.
-Timing timeOnce(const ImportSetup& setup, const std::string& fileName) {
+Timing timeOnce(const ImportSetup& setup, const std::string& fileName,
+                const AdifImportOptions& options) {
     Timing timing;
     QFile::remove(setup.paths.errorListPath());
     LogTable table = setup.pristine;
@@ -95,7 +98,8 @@ Timing timeOnce(const ImportSetup& setup, const std::string& fileName) {
         throw std::runtime_error("cannot read " + fileName);
     timing.baselineMs = millisecondsSince(start);
     start = Clock::now();
-    ImportAdifFile(table, QString::fromStdString(fileName), setup.paths, timing.result);
+    ImportAdifFile(table, QString::fromStdString(fileName), setup.paths, timing.result, {},
+                   options);
     timing.importMs = millisecondsSince(start);
     return timing;
 }
@@ -104,18 +108,20 @@ Timing timeOnce(const ImportSetup& setup, const std::string& fileName) {
 int measure(const std::vector<std::string>& args) {
     const std::string fileName = args.at(0);
     const int repeats = std::stoi(option(args, "--repeats", "5"));
+    AdifImportOptions options;
+    options.callLookup = flag(args, "--call-lookup");
     const ImportSetup setup;
     LogTable table = setup.pristine;
     (void)countTagOpenings(fileName); // brings the file into the cache
     const long long idleKiB = peakResidentKiB();
     AdifImportResult result;
-    ImportAdifFile(table, QString::fromStdString(fileName), setup.paths, result);
+    ImportAdifFile(table, QString::fromStdString(fileName), setup.paths, result, {}, options);
     const long long peakKiB = peakResidentKiB();
 
     std::vector<double> baseline{0};
     std::vector<double> import{0};
     for (int i = 0; i < repeats; ++i) {
-        const Timing timing = timeOnce(setup, fileName);
+        const Timing timing = timeOnce(setup, fileName, options);
         baseline.push_back(timing.baselineMs);
         import.push_back(timing.importMs);
     }
@@ -147,6 +153,7 @@ struct BenchFile {
     long long records;
     bool oneLine;
     bool allErrors;
+    bool withoutEntityAndZone = false; // and imported with the call-sign lookup
 };
 
 const char* verdict(bool met) {
@@ -168,6 +175,7 @@ int all(const std::string& self, const std::vector<std::string>& args) {
         {name("normal", records), records, false, false},
         {name("one-line", records), records, true, false},
         {name("all-errors", records), records, false, true},
+        {name("without-entity-and-zone", records), records, false, false, true},
     };
 
     // Each file is measured in a process of its own, as a user's import would run: its peak
@@ -181,12 +189,15 @@ int all(const std::string& self, const std::vector<std::string>& args) {
             const std::string path = dir + "/" + file.name;
             if (!QFile::exists(QString::fromStdString(path))) {
                 std::ofstream out(path, std::ios::binary);
-                (void)writeAdifFile(out, {file.records, 1, file.oneLine, file.allErrors});
+                (void)writeAdifFile(out, {file.records, 1, file.oneLine, file.allErrors,
+                                          file.withoutEntityAndZone});
             }
+            QStringList arguments{QStringLiteral("measure"), QString::fromStdString(path),
+                                  QStringLiteral("--repeats"), QString::number(repeats)};
+            if (file.withoutEntityAndZone)
+                arguments << QStringLiteral("--call-lookup");
             QProcess child;
-            child.start(QString::fromStdString(self),
-                        {QStringLiteral("measure"), QString::fromStdString(path),
-                         QStringLiteral("--repeats"), QString::number(repeats)});
+            child.start(QString::fromStdString(self), arguments);
             child.waitForFinished(-1);
             auto figures = parseFigures(child.readAllStandardOutput());
             if (child.exitCode() != 0 || figures.empty()) {
@@ -219,7 +230,9 @@ int all(const std::string& self, const std::vector<std::string>& args) {
     auto& normal = results[files[1].name];
     auto& oneLine = results[files[2].name];
     auto& errors = results[files[3].name];
+    auto& lookup = results[files[4].name];
     const double ratio = normal["import_ms"] / normal["baseline_ms"];
+    const double lookupRatio = lookup["import_ms"] / lookup["baseline_ms"];
     const double scaling =
         (normal["import_ms"] / normal["records"]) / (small["import_ms"] / small["records"]);
     double worstPeakMiB = 0;
@@ -227,10 +240,13 @@ int all(const std::string& self, const std::vector<std::string>& args) {
         worstPeakMiB = std::max(worstPeakMiB, (r["peak_kib"] - r["idle_kib"]) / 1024.0);
     const double oneLineFactor = oneLine["import_ms"] / normal["import_ms"];
     const double errorsFactor = errors["import_ms"] / normal["import_ms"];
-    bool allMet = ratio <= 3 && worstPeakMiB <= 16 && scaling <= 1.25 && oneLineFactor <= 2 &&
-                  errorsFactor <= 2;
-    std::printf("\nimport / memchr baseline (normal file): %.2f (at most 3: %s)\n", ratio,
-                verdict(ratio <= 3));
+    bool allMet = ratio <= 2 && lookupRatio <= 3 && worstPeakMiB <= 16 && scaling <= 1.25 &&
+                  oneLineFactor <= 2 && errorsFactor <= 2;
+    std::printf("\nimport / memchr baseline (normal file): %.2f (at most 2: %s)\n", ratio,
+                verdict(ratio <= 2));
+    std::printf("import with --call-lookup / memchr baseline (file without DXCC and CQZ): %.2f "
+                "(at most 3: %s)\n",
+                lookupRatio, verdict(lookupRatio <= 3));
     std::printf("peak RSS above idle, worst file: %.2f MiB (at most 16: %s)\n", worstPeakMiB,
                 verdict(worstPeakMiB <= 16));
     std::printf("time per record, large / small file: %.2f (at most 1.25: %s)\n", scaling,

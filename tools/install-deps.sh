@@ -6,6 +6,7 @@ QUORVEL_PACKAGES=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
+    hamradio-files
     poppler-utils strace desktop-file-utils
     dpkg-dev lintian appstream man-db
 )

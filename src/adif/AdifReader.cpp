@@ -130,6 +130,7 @@ AdifReader::Fill AdifReader::fill() {
         m_atEnd = true;
         return Fill::End;
     }
+    m_encoding.feed(m_buffer.data() + m_end, size_t(count));
     m_end += size_t(count);
     m_bytesRead += count;
     return Fill::Read;
@@ -177,6 +178,7 @@ void AdifReader::publish(AdifRecord& record, size_t end) const {
         --last;
     const char* base = m_buffer.data() + m_begin;
     record.text = {m_buffer.data() + first, last - first};
+    record.encoding = m_encoding.encoding();
     record.fields.clear();
     for (const FieldSpan& span : m_fields)
         record.fields.push_back(
@@ -251,6 +253,9 @@ bool AdifReader::next(AdifRecord& record) {
             break;
         case TagKind::Field:
             m_foundField = true;
+            if (m_encoding.encoding() == AdifTextEncoding::Utf8)
+                tag.dataLength = utf8FieldLength(m_buffer.data() + m_pos + tag.size,
+                                                 m_end - m_pos - tag.size, tag.dataLength);
             if (m_end - m_pos - tag.size >= tag.dataLength && !m_oversized &&
                 m_fields.size() < kMaxFields) {
                 m_fields.push_back({m_pos + 1 - m_begin, tag.nameLength, m_pos + tag.size - m_begin,

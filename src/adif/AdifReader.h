@@ -1,5 +1,7 @@
 #pragma once
 
+#include "adif/AdifEncoding.h"
+
 #include <QIODevice>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,8 @@ struct AdifRecord {
     // <EOR>, surrounding white space removed.
     std::string_view text;
     std::vector<AdifField> fields; // in file order
+    // How the file's text is encoded, as far as the reader has seen it when the record ends.
+    AdifTextEncoding encoding = AdifTextEncoding::Ascii;
 
     // The first field named `upperName` (written in capitals) in any mix of case, or null.
     const AdifField* find(std::string_view upperName) const;
@@ -63,6 +67,7 @@ public:
     qint64 bytesRead() const { return m_bytesRead; }
     // Whether any field was found so far, in the header or in a record.
     bool foundField() const { return m_foundField; }
+    AdifTextEncoding encoding() const { return m_encoding.encoding(); }
     // Records passed over for being longer than the limit.
     qint64 oversizedRecords() const { return m_oversizedRecords; }
 
@@ -100,4 +105,5 @@ private:
     bool m_oversized = false;  // the record being read has been dropped
     bool m_foundField = false;
     std::vector<FieldSpan> m_fields;
+    AdifEncodingDetector m_encoding;
 };

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "adif/AdifImportOptions.h"
 #include "adif/AdifReader.h"
+#include "adif/AdifValues.h"
+#include "adif/CountryFile.h"
 #include "adif/EntityKeys.h"
 #include "core/LogTable.h"
+#include "core/Score.h"
 
 #include <array>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // Prefixes of the error list entries, each followed by the record's text.
@@ -14,9 +20,36 @@ inline constexpr std::string_view kEntityErrorPrefix = "DXCC  : ";
 inline constexpr std::string_view kZoneErrorPrefix = "Strefa: ";
 inline constexpr std::string_view kCallErrorPrefix = "Znak: ";
 
-struct AdifRecordOutcome {
-    bool entityFilled = false;
-    bool zoneFilled = false;
+// What one record says about its contact, read once and placed under any options.
+struct AdifContact {
+    std::array<bool, 3> confirmedBy{}; // Y or V in the field of each ConfirmationSource
+    bool bandGiven = false;            // a BAND field, or a FREQ field where BAND is missing
+    AdifBand band;
+    LogCallSign call;
+    std::optional<long long> dxcc; // nullopt: missing, empty or not a number
+    std::optional<long long> zone;
+    bool dxccMissing = false; // no DXCC field, or an empty one: the call-sign lookup may help
+    bool zoneMissing = false;
+    bool hasDxccField = false;
+    bool hasZoneField = false;
+};
+
+AdifContact readAdifContact(const AdifRecord& record);
+
+// Where a contact goes under a choice of sources and lookup; rows 0 where it goes nowhere.
+struct AdifPlacement {
+    enum class Kind {
+        NotConfirmed, // no chosen source confirms it: passed over
+        OtherBand,    // no band, or not one of the five: passed over
+        Placed,       // on one of the five bands: entity and zone rows, or error entries
+        Error,        // a band or call sign that cannot be read: one error entry
+    };
+    Kind kind = Kind::NotConfirmed;
+    Band band = 0;
+    int entityRow = 0;
+    int zoneRow = 0;
+    bool entityByLookup = false;
+    bool zoneByLookup = false;
     // The error entries the record makes, in order: a band or call sign entry alone, or an
     // entity entry and then a zone entry.
     std::array<std::string_view, 2> errors{};
@@ -26,8 +59,41 @@ struct AdifRecordOutcome {
     void addError(std::string_view prefix) { errors.at(errorCount++) = prefix; }
 };
 
+// The call-sign lookup for one record: done at most once, whichever placements ask for it.
+class ContactLookup {
+public:
+    explicit ContactLookup(const CountryFile* countries) : m_countries(countries) {}
+    bool available() const { return m_countries != nullptr; }
+    const std::optional<CallLocation>& locate(const AdifContact& contact);
+    void reset() { m_done = false; }
+
+private:
+    const CountryFile* m_countries;
+    bool m_done = false;
+    std::optional<CallLocation> m_location;
+};
+
+// `lookup` null: entity and zone only from the record.
+AdifPlacement placeAdifContact(const AdifContact& contact, const std::array<bool, 3>& sources,
+                               ContactLookup* lookup, const EntityRowTable& entityRows);
+
+struct AdifRecordOutcome {
+    AdifPlacement placement;
+    bool entityFilled = false;
+    bool zoneFilled = false;
+    bool entityAlreadyFilled = false; // its entity cell held a call sign already
+    bool zoneAlreadyFilled = false;
+
+    std::span<const std::string_view> errorPrefixes() const { return placement.errorPrefixes(); }
+};
+
+// Fills the empty call cells a placement names with the contact's call sign.
+AdifRecordOutcome applyAdifPlacement(const AdifPlacement& placement, const std::string& call,
+                                     LogTable& table);
+
 // Places one record's contact in the log: a confirmed contact on one of the five bands fills
 // the empty call cell of its entity and of its zone on that band. Nothing already in the log
-// is replaced and verification cells are never touched.
+// is replaced and verification cells are never touched. Without options: confirmed by a paper
+// card (QSL_RCVD), entity and zone only from the record.
 AdifRecordOutcome ImportAdifRecord(const AdifRecord& record, const EntityRowTable& entityRows,
                                    LogTable& table);

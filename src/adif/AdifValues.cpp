@@ -57,7 +57,10 @@ std::optional<long long> parseAdifInteger(std::string_view text) {
 }
 
 bool isConfirmedQsl(std::string_view value) {
-    return value == "Y" || value == "y";
+    if (value.size() != 1)
+        return false;
+    const char letter = char(value.front() | 0x20);
+    return letter == 'y' || letter == 'v';
 }
 
 AdifBand readAdifBand(std::string_view value) {
@@ -77,4 +80,25 @@ AdifBand readAdifBand(std::string_view value) {
     if (isDecimalNumber(number))
         return {AdifBand::Kind::Other, 0};
     return {};
+}
+
+AdifBand bandFromFrequency(std::string_view megahertz) {
+    std::string_view text = trimAdifValue(megahertz);
+    if (!isDecimalNumber(text))
+        return {};
+    if (text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return {};
+    // The ADIF band limits of 80, 40, 20, 15 and 10 m, inclusive.
+    static constexpr std::array<std::pair<double, double>, kBandCount> kLimits{
+        {{3.5, 4.0}, {7.0, 7.3}, {14.0, 14.35}, {21.0, 21.45}, {28.0, 29.7}}};
+    for (const Band band : kAllBands) {
+        const auto [lower, upper] = kLimits[size_t(band - 1)];
+        if (value >= lower && value <= upper)
+            return {AdifBand::Kind::Contest, band};
+    }
+    return {AdifBand::Kind::Other, 0};
 }

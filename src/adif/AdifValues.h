@@ -13,7 +13,8 @@ std::string_view trimAdifValue(std::string_view value);
 // for the type come back as nullopt as well: no entity number or zone is that large.
 std::optional<long long> parseAdifInteger(std::string_view text);
 
-// QSL_RCVD: the contact is confirmed when the value is Y or y.
+// QSL_RCVD, LOTW_QSL_RCVD, EQSL_QSL_RCVD: the contact is confirmed when the value is Y, or V,
+// which the ADIF standard defines as an import-only alias of Y; either letter in any case.
 bool isConfirmedQsl(std::string_view value);
 
 struct AdifBand {
@@ -28,3 +29,7 @@ struct AdifBand {
 
 // BAND: lower-cased, the first "cm" deleted (else the first "m"), then read as a number.
 AdifBand readAdifBand(std::string_view value);
+
+// FREQ, in MHz, for a record without BAND: a contest band when the frequency lies within that
+// band's ADIF limits, Other for any other number, Invalid when it is no number.
+AdifBand bandFromFrequency(std::string_view megahertz);

@@ -2,6 +2,7 @@
 
 #include "adif/AdifErrorList.h"
 #include "adif/AdifImport.h"
+#include "adif/AdifImportSummary.h"
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
 #include "cli/CliOutput.h"
@@ -9,25 +10,62 @@
 #include "core/QuorvelError.h"
 
 #include <QDir>
-#include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
 
-QJsonObject resultJson(const AdifImportResult& result) {
+QString nameOf(std::string_view name) {
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QJsonObject resultJson(const AdifImportResult& result, bool dryRun) {
+    QJsonObject confirmed;
+    for (const ConfirmationSource source : kAllConfirmationSources)
+        confirmed.insert(nameOf(confirmationSourceName(source)), result.confirmed[size_t(source)]);
+    QJsonObject whatIf;
+    constexpr std::array<const char*, 3> kWhatIfNames{"lotw", "eqsl", "call_lookup"};
+    for (const WhatIfOption option : kAllWhatIfOptions) {
+        const AdifWhatIf& figures = result.whatIf[size_t(option)];
+        whatIf.insert(QLatin1String(kWhatIfNames[size_t(option)]),
+                      figures.known ? QJsonValue(QJsonObject{{"cells", figures.cells},
+                                                             {"points", figures.points}})
+                                    : QJsonValue(QJsonValue::Null));
+    }
+    QJsonArray missing;
+    if (result.records > 0 && !result.anyDxccField)
+        missing.append(QStringLiteral("DXCC"));
+    if (result.records > 0 && !result.anyZoneField)
+        missing.append(QStringLiteral("CQZ"));
     return {{"records", result.records},
             {"filled_entities", result.filledEntities},
             {"filled_zones", result.filledZones},
-            {"error_entries", result.errorEntries}};
+            {"error_entries", result.errorEntries},
+            {"confirmed", confirmed},
+            {"not_confirmed", result.notConfirmed},
+            {"other_band", result.otherBand},
+            {"already_filled", result.alreadyFilled},
+            {"from_call_lookup", result.fromCallLookup()},
+            {"points_added", result.pointsAdded()},
+            {"what_if", whatIf},
+            {"missing_fields", missing},
+            {"dry_run", dryRun}};
 }
 
-void printSummary(QTextStream& out, const AdifImportResult& result, const QString& errorList) {
-    out << "Dane zostały zaimportowane.\n"
-        << "Rekordy: " << result.records << "\n"
-        << "Wypełnione podmioty: " << result.filledEntities << "\n"
-        << "Wypełnione strefy: " << result.filledZones << "\n"
-        << "Wpisy w pliku " << QDir::toNativeSeparators(errorList) << ": " << result.errorEntries
-        << "\n";
+AdifImportOptions importOptions(const QCommandLineParser& parser) {
+    AdifImportOptions options;
+    if (optionSet(parser, "confirmed-by")) {
+        const auto sources = parseConfirmationList(parser.value(QStringLiteral("confirmed-by")));
+        if (!sources)
+            throw CliUsageError(QStringLiteral("Opcja --confirmed-by przyjmuje listę "
+                                               "rozdzieloną przecinkami z wartości qsl, lotw, "
+                                               "eqsl."));
+        options.confirmedBy = *sources;
+    }
+    options.callLookup = optionSet(parser, "call-lookup");
+    options.ctyFile = optionValue(parser, "cty", {});
+    options.dryRun = optionSet(parser, "dry-run");
+    return options;
 }
 
 } // namespace
@@ -35,24 +73,36 @@ void printSummary(QTextStream& out, const AdifImportResult& result, const QStrin
 int runImportCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
     parseCommandArguments(parser, "import", arguments);
+    const AdifImportOptions options = importOptions(parser);
     const QString logFile = parser.positionalArguments().at(0);
     const QString adifFile = parser.positionalArguments().at(1);
-    LogForWriting log = openLogForWriting(context, logFile, optionSet(parser, "force"));
     AdifImportResult result;
-    ImportAdifFile(log.log.table, adifFile, context.paths, result);
-    // An import whose log cannot be saved leaves no entries behind: a retry would list
-    // them again. An import that placed nothing leaves the log as it is.
-    if (result.modified()) {
-        try {
-            saveWithBackup(log);
-        } catch (const QuorvelError&) {
-            takeBackErrorListEntries(context.paths.errorListPath(), result.errorListSizeBefore);
-            throw;
+    if (options.dryRun) {
+        // A preview writes nothing, so it needs neither the lock nor a log it may write.
+        LoadedLog log = loadLogForCli(context, logFile);
+        ImportAdifFile(log.table, adifFile, context.paths, result, {}, options);
+    } else {
+        LogForWriting log = openLogForWriting(context, logFile, optionSet(parser, "force"));
+        ImportAdifFile(log.log.table, adifFile, context.paths, result, {}, options);
+        // An import whose log cannot be saved leaves no entries behind: a retry would list
+        // them again. An import that placed nothing leaves the log as it is.
+        if (result.modified()) {
+            try {
+                saveWithBackup(log);
+            } catch (const QuorvelError&) {
+                takeBackErrorListEntries(context.paths.errorListPath(), result.errorListSizeBefore);
+                throw;
+            }
         }
     }
-    if (optionSet(parser, "json"))
-        writeJson(context.out, resultJson(result));
-    else
-        printSummary(context.out, result, context.paths.errorListPath());
+    if (optionSet(parser, "json")) {
+        writeJson(context.out, resultJson(result, options.dryRun));
+        return 0;
+    }
+    context.out << (options.dryRun ? QStringLiteral("Podgląd importu: nic nie zapisano.\n")
+                                   : QStringLiteral("Dane zostały zaimportowane.\n"))
+                << importSummaryText(result, options,
+                                     QDir::toNativeSeparators(context.paths.errorListPath()))
+                << "\n";
     return 0;
 }

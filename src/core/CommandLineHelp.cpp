@@ -76,9 +76,20 @@ ProgramHelp makeCliHelp() {
             {"import",
              {{"LOG", "plik dziennika"}, {"ADIF", "plik ADIF z łącznościami"}},
              "Importuje potwierdzone łączności z pliku ADIF do dziennika LOG i zapisuje go.",
-             {kForceOption},
+             {{"confirmed-by", "LIST",
+               "które potwierdzenia się liczą: lista rozdzielona przecinkami z wartości qsl "
+               "(karta QSL), lotw, eqsl (domyślnie qsl)"},
+              {"call-lookup", nullptr,
+               "podmiot DXCC i strefa CQ ze znaku wywoławczego, gdy rekord ich nie ma"},
+              {"cty", "FILE",
+               "plik prefiksów cty.csv dla --call-lookup (domyślnie kopia w katalogu programu "
+               "albo plik pakietu hamradio-files)"},
+              {"dry-run", nullptr, "tylko podsumowanie: nie zapisuje dziennika ani listy błędów"},
+              kForceOption},
              {"Rekordy, których nie da się umieścić w dzienniku, są dopisywane do listy błędów "
               "bledy.txt w katalogu programu.",
+              "Po imporcie podaje, ile rekordów przeczytano i potwierdzono, ile komórek i punktów "
+              "dodano oraz ile dodałyby opcje, które nie są włączone.",
               kWriterNotes}},
             {"report",
              {{"LOG", "plik dziennika"}, {"OUT", "plik raportu; - oznacza standardowe wyjście"}},

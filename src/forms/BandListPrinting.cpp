@@ -74,23 +74,32 @@ private:
     int m_selected;
 };
 
-} // namespace
-
-void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
-                   TForm10::PrintCommand command) {
+void nameDocument(TForm10& form, const AppState& state) {
     form.printer().setDocName(printDocumentName(
         state,
         QString::fromLatin1(bandName(form.band()).data(), qsizetype(bandName(form.band()).size())) +
             (form.kind() == BandListKind::Zones ? QStringLiteral("_strefy")
                                                 : QStringLiteral("_podmioty"))));
+}
+
+// Warns about a landscape page; false when the layout cannot be printed on it.
+bool acceptsOrientation(const Printer& renderer, LayoutAndKind what, UserDialogs& dialogs) {
+    const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
+    if (verdict != LandscapeVerdict::Portrait)
+        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, landscapeMessage());
+    return verdict != LandscapeVerdict::Refuse;
+}
+
+} // namespace
+
+void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
+                   TForm10::PrintCommand command) {
+    nameDocument(form, state);
     if (!dialogs.choosePrinter(form.printer()))
         return;
     QtPrintRenderer renderer(form.printer());
     const LayoutAndKind what = layoutAndKind(command);
-    const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
-    if (verdict != LandscapeVerdict::Portrait)
-        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, landscapeMessage());
-    if (verdict == LandscapeVerdict::Refuse)
+    if (!acceptsOrientation(renderer, what, dialogs))
         return;
     const BandListPrintout printout = printoutOf(form, state, what);
     try {
@@ -101,4 +110,27 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
         return;
     }
     dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice, sentToPrinterMessage());
+}
+
+void previewBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
+                     TForm10::PrintCommand command) {
+    nameDocument(form, state);
+    const LayoutAndKind what = layoutAndKind(command);
+    if (!acceptsOrientation(QtPrintRenderer(form.printer()), what, dialogs))
+        return;
+    const BandListPrintout printout = printoutOf(form, state, what);
+    // Shown once after the preview: a box inside its painting would return with each redraw.
+    QString failure;
+    dialogs.previewPrint(form.printer(), [&](QPrinter& target) {
+        QtPrintRenderer renderer(target);
+        if (landscapeVerdict(renderer, landscapeRule(what.layout)) == LandscapeVerdict::Refuse)
+            return;
+        try {
+            PrintBandList(renderer, printout);
+        } catch (const QuorvelError& error) {
+            failure = error.userText();
+        }
+    });
+    if (!failure.isEmpty())
+        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, failure);
 }

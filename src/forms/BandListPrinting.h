@@ -9,3 +9,8 @@
 // the selection kept, and the closing message.
 void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
                    TForm10::PrintCommand command);
+
+// The same printout in the print preview. A layout the page's orientation refuses is
+// reported before the preview opens and left blank if the preview turns the page.
+void previewBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
+                     TForm10::PrintCommand command);

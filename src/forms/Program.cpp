@@ -57,6 +57,10 @@ void QuorvelProgram::createBandListWindow() {
                      [this](TForm10::PrintCommand command) {
                          printBandList(*m_form10, m_state, m_dialogs, command);
                      });
+    QObject::connect(bandList, &TForm10::previewRequested, bandList,
+                     [this](TForm10::PrintCommand command) {
+                         previewBandList(*m_form10, m_state, m_dialogs, command);
+                     });
     QObject::connect(m_form1.get(), &TForm1::settingsCollecting, bandList, &TForm10::storeSettings);
 }
 

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -40,6 +42,13 @@ QString QtDialogs::startFolder() const {
 
 void QtDialogs::showMessage(Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(messageIcon(icon), caption, text, QMessageBox::Ok, parentWidget());
+    box.exec();
+}
+
+void QtDialogs::showReport(Icon icon, const QString& caption, const QString& text,
+                           const QString& details) {
+    QMessageBox box(messageIcon(icon), caption, text, QMessageBox::Ok, parentWidget());
+    box.setInformativeText(details);
     box.exec();
 }
 
@@ -121,6 +130,13 @@ std::optional<QFont> QtDialogs::chooseFixedFont(const QFont& current) {
 bool QtDialogs::choosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, parentWidget());
     return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog dialog(&printer, parentWidget());
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* pages) { paint(*pages); });
+    dialog.exec();
 }
 
 bool QtDialogs::setUpPrinter(QPrinter& printer) {

@@ -16,6 +16,8 @@ public:
     void setStartFolder(std::function<QString()> folder) { m_startFolder = std::move(folder); }
 
     void showMessage(Icon icon, const QString& caption, const QString& text) override;
+    void showReport(Icon icon, const QString& caption, const QString& text,
+                    const QString& details) override;
     Answer ask(const QString& caption, const QString& text, bool withCancel,
                Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString& caption, const QString& prompt,
@@ -27,6 +29,7 @@ public:
     std::optional<QFont> chooseFixedFont(const QFont& current) override;
     bool choosePrinter(QPrinter& printer) override;
     bool setUpPrinter(QPrinter& printer) override;
+    void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     QWidget* parentWidget() const;

@@ -14,6 +14,7 @@
 #include "forms/HelpViewer.h"
 #include "forms/PrintDocumentName.h"
 #include "forms/ReadableColor.h"
+#include "forms/RecentLogs.h"
 #include "forms/StationCallPrompt.h"
 #include "forms/TextGrid.h"
 #include "forms/ToolIcons.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QPrinter>
@@ -127,6 +129,8 @@ void TForm1::createMenus() {
     MenuSave = file->addAction(QStringLiteral("&Zapisz"), this, [this] { SaveCommand(); });
     MenuSaveAs = file->addAction(QStringLiteral("Zapisz j&ako"), this, [this] { SaveAsCommand(); });
     file->addSeparator();
+    MenuRecent = file->addMenu(QStringLiteral("Ostatnio &używane"));
+    showRecentLogs();
     MenuUndo = file->addAction(QStringLiteral("&Cofnij ostatni import lub weryfikację"), this,
                                &TForm1::UndoBulkChange);
     MenuUndo->setShortcut(QKeySequence::Undo);
@@ -146,13 +150,15 @@ void TForm1::createMenus() {
     MenuPrint = menuBar()->addAction(QStringLiteral("Wy&druk"));
     MenuPrint->setShortcut(QKeySequence::Print);
     connect(MenuPrint, &QAction::triggered, this, &TForm1::Wydruk1Click);
+    MenuPrintPreview = menuBar()->addAction(QStringLiteral("Pod&gląd wydruku"));
+    connect(MenuPrintPreview, &QAction::triggered, this, &TForm1::PrintPreviewClick);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("P&omoc"));
     MenuHelpFile = help->addAction(QStringLiteral("&Plik pomocy"), this, &TForm1::ShowHelp);
     MenuHelpFile->setShortcut(QKeySequence::HelpContents);
     MenuAbout = help->addAction(QStringLiteral("O p&rogramie.."), this, &TForm1::ShowAbout);
 
-    m_logActions = {MenuSave, MenuSaveAs, MenuVerify, MenuImport, MenuPrint};
+    m_logActions = {MenuSave, MenuSaveAs, MenuVerify, MenuImport, MenuPrint, MenuPrintPreview};
 }
 
 void TForm1::createToolBar() {
@@ -447,10 +453,42 @@ void TForm1::openLogFile(const QString& fileName) {
         m_state.currentFileName.clear();
         m_state.forgetLogFile();
         showFileName({});
+        RecentLogs(m_state.paths).forget(fileName);
+        showRecentLogs();
         return;
     }
+    if (!m_state.currentFileName.isEmpty())
+        rememberRecentLog(fileName);
     przeliczanie_danych();
     EnableLogCommands();
+}
+
+void TForm1::OpenRecentLog(const QString& fileName) {
+    // The path of Otwórz once its dialog has named the file.
+    m_state.currentFileName.clear();
+    openLogFile(fileName);
+}
+
+void TForm1::rememberRecentLog(const QString& fileName) {
+    RecentLogs(m_state.paths).remember(fileName);
+    showRecentLogs();
+}
+
+void TForm1::showRecentLogs() {
+    MenuRecent->clear();
+    const QStringList files = RecentLogs(m_state.paths).files();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        // Numbered for the keyboard; an "&" in a file name is shown, not taken as a mnemonic.
+        const QString name =
+            QFileInfo(files[i]).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = MenuRecent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        action->setToolTip(QDir::toNativeSeparators(files[i]));
+        action->setData(files[i]);
+        connect(action, &QAction::triggered, this,
+                [this, file = files[i]] { OpenRecentLog(file); });
+    }
+    MenuRecent->setToolTipsVisible(true);
+    MenuRecent->setEnabled(!files.isEmpty());
 }
 
 std::optional<TForm1::LogOwnership> TForm1::takeOwnership(const QString& fileName) {
@@ -672,6 +710,7 @@ bool TForm1::SaveAsCommand() {
     if (!takeSaveAsTarget(m_state.currentFileName) || !saveCurrentLog())
         return false;
     showFileName(m_state.currentFileName);
+    rememberRecentLog(m_state.currentFileName);
     return true;
 }
 
@@ -735,11 +774,8 @@ void TForm1::Wydruk1Click() {
     printer().setDocName(printDocumentName(m_state));
     if (!m_dialogs.choosePrinter(printer()))
         return;
-    QtPrintRenderer renderer(printer());
-    const QString dateText = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     try {
-        if (PrintScoreSheet(renderer, m_state.table, m_state.stationCall, toCp1250(dateText)) ==
-            PrintOutcome::RefusedLandscape) {
+        if (!paintScoreSheet(printer())) {
             showError(landscapeMessage());
             return;
         }
@@ -750,6 +786,35 @@ void TForm1::Wydruk1Click() {
     QCoreApplication::processEvents();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
                           sentToPrinterMessage());
+}
+
+void TForm1::PrintPreviewClick() {
+    askStationCallIfMissing(m_state, m_dialogs);
+    printer().setDocName(printDocumentName(m_state));
+    if (printer().pageLayout().orientation() == QPageLayout::Landscape) {
+        showError(landscapeMessage());
+        return;
+    }
+    // A failure is shown once, after the preview: a message box in the middle of its
+    // painting would come back with every page the preview redraws.
+    QString failure;
+    m_dialogs.previewPrint(printer(), [this, &failure](QPrinter& target) {
+        try {
+            // Turned to landscape in the preview: the refused sheet stays blank.
+            paintScoreSheet(target);
+        } catch (const QuorvelError& error) {
+            failure = error.userText();
+        }
+    });
+    if (!failure.isEmpty())
+        showError(failure);
+}
+
+bool TForm1::paintScoreSheet(QPrinter& target) {
+    QtPrintRenderer renderer(target);
+    const QString dateText = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return PrintScoreSheet(renderer, m_state.table, m_state.stationCall, toCp1250(dateText)) !=
+           PrintOutcome::RefusedLandscape;
 }
 
 QPrinter& TForm1::printer() {

@@ -13,6 +13,7 @@ class QAction;
 class QGroupBox;
 class QPrinter;
 class QLabel;
+class QMenu;
 class QRadioButton;
 class QToolButton;
 class TextGrid;
@@ -51,6 +52,8 @@ public:
     // "Wydruk" and "Drukuj zastawienia": the score sheet on the printer chosen in the print
     // dialog, after asking for the station's call sign while it is not known.
     void Wydruk1Click();
+    // The same score sheet in the print preview, from where it can be printed as well.
+    void PrintPreviewClick();
     // The printer the print dialog works on; its settings last for the run.
     QPrinter& printer();
     void ShowHelp();
@@ -93,9 +96,11 @@ public:
     QAction* MenuSaveAs = nullptr;
     QAction* MenuUndo = nullptr;
     QAction* MenuExit = nullptr;
+    QMenu* MenuRecent = nullptr; // "Ostatnio używane": the last logs opened or saved
     QAction* MenuImport = nullptr;
     QAction* MenuVerify = nullptr;
     QAction* MenuPrint = nullptr;
+    QAction* MenuPrintPreview = nullptr;
     QAction* MenuHelpFile = nullptr;
     QAction* MenuAbout = nullptr;
 
@@ -157,6 +162,12 @@ private:
     void reloadFromDisk();
     static QString templateRefusalText(const QString& fileName);
     void writeSettingsFile();
+    // Fills "Ostatnio używane" from the store; disabled while it is empty.
+    void showRecentLogs();
+    void rememberRecentLog(const QString& fileName);
+    void OpenRecentLog(const QString& fileName);
+    // Draws the score sheet on `target`; false when the page is landscape and refused.
+    bool paintScoreSheet(QPrinter& target);
     void showError(const QString& text);
     QRadioButton* radioButton(ScoreFilter filter) const;
 

@@ -1,11 +1,15 @@
 #include "forms/Unit7.h"
 
 #include "adif/AdifImport.h"
+#include "adif/AdifImportSummary.h"
+#include "adif/ImportChoiceStore.h"
 #include "core/QuorvelError.h"
 #include "forms/HelpTopic.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,16 +17,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-constexpr QSize kWindowSize(420, 150);
+constexpr QSize kWindowSize(460, 210);
 constexpr int kProgressBarHeight = 12;
 // The bar counts thousandths of the file: a file of any size fits its int range.
 constexpr int kProgressSteps = 1000;
 
 QStringList adifFileFilters() {
-    return {QStringLiteral("Pliki ADIF (*.ADI *.adi)"), QStringLiteral("Wszystkie pliki (*)")};
+    return {QStringLiteral("Pliki ADIF (*.ADI *.adi *.ADIF *.adif)"),
+            QStringLiteral("Wszystkie pliki (*)")};
 }
 
 QString helpText() {
@@ -49,6 +55,10 @@ QString closingText(bool errorEntriesWritten, const QString& errorListPath) {
 
 } // namespace
 
+QString TForm7::errorListName() const {
+    return QDir::toNativeSeparators(m_state.paths.errorListPath());
+}
+
 TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -63,6 +73,16 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     Button3 = new QPushButton(QStringLiteral("Powrót"), this);
     Button4 = new QPushButton(QStringLiteral("Info"), this);
     Label2 = new QLabel(this);
+    GroupBox1 = new QGroupBox(QStringLiteral("Potwierdzenia"), this);
+    CheckBox1 = new QCheckBox(QStringLiteral("karta QSL (QSL_RCVD)"), GroupBox1);
+    CheckBox2 = new QCheckBox(QStringLiteral("LoTW (LOTW_QSL_RCVD)"), GroupBox1);
+    CheckBox3 = new QCheckBox(QStringLiteral("eQSL (EQSL_QSL_RCVD)"), GroupBox1);
+    auto* sources = new QHBoxLayout(GroupBox1);
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3})
+        sources->addWidget(box);
+    CheckBox4 = new QCheckBox(
+        QStringLiteral("Podmiot i strefa ze znaku (cty.csv), gdy brak ich w rekordzie"), this);
+    Button5 = new QPushButton(QStringLiteral("Podgląd"), this);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, kProgressSteps);
     ProgressBar1->setFixedHeight(kProgressBarHeight);
@@ -75,12 +95,15 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     fields->addWidget(Button1, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button2);
+    buttons->addWidget(Button5);
     buttons->addWidget(Button3);
     buttons->addStretch();
     buttons->addWidget(Button4);
-    fields->addLayout(buttons, 2, 0, 1, 2);
-    fields->addWidget(Label2, 3, 0, 1, 2);
-    fields->setRowStretch(3, 1);
+    fields->addWidget(GroupBox1, 2, 0, 1, 2);
+    fields->addWidget(CheckBox4, 3, 0, 1, 2);
+    fields->addLayout(buttons, 4, 0, 1, 2);
+    fields->addWidget(Label2, 5, 0, 1, 2);
+    fields->setRowStretch(5, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -93,6 +116,7 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm7::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm7::Button5Click);
     addHelpKey(this, m_state, m_dialogs, HelpTopic::kImport);
     FormCreate();
 }
@@ -101,6 +125,23 @@ void TForm7::FormCreate() {
     Label2->clear();
     Edit1->clear();
     ProgressBar1->hide();
+    showChoice(readImportChoice(m_state.paths));
+}
+
+void TForm7::showChoice(const AdifImportOptions& options) {
+    CheckBox1->setChecked(options.counts(ConfirmationSource::Qsl));
+    CheckBox2->setChecked(options.counts(ConfirmationSource::Lotw));
+    CheckBox3->setChecked(options.counts(ConfirmationSource::Eqsl));
+    CheckBox4->setChecked(options.callLookup);
+}
+
+AdifImportOptions TForm7::chosenOptions() const {
+    AdifImportOptions options;
+    options.setCounts(ConfirmationSource::Qsl, CheckBox1->isChecked());
+    options.setCounts(ConfirmationSource::Lotw, CheckBox2->isChecked());
+    options.setCounts(ConfirmationSource::Eqsl, CheckBox3->isChecked());
+    options.callLookup = CheckBox4->isChecked();
+    return options;
 }
 
 void TForm7::ShowModal() {
@@ -123,37 +164,67 @@ void TForm7::Button1Click() {
     Edit1->setText(m_chosenFileName);
 }
 
-void TForm7::Button2Click() {
-    AdifImportResult result;
+bool TForm7::runImport(const AdifImportOptions& options, AdifImportResult& result) {
+    const bool anySource = std::any_of(options.confirmedBy.begin(), options.confirmedBy.end(),
+                                       [](bool on) { return on; });
+    if (!anySource) {
+        m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"),
+                              QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
+        return false;
+    }
+    // The choice is kept even when the import then fails: it is what the user asked for.
+    (void)writeImportChoice(m_state.paths, options);
     AppState::UndoPoint before = m_state.currentPoint();
     // Whatever the import changed, even when it then failed, can be taken back.
     const auto keepUndoPoint = [&] {
-        if (result.modified())
+        if (result.modified() && !options.dryRun)
             m_state.undoPoint = std::move(before);
     };
     try {
         ImportAdifFile(
             m_state.table, Edit1->text(), m_state.paths, result,
-            [this](qint64 bytesRead, qint64 totalBytes) { showProgress(bytesRead, totalBytes); });
+            [this](qint64 bytesRead, qint64 totalBytes) { showProgress(bytesRead, totalBytes); },
+            options);
     } catch (const QuorvelError& error) {
         resetProgress();
         keepUndoPoint();
         // What was filled before the failure stays filled: the log must show it.
-        if (result.modified()) {
+        if (result.modified() && !options.dryRun) {
             m_state.markModified();
             emit logChanged();
         }
         m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"), error.userText());
-        return;
+        return false;
     }
     resetProgress();
     keepUndoPoint();
+    return true;
+}
+
+void TForm7::Button2Click() {
+    const AdifImportOptions options = chosenOptions();
+    AdifImportResult result;
+    if (!runImport(options, result))
+        return;
     if (result.modified())
         m_state.markModified();
     emit logChanged();
-    m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
-                          closingText(result.errorEntries > 0, m_state.paths.errorListPath()));
+    m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
+                         closingText(result.errorEntries > 0, m_state.paths.errorListPath()),
+                         importSummaryText(result, options, errorListName()));
     close();
+}
+
+// The same figures as the import would give, with nothing written: the window stays open.
+void TForm7::Button5Click() {
+    AdifImportOptions options = chosenOptions();
+    options.dryRun = true;
+    AdifImportResult result;
+    if (!runImport(options, result))
+        return;
+    m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Podgląd importu"),
+                         QStringLiteral("Podgląd: nic nie zostało zapisane."),
+                         importSummaryText(result, options, errorListName()));
 }
 
 void TForm7::Button3Click() {

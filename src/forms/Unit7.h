@@ -1,10 +1,13 @@
 #pragma once
 
+#include "adif/AdifImport.h"
 #include "forms/AppState.h"
 #include "forms/UserDialogs.h"
 
 #include <QDialog>
 
+class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -25,6 +28,7 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    void Button5Click();
 
     QLabel* Label1 = nullptr;       // "Nazwa pliku"
     QLineEdit* Edit1 = nullptr;     // the ADIF file's name
@@ -34,6 +38,16 @@ public:
     QPushButton* Button4 = nullptr; // "Info"
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* Label2 = nullptr;
+    // Which confirmations count, and whether entity and zone may come from the call sign:
+    // remembered from one import to the next, also across runs.
+    QGroupBox* GroupBox1 = nullptr; // "Potwierdzenia"
+    QCheckBox* CheckBox1 = nullptr; // paper card, QSL_RCVD
+    QCheckBox* CheckBox2 = nullptr; // LoTW, LOTW_QSL_RCVD
+    QCheckBox* CheckBox3 = nullptr; // eQSL, EQSL_QSL_RCVD
+    QCheckBox* CheckBox4 = nullptr; // call-sign lookup in cty.csv
+    QPushButton* Button5 = nullptr; // "Podgląd": the summary without writing anything
+
+    AdifImportOptions chosenOptions() const;
 
 signals:
     // An import ran: the table may have changed.
@@ -43,6 +57,12 @@ private:
     void FormCreate();
     void showProgress(qint64 bytesRead, qint64 totalBytes);
     void resetProgress();
+    void showChoice(const AdifImportOptions& options);
+    // How the summary names the error list: its full path, as the closing message does.
+    QString errorListName() const;
+    // Runs the import (or its preview) with the chosen options; false when it failed, after
+    // the error has been shown.
+    bool runImport(const AdifImportOptions& options, AdifImportResult& result);
 
     AppState& m_state;
     UserDialogs& m_dialogs;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -18,6 +19,9 @@ public:
 
     // A modal message box with an OK button.
     virtual void showMessage(Icon icon, const QString& caption, const QString& text) = 0;
+    // A message box with more lines shown below its text (an import's figures).
+    virtual void showReport(Icon icon, const QString& caption, const QString& text,
+                            const QString& details) = 0;
     // A question with the warning icon: Yes/No, or Yes/No/Cancel when `withCancel`.
     virtual Answer ask(const QString& caption, const QString& text, bool withCancel,
                        Answer defaultAnswer) = 0;
@@ -35,4 +39,7 @@ public:
     // The print dialog (false when cancelled) and the printer set-up dialog.
     virtual bool choosePrinter(QPrinter& printer) = 0;
     virtual bool setUpPrinter(QPrinter& printer) = 0;
+    // The print preview over `printer`: `paint` draws the printout on the printer it is
+    // handed, each time the preview needs the pages (and once more when printed from it).
+    virtual void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };

@@ -80,12 +80,16 @@ void TForm10::createMenus() {
         normal->addAction(QStringLiteral("Lista podmiotów &zweryfikowanych"));
     Listapodmiotwdoweryfikacji1 =
         normal->addAction(QStringLiteral("Lista podmiotów do &weryfikacji"));
+    addPreviewMenu(normal, {PrintCommand::CompleteNormal, PrintCommand::VerifiedNormal,
+                            PrintCommand::ToVerifyNormal});
     QMenu* simple = printing->addMenu(QStringLiteral("&Uproszczone.."));
     Kompletnalista2 = simple->addAction(QStringLiteral("&Kompletna lista"));
     Listapodmiotwzweryfikowanych2 =
         simple->addAction(QStringLiteral("Lista podmiotów &zweryfikowanych"));
     Listapodmiotwdoweryfikacji2 =
         simple->addAction(QStringLiteral("Lista podmiotów do &weryfikacji"));
+    addPreviewMenu(simple, {PrintCommand::CompleteSimple, PrintCommand::VerifiedSimple,
+                            PrintCommand::ToVerifySimple});
     Konfiguracjadrukarki1 = printing->addAction(QStringLiteral("Konfiguracja d&rukarki"));
     // Ctrl+P prints what the printer button prints.
     Kompletnalista1->setShortcut(QKeySequence::Print);
@@ -239,9 +243,29 @@ bool TForm10::buildList() {
     return true;
 }
 
+void TForm10::addPreviewMenu(QMenu* menu, std::initializer_list<PrintCommand> commands) {
+    menu->addSeparator();
+    QMenu* preview = menu->addMenu(QStringLiteral("&Podgląd wydruku"));
+    for (const PrintCommand command : commands) {
+        // The preview's entries carry the texts of the print commands they show.
+        QAction* action = preview->addAction(printAction(command)->text());
+        connect(action, &QAction::triggered, this,
+                [this, command] { emit previewRequested(command); });
+        action->setEnabled(false);
+        m_previewActions[command] = action;
+    }
+}
+
+QAction* TForm10::previewAction(PrintCommand command) const {
+    return m_previewActions.at(command);
+}
+
 void TForm10::connectNotify(const QMetaMethod& signal) {
     if (signal == QMetaMethod::fromSignal(&TForm10::printRequested))
         enablePrintCommands();
+    if (signal == QMetaMethod::fromSignal(&TForm10::previewRequested))
+        for (const auto& entry : m_previewActions)
+            entry.second->setEnabled(true);
     QDialog::connectNotify(signal);
 }
 

@@ -7,6 +7,8 @@
 #include "forms/UserDialogs.h"
 
 #include <QDialog>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,7 @@ class BandListStatusBar;
 class QAction;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QMenuBar;
 class QPrinter;
 class QToolButton;
@@ -45,6 +48,8 @@ public:
     bool buildList();
 
     QAction* printAction(PrintCommand command) const;
+    // The same printout in the print preview: "Podgląd wydruku" beside each print command.
+    QAction* previewAction(PrintCommand command) const;
     // The printer the print and set-up dialogs work on.
     QPrinter& printer();
     // While a printout runs the list is hidden and "Proszę czekać ..." shows in its place.
@@ -98,6 +103,8 @@ signals:
     // until something is connected to printRequested.
     void logChanged();
     void printRequested(TForm10::PrintCommand command);
+    // Disabled, as the print commands, until something is connected.
+    void previewRequested(TForm10::PrintCommand command);
     // SpeedButton2, a double-click on a line or Enter: the entry dialog opens on the
     // selected line.
     void editRequested();
@@ -133,6 +140,7 @@ private:
     void showTypedPrefix();
     void runPrintCommand(PrintCommand command);
     void enablePrintCommands();
+    void addPreviewMenu(QMenu* menu, std::initializer_list<PrintCommand> commands);
 
     AppState& m_state;
     UserDialogs& m_dialogs;
@@ -147,4 +155,5 @@ private:
     QFont m_lastDialogFont;     // size and style last chosen in the font dialog
 
     std::unique_ptr<QPrinter> m_printer;
+    std::map<PrintCommand, QAction*> m_previewActions;
 };

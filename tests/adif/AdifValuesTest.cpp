@@ -42,10 +42,11 @@ TEST(ParseAdifInteger, TakesSignAndDigitsOnly) {
         EXPECT_FALSE(parseAdifInteger(bad).has_value()) << bad;
 }
 
-TEST(IsConfirmedQsl, OnlyYes) {
-    EXPECT_TRUE(isConfirmedQsl("Y"));
-    EXPECT_TRUE(isConfirmedQsl("y"));
-    for (const char* other : {"N", "R", "I", "V", "", "YES", "Y Y"})
+// V is the ADIF standard's import-only alias of Y.
+TEST(IsConfirmedQsl, YesOrItsAliasV) {
+    for (const char* yes : {"Y", "y", "V", "v"})
+        EXPECT_TRUE(isConfirmedQsl(yes)) << yes;
+    for (const char* other : {"N", "R", "I", "", "YES", "Y Y", "VV"})
         EXPECT_FALSE(isConfirmedQsl(other)) << other;
 }
 

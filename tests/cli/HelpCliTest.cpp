@@ -25,7 +25,9 @@ struct CommandCase {
 const CommandCase kCommands[] = {
     {"new", {"LOG"}, {"--force"}},
     {"score", {"LOG"}, {"--filter"}},
-    {"import", {"LOG", "ADIF"}, {"--force"}},
+    {"import",
+     {"LOG", "ADIF"},
+     {"--confirmed-by", "--call-lookup", "--cty", "--dry-run", "--force"}},
     {"report", {"LOG", "OUT"}, {"--call", "--date"}},
     {"verify", {"LOG"}, {"--date", "--force"}},
     {"print",

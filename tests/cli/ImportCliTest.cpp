@@ -62,6 +62,60 @@ TEST_F(ImportCli, PrintsReadableSummary) {
         << result.out.toStdString();
 }
 
+// A LoTW contact without DXCC and CQZ (Poland by its call sign, zone 15) beside the file above.
+const QByteArray kLotw = "<CALL:5>SQ9ZZ <BAND:3>20m <QSL_RCVD:1>N <LOTW_QSL_RCVD:1>Y <EOR>\r\n";
+
+TEST_F(ImportCli, DryRunWritesNothingAndTellsWhatTheOptionsWouldAdd) {
+    ASSERT_TRUE(writeFile(path("log.adi"), kAdif + kLotw));
+    const QByteArray before = readFile(path("log.csv"));
+    const CliResult preview =
+        runCli(withHome({"import", path("log.csv"), path("log.adi"), "--dry-run", "--json", "--cty",
+                         QUORVEL_TEST_FIXTURES "/cty/cty-excerpt.csv"}));
+    ASSERT_EQ(preview.exitCode, 0) << preview.err.toStdString();
+    EXPECT_EQ(readFile(path("log.csv")), before);
+    EXPECT_FALSE(QFile::exists(path("bledy.txt")));
+    const QJsonObject summary = QJsonDocument::fromJson(preview.out.toUtf8()).object();
+    EXPECT_EQ(summary.value("records").toInt(), 4);
+    EXPECT_EQ(summary.value("confirmed").toObject().value("lotw").toInt(), 1);
+    EXPECT_EQ(summary.value("not_confirmed").toInt(), 2);
+    EXPECT_EQ(summary.value("points_added").toInt(), 1 + 15 + 15);
+    EXPECT_TRUE(summary.value("dry_run").toBool());
+    // LoTW alone places nothing (no DXCC, no CQZ); the lookup alone confirms nothing more.
+    const QJsonObject whatIf = summary.value("what_if").toObject();
+    EXPECT_EQ(whatIf.value("lotw").toObject().value("cells").toInt(), 0);
+    EXPECT_EQ(whatIf.value("call_lookup").toObject().value("cells").toInt(), 0);
+
+    const CliResult both = runCli(withHome(
+        {"import", path("log.csv"), path("log.adi"), "--confirmed-by", "qsl,lotw", "--call-lookup",
+         "--cty", QUORVEL_TEST_FIXTURES "/cty/cty-excerpt.csv", "--json"}));
+    ASSERT_EQ(both.exitCode, 0) << both.err.toStdString();
+    const QJsonObject done = QJsonDocument::fromJson(both.out.toUtf8()).object();
+    EXPECT_EQ(done.value("from_call_lookup").toInt(), 2);
+    EXPECT_EQ(done.value("filled_entities").toInt(), 2);
+    EXPECT_EQ(done.value("filled_zones").toInt(), 3);
+    EXPECT_FALSE(done.value("dry_run").toBool());
+    EXPECT_EQ(logLines().at(233).split(';').at(5), "SQ9ZZ"); // Poland, 20 m
+    EXPECT_EQ(logLines().at(415).split(';').at(5), "SQ9ZZ"); // zone 15, 20 m
+}
+
+TEST_F(ImportCli, SaysWhenTheFileHasNoEntityOrZoneFields) {
+    ASSERT_TRUE(writeFile(path("log.adi"), "<EOH><CALL:4>W1AW <BAND:3>20m <QSL_RCVD:1>Y <EOR>"));
+    const CliResult result = runCli(withHome({"import", path("log.csv"), path("log.adi")}));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("Plik nie ma pól DXCC i CQZ")))
+        << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("--call-lookup")));
+}
+
+TEST_F(ImportCli, UnknownConfirmationSourceIsAWrongCommandLine) {
+    const QByteArray before = readFile(path("log.csv"));
+    const CliResult result =
+        runCli(withHome({"import", path("log.csv"), path("log.adi"), "--confirmed-by", "qsl,fax"}));
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("--confirmed-by"))) << result.err.toStdString();
+    EXPECT_EQ(readFile(path("log.csv")), before);
+}
+
 struct FailureCase {
     const char* name;
     QByteArray adif; // written as log.adi unless empty

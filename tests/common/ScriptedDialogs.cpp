@@ -12,6 +12,12 @@ void ScriptedDialogs::showMessage(Icon icon, const QString& caption, const QStri
     m_shown.push_back({QStringLiteral("message"), caption, text, icon, {}, {}});
 }
 
+void ScriptedDialogs::showReport(Icon icon, const QString& caption, const QString& text,
+                                 const QString& details) {
+    showMessage(icon, caption, text);
+    m_reportDetails = details;
+}
+
 UserDialogs::Answer ScriptedDialogs::ask(const QString& caption, const QString& text,
                                          bool withCancel, Answer) {
     m_shown.push_back({QStringLiteral("ask"), caption, text, Icon::Warning, {}, {}});
@@ -60,4 +66,9 @@ bool ScriptedDialogs::choosePrinter(QPrinter&) {
 bool ScriptedDialogs::setUpPrinter(QPrinter&) {
     m_shown.push_back({QStringLiteral("setup"), {}, {}, Icon::Information, {}, {}});
     return nextAnswer().toBool();
+}
+
+void ScriptedDialogs::previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    m_shown.push_back({QStringLiteral("preview"), {}, {}, Icon::Information, {}, {}});
+    paint(printer);
 }

@@ -11,7 +11,8 @@
 class ScriptedDialogs : public UserDialogs {
 public:
     struct Shown {
-        QString kind; // "message", "ask", "input", "open", "save", "font", "print", "setup"
+        QString kind; // "message", "ask", "input", "open", "save", "font", "print", "setup",
+                      // "preview" (the pages are painted on the printer once, as shown)
         QString caption;
         QString text; // message or prompt text, or the proposed file name
         Icon icon = Icon::Information;
@@ -32,6 +33,10 @@ public:
     void clearShown() { m_shown.clear(); }
 
     void showMessage(Icon icon, const QString& caption, const QString& text) override;
+    // Shown as a message; the lines below its text are kept apart.
+    void showReport(Icon icon, const QString& caption, const QString& text,
+                    const QString& details) override;
+    const QString& lastReportDetails() const { return m_reportDetails; }
     Answer ask(const QString& caption, const QString& text, bool withCancel,
                Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString& caption, const QString& prompt,
@@ -43,10 +48,12 @@ public:
     std::optional<QFont> chooseFixedFont(const QFont& current) override;
     bool choosePrinter(QPrinter& printer) override;
     bool setUpPrinter(QPrinter& printer) override;
+    void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     QVariant nextAnswer();
 
     std::deque<QVariant> m_answers;
     std::vector<Shown> m_shown;
+    QString m_reportDetails;
 };

@@ -4,6 +4,7 @@
 #include "core/LogFile.h"
 #include "forms/Unit7.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -52,6 +53,9 @@ private slots:
     void fileNameStaysForTheNextImport();
     void infoShowsTheHelpText();
     void shownModallyAndClosedByReturn();
+    void chosenSourcesCountAndComeBackInTheNextRun();
+    void previewShowsWhatTheImportThenDoes();
+    void noSourceChosenIsRefused();
 
 private:
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -67,6 +71,7 @@ private:
 void ImportWindowTest::init() {
     QFile::remove(path("bledy.txt"));
     QFile::remove(path("quorvel.csv"));
+    QFile::remove(path("quorvel-import.ini"));
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), path("quorvel.csv")));
     m_state = std::make_unique<AppState>();
     m_state->paths = ProgramPaths::portable(m_dir.path());
@@ -109,8 +114,8 @@ void ImportWindowTest::chooseKeepsTheFileLastChosen() {
     QVERIFY(m_form7->Edit1->text().isEmpty());
     const auto& open = m_dialogs->last();
     QCOMPARE(open.kind, QStringLiteral("open"));
-    QCOMPARE(open.filters,
-             (QStringList{"Pliki ADIF (*.ADI *.adi)", QStringLiteral("Wszystkie pliki (*)")}));
+    QCOMPARE(open.filters, (QStringList{"Pliki ADIF (*.ADI *.adi *.ADIF *.adif)",
+                                        QStringLiteral("Wszystkie pliki (*)")}));
     QCOMPARE(open.selectedFilter, open.filters.at(0));
 
     m_dialogs->answerText(path("first.adi"));
@@ -250,6 +255,76 @@ void ImportWindowTest::shownModallyAndClosedByReturn() {
     m_form7->ShowModal();
     QVERIFY(modalWhileShown);
     QVERIFY(m_form7->isHidden());
+}
+
+namespace {
+
+// Confirmed by LoTW only: Poland (row 233) in zone 15 on 20 m.
+const QByteArray kLotwRecord =
+    "<CALL:5>SP3AA <BAND:3>20m <DXCC:3>269 <CQZ:2>15 <QSL_RCVD:1>N <LOTW_QSL_RCVD:1>Y <EOR>\r\n";
+constexpr int kPoland = 233;
+constexpr int kZone15 = LogTable::kEntitySlotCount + 15;
+
+} // namespace
+
+void ImportWindowTest::chosenSourcesCountAndComeBackInTheNextRun() {
+    QVERIFY(m_form7->CheckBox1->isChecked());
+    QVERIFY(!m_form7->CheckBox2->isChecked());
+    QVERIFY(!m_form7->CheckBox3->isChecked());
+    QVERIFY(!m_form7->CheckBox4->isChecked());
+    m_form7->CheckBox2->setChecked(true);
+    m_form7->CheckBox4->setChecked(true);
+    importFile("<EOH>\r\n" + kGoodRecord + kLotwRecord);
+
+    QCOMPARE(m_dialogs->shown().size(), size_t(1));
+    QCOMPARE(m_dialogs->last().text, kImported);
+    QVERIFY2(
+        m_dialogs->lastReportDetails().contains(QStringLiteral("Wypełnione podmioty: 2 (w tym ze "
+                                                               "znaku: 0)")),
+        qPrintable(m_dialogs->lastReportDetails()));
+    QCOMPARE(m_state->table.row(kPoland).call(3), std::string("SP3AA"));
+    QCOMPARE(m_state->table.row(kZone15).call(3), std::string("SP3AA"));
+
+    // The next run's window starts with the same choice.
+    TForm7 next(*m_state, *m_dialogs);
+    QVERIFY(next.CheckBox1->isChecked());
+    QVERIFY(next.CheckBox2->isChecked());
+    QVERIFY(!next.CheckBox3->isChecked());
+    QVERIFY(next.CheckBox4->isChecked());
+}
+
+void ImportWindowTest::previewShowsWhatTheImportThenDoes() {
+    QVERIFY(writeFile(path("log.adi"), "<EOH>\r\n" + kGoodRecord + kUnknownEntity + kLotwRecord));
+    m_form7->Edit1->setText(path("log.adi"));
+    const LogTable before = m_state->table;
+    QTest::mouseClick(m_form7->Button5, Qt::LeftButton);
+
+    QCOMPARE(m_dialogs->last().caption, QStringLiteral("Podgląd importu"));
+    const QString preview = m_dialogs->lastReportDetails();
+    QVERIFY2(preview.contains(QStringLiteral("Z potwierdzeniami LoTW byłoby więcej: komórki +2, "
+                                             "punkty +16")),
+             qPrintable(preview));
+    QVERIFY(m_state->table == before);
+    QVERIFY(!m_state->isModified());
+    QVERIFY(!QFile::exists(path("bledy.txt")));
+    QVERIFY(m_form7->isVisible());
+    QCOMPARE(m_recomputed, 0);
+
+    QTest::mouseClick(m_form7->Button2, Qt::LeftButton);
+    QCOMPARE(m_dialogs->last().text,
+             kImportedWithErrors + QDir::toNativeSeparators(m_state->paths.errorListPath()) + u'.');
+    QCOMPARE(m_dialogs->lastReportDetails(), preview);
+    QCOMPARE(m_state->table.row(kGermany).call(3), std::string("DL1AA"));
+}
+
+void ImportWindowTest::noSourceChosenIsRefused() {
+    m_form7->CheckBox1->setChecked(false);
+    importFile("<EOH>\r\n" + kGoodRecord);
+    QCOMPARE(m_dialogs->last().caption, QStringLiteral("Błąd"));
+    QCOMPARE(m_dialogs->last().text,
+             QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
+    QVERIFY(m_form7->isVisible());
+    QVERIFY(m_state->table.row(kGermany).call(3).empty());
 }
 
 QTEST_MAIN(ImportWindowTest)

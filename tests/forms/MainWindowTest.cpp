@@ -6,11 +6,13 @@
 #include "core/ScoreTexts.h"
 #include "core/Settings.h"
 #include "forms/HelpViewer.h"
+#include "forms/RecentLogs.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -86,6 +88,7 @@ private slots:
     void openOfAnUnreadableFileForgetsTheName();
     void openOfTheTemplateLoadsItAsNew();
     void openOfALogNamedOnTheCommandLine();
+    void recentLogsInTheFileMenu();
 
     void exitWithUnsavedChanges_data();
     void exitWithUnsavedChanges();
@@ -695,6 +698,53 @@ void MainWindowTest::printAndQuitKeys() {
     m_dialogs.answer(UserDialogs::Answer::No);
     QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(m_endRequests, 1);
+}
+
+// The last logs opened or saved, newest first, in a store of their own beside the settings
+// file; choosing one opens it as "Otwórz" does.
+void MainWindowTest::recentLogsInTheFileMenu() {
+    const auto recentTexts = [this] {
+        QStringList texts;
+        for (const QAction* action : m_form->MenuRecent->actions())
+            texts << action->text();
+        return texts;
+    };
+    TForm1& form = startForm();
+    QVERIFY(!form.MenuRecent->isEnabled());
+
+    const QString first = homeFile("first & one.csv");
+    SaveLog(smallLog(), first);
+    const QString second = homeFile("second.csv");
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), second));
+    m_dialogs.answerText(first);
+    form.MenuOpen->trigger();
+    const LogTable firstTable = m_state.table;
+    m_dialogs.answerText(second);
+    form.MenuOpen->trigger();
+    QVERIFY(!(m_state.table == firstTable));
+
+    QVERIFY(form.MenuRecent->isEnabled());
+    QCOMPARE(recentTexts(), (QStringList{"&1 second.csv", "&2 first && one.csv"}));
+    QVERIFY(QFile::exists(
+        QFileInfo(settingsFile()).dir().filePath(QString::fromLatin1(RecentLogs::kStoreFileName))));
+    QVERIFY(!QFile::exists(settingsFile()));
+
+    m_dialogs.clearShown();
+    form.MenuRecent->actions().at(1)->trigger();
+    QCOMPARE(shownKinds(m_dialogs), QStringList{});
+    QCOMPARE(m_state.currentFileName, first);
+    QVERIFY(m_state.table == firstTable);
+    QCOMPARE(form.windowTitle(), QStringLiteral("first & one.csv – Quorvel"));
+    QCOMPARE(recentTexts(), (QStringList{"&1 first && one.csv", "&2 second.csv"}));
+
+    // Kept for the next run; a log that went away is reported and leaves the list.
+    startForm();
+    QCOMPARE(recentTexts(), (QStringList{"&1 first && one.csv", "&2 second.csv"}));
+    QVERIFY(QFile::remove(second));
+    m_form->MenuRecent->actions().at(1)->trigger();
+    QCOMPARE(shownKinds(m_dialogs), QStringList{"message"});
+    QVERIFY(m_state.currentFileName.isEmpty());
+    QCOMPARE(recentTexts(), QStringList{"&1 first && one.csv"});
 }
 
 void MainWindowTest::titleNamesTheLogAndItsChanges() {

@@ -58,6 +58,9 @@ private slots:
     void bandListPrintouts_data();
     void bandListPrintouts();
     void bandListPrintDialogCancelled();
+    void scoreSheetPreview();
+    void bandListPreviews_data() { bandListPrintouts_data(); }
+    void bandListPreviews();
     void printerSetUp();
 
 private:
@@ -69,6 +72,13 @@ private:
         printer.setPageOrientation(orientation);
     }
     void openBandList(Band band, int column);
+    struct PrintRow {
+        int command;
+        bool warned;
+        int pages;
+    };
+    // The list and the printer of a bandListPrintouts_data row, ready for its command.
+    PrintRow openBandListForRow();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppState> m_state;
@@ -91,6 +101,10 @@ void PrintCommandsTest::init() {
     connect(m_form10.get(), &TForm10::printRequested, this, [this](TForm10::PrintCommand command) {
         printBandList(*m_form10, *m_state, *m_dialogs, command);
     });
+    connect(m_form10.get(), &TForm10::previewRequested, this,
+            [this](TForm10::PrintCommand command) {
+                previewBandList(*m_form10, *m_state, *m_dialogs, command);
+            });
 }
 
 void PrintCommandsTest::cleanup() {
@@ -160,6 +174,17 @@ void PrintCommandsTest::openBandList(Band band, int column) {
     QVERIFY(QTest::qWaitForWindowExposed(m_form10.get()));
 }
 
+PrintCommandsTest::PrintRow PrintCommandsTest::openBandListForRow() {
+    QFETCH(int, column);
+    QFETCH(int, command);
+    QFETCH(bool, landscape);
+    QFETCH(bool, warned);
+    QFETCH(int, pages);
+    openBandList(3, column);
+    printToFile(m_form10->printer(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return {command, warned, pages};
+}
+
 void PrintCommandsTest::bandListPrintouts_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("command");
@@ -183,14 +208,7 @@ void PrintCommandsTest::bandListPrintouts_data() {
 }
 
 void PrintCommandsTest::bandListPrintouts() {
-    QFETCH(int, column);
-    QFETCH(int, command);
-    QFETCH(bool, landscape);
-    QFETCH(bool, warned);
-    QFETCH(int, pages);
-
-    openBandList(3, column);
-    printToFile(m_form10->printer(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const auto [command, warned, pages] = openBandListForRow();
     m_form10->selectIndex(7);
     const HideCounter listHidden(m_form10->ListBox1);
     m_dialogs->answerAccept();
@@ -222,6 +240,49 @@ void PrintCommandsTest::bandListPrintDialogCancelled() {
     m_form10->SpeedButton1->click();
     QCOMPARE(m_dialogs->shown().size(), size_t(1));
     QVERIFY(!QFile::exists(pdfPath()));
+}
+
+void PrintCommandsTest::scoreSheetPreview() {
+    // The scripted preview paints on the window's printer, here a PDF file: the pages the
+    // preview shows are the pages that would be printed, and nothing is sent to a printer.
+    printToFile(m_form1->printer(), QPageLayout::Portrait);
+    m_dialogs->answerText(QStringLiteral("sp5xyz"));
+    QVERIFY(m_form1->MenuPrintPreview->isEnabled());
+    m_form1->MenuPrintPreview->trigger();
+    QCOMPARE(m_dialogs->shown().size(), size_t(2));
+    QCOMPARE(m_dialogs->shown()[0].kind, QStringLiteral("input"));
+    QCOMPARE(m_dialogs->last().kind, QStringLiteral("preview"));
+    QCOMPARE(pdfPages(pdfPath()), 1);
+    QCOMPARE(m_state->stationCall, std::string("SP5XYZ"));
+
+    // A landscape page is refused before the preview opens.
+    QVERIFY(QFile::remove(pdfPath()));
+    m_dialogs->clearShown();
+    printToFile(m_form1->printer(), QPageLayout::Landscape);
+    m_form1->PrintPreviewClick();
+    QCOMPARE(m_dialogs->shown().size(), size_t(1));
+    QCOMPARE(m_dialogs->last().text, kLandscape);
+    QVERIFY(!QFile::exists(pdfPath()));
+}
+
+void PrintCommandsTest::bandListPreviews() {
+    const auto [command, warned, pages] = openBandListForRow();
+    QAction* preview = m_form10->previewAction(TForm10::PrintCommand(command));
+    QVERIFY(preview->isEnabled());
+    QCOMPARE(preview->text(), m_form10->printAction(TForm10::PrintCommand(command))->text());
+    preview->trigger();
+
+    // The same pages as the printout; the warning as printing gives it, no "sent" notice.
+    QCOMPARE(pdfPages(pdfPath()), pages);
+    QStringList kinds;
+    for (const ScriptedDialogs::Shown& shown : m_dialogs->shown())
+        kinds << shown.kind + QLatin1Char(':') + shown.text;
+    QStringList expected;
+    if (warned)
+        expected << QStringLiteral("message:") + kLandscape;
+    if (pages > 0)
+        expected << QStringLiteral("preview:");
+    QCOMPARE(kinds, expected);
 }
 
 void PrintCommandsTest::printerSetUp() {

@@ -1,0 +1,89 @@
+#include "adif/AdifImportSummary.h"
+
+#include <QStringList>
+
+namespace {
+
+QString sourceLabel(ConfirmationSource source) {
+    switch (source) {
+    case ConfirmationSource::Qsl:
+        return QStringLiteral("karta QSL");
+    case ConfirmationSource::Lotw:
+        return QStringLiteral("LoTW");
+    case ConfirmationSource::Eqsl:
+        return QStringLiteral("eQSL");
+    }
+    return {};
+}
+
+QString whatIfLabel(WhatIfOption option) {
+    switch (option) {
+    case WhatIfOption::Lotw:
+        return QStringLiteral("Z potwierdzeniami LoTW");
+    case WhatIfOption::Eqsl:
+        return QStringLiteral("Z potwierdzeniami eQSL");
+    case WhatIfOption::CallLookup:
+        return QStringLiteral("Z podmiotem i strefą ustalanymi ze znaku");
+    }
+    return {};
+}
+
+QString withLookup(long long filled, long long fromLookup, bool lookup) {
+    QString text = QString::number(filled);
+    if (lookup)
+        text += QStringLiteral(" (w tym ze znaku: %1)").arg(fromLookup);
+    return text;
+}
+
+} // namespace
+
+QString importSummaryText(const AdifImportResult& result, const AdifImportOptions& options,
+                          const QString& errorListName) {
+    QStringList confirmed;
+    QStringList counted;
+    for (const ConfirmationSource source : kAllConfirmationSources) {
+        confirmed << QStringLiteral("%1 %2")
+                         .arg(sourceLabel(source))
+                         .arg(result.confirmed[size_t(source)]);
+        if (options.counts(source))
+            counted << sourceLabel(source);
+    }
+    QStringList lines{
+        QStringLiteral("Rekordy: %1").arg(result.records),
+        QStringLiteral("Potwierdzone: %1 (liczone: %2)")
+            .arg(confirmed.join(QStringLiteral(", ")), counted.join(QStringLiteral(", "))),
+        QStringLiteral("Niepotwierdzone: %1").arg(result.notConfirmed),
+        QStringLiteral("Na innym paśmie lub bez pasma: %1").arg(result.otherBand),
+        QStringLiteral("Wypełnione podmioty: %1")
+            .arg(withLookup(result.filledEntities, result.entitiesFromLookup, options.callLookup)),
+        QStringLiteral("Wypełnione strefy: %1")
+            .arg(withLookup(result.filledZones, result.zonesFromLookup, options.callLookup)),
+        QStringLiteral("Już wypełnione: %1").arg(result.alreadyFilled),
+        QStringLiteral("Wpisy w pliku %1: %2").arg(errorListName).arg(result.errorEntries),
+        QStringLiteral("Dodane punkty: %1").arg(result.pointsAdded()),
+    };
+    for (const WhatIfOption option : kAllWhatIfOptions) {
+        const AdifWhatIf& whatIf = result.whatIf[size_t(option)];
+        if (whatIf.known && whatIf.cells > 0)
+            lines << QStringLiteral("%1 byłoby więcej: komórki +%2, punkty +%3")
+                         .arg(whatIfLabel(option))
+                         .arg(whatIf.cells)
+                         .arg(whatIf.points);
+    }
+    if (const QString missing = missingFieldsText(result); !missing.isEmpty())
+        lines << missing;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString missingFieldsText(const AdifImportResult& result) {
+    if (result.records == 0 || (result.anyDxccField && result.anyZoneField))
+        return {};
+    const QString fields = !result.anyDxccField && !result.anyZoneField
+                               ? QStringLiteral("DXCC i CQZ")
+                           : !result.anyDxccField ? QStringLiteral("DXCC")
+                                                  : QStringLiteral("CQZ");
+    return QStringLiteral("Plik nie ma pól %1: pobierz raport ze szczegółami QSL (w LoTW: "
+                          "„Include QSL details”) albo włącz „Podmiot i strefa ze znaku” "
+                          "(--call-lookup).")
+        .arg(fields);
+}

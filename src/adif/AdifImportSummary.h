@@ -1,0 +1,15 @@
+#pragma once
+
+#include "adif/AdifImport.h"
+
+#include <QString>
+
+// The lines that tell what an import did (or, in a preview, would do): records, confirmations
+// by source, what was passed over, the cells and points placed, and then what each option
+// that is off would add. `errorListName` is how the error list is named to the user.
+QString importSummaryText(const AdifImportResult& result, const AdifImportOptions& options,
+                          const QString& errorListName);
+
+// One line when no record of the file has a DXCC or a CQZ field at all, saying what to do;
+// empty otherwise.
+QString missingFieldsText(const AdifImportResult& result);

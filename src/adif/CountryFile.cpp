@@ -1,0 +1,112 @@
+#include "adif/CountryFile.h"
+
+#include "adif/AdifValues.h"
+#include "core/QuorvelError.h"
+#include "core/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+std::vector<std::string_view> splitOn(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::optional<int> number(std::string_view text) {
+    const std::optional<long long> value = parseAdifInteger(trimAdifValue(text));
+    if (!value || *value < 0 || *value > 9999)
+        return std::nullopt;
+    return int(*value);
+}
+
+} // namespace
+
+void CountryFile::addAlias(std::string_view alias, CallLocation entity) {
+    const bool exact = alias.starts_with('=');
+    if (exact)
+        alias.remove_prefix(1);
+    const size_t end = alias.find_first_of("([<{~");
+    const std::string_view name = alias.substr(0, end);
+    if (name.empty())
+        return;
+    if (end != std::string_view::npos) {
+        const size_t open = alias.find('(');
+        const size_t close = alias.find(')', open);
+        if (open != std::string_view::npos && close != std::string_view::npos)
+            if (const std::optional<int> zone = number(alias.substr(open + 1, close - open - 1)))
+                entity.cqZone = *zone;
+    }
+    Table& table = exact ? m_exact : m_prefixes;
+    // The first line naming a prefix or call is the one that counts, as in the file's order.
+    table.try_emplace(std::string(name), entity);
+    if (!exact)
+        m_longestPrefix = std::max(m_longestPrefix, name.size());
+}
+
+CountryFile CountryFile::parse(QIODevice& device, const QString& fileNameForErrors) {
+    CountryFile file;
+    std::string line;
+    while (readTextLine(device, line)) {
+        const std::vector<std::string_view> fields = splitOn(line, ',');
+        if (fields.size() < 10)
+            continue;
+        const std::optional<int> dxcc = number(fields[2]);
+        const std::optional<int> zone = number(fields[4]);
+        if (!dxcc || !zone)
+            continue;
+        std::string_view aliases = trimAdifValue(fields[9]);
+        if (aliases.ends_with(';'))
+            aliases.remove_suffix(1);
+        for (const std::string_view alias : splitOn(aliases, ' '))
+            file.addAlias(trimAdifValue(alias), {*dxcc, *zone});
+    }
+    if (file.entryCount() == 0)
+        throw QuorvelError::badFormat(fileNameForErrors,
+                                      QStringLiteral("Plik nie zawiera listy prefiksów."));
+    return file;
+}
+
+CountryFile CountryFile::load(const QString& fileName) {
+    QFile file(fileName);
+    openForReading(file);
+    return parse(file, fileName);
+}
+
+const CallLocation* CountryFile::exactCall(std::string_view call) const {
+    const auto found = m_exact.find(call);
+    return found == m_exact.end() ? nullptr : &found->second;
+}
+
+const CallLocation* CountryFile::longestPrefix(std::string_view call) const {
+    for (size_t length = std::min(call.size(), m_longestPrefix); length > 0; --length) {
+        const auto found = m_prefixes.find(call.substr(0, length));
+        if (found != m_prefixes.end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+QString findCountryFile(const QString& namedFile, const ProgramPaths& paths,
+                        const QString& systemFile) {
+    if (!namedFile.isEmpty())
+        return namedFile;
+    for (const QString& dir : {paths.dataDir, paths.userDataDir}) {
+        const QString copy = QDir(dir).filePath(QLatin1String(kCountryFileName));
+        if (QFileInfo(copy).isFile())
+            return copy;
+    }
+    return QFileInfo(systemFile).isFile() ? systemFile : QString();
+}

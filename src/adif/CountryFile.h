@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/ProgramPaths.h"
+
+#include <QIODevice>
+#include <QString>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// Where a call sign is: its DXCC entity number and CQ zone.
+struct CallLocation {
+    int dxcc = 0;
+    int cqZone = 0;
+    bool operator==(const CallLocation&) const = default;
+};
+
+// The country file cty.csv (from country-files.com, shipped by the Debian package
+// hamradio-files): one line per entity, "primary prefix,name,DXCC,continent,CQ zone,ITU zone,
+// latitude,longitude,time offset,aliases;" where the aliases are prefixes and "=CALL" exact
+// calls, each optionally followed by "(nn)" (another CQ zone), "[nn]" (another ITU zone) and
+// other overrides in <>, {} and ~~.
+class CountryFile {
+public:
+    static CountryFile parse(QIODevice& device, const QString& fileNameForErrors);
+    // A missing or unreadable file, or one without any entity, throws QuorvelError.
+    static CountryFile load(const QString& fileName);
+
+    const CallLocation* exactCall(std::string_view call) const;
+    // The entry of the longest prefix that `call` begins with, or null.
+    const CallLocation* longestPrefix(std::string_view call) const;
+    size_t entryCount() const { return m_exact.size() + m_prefixes.size(); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    using Table = std::unordered_map<std::string, CallLocation, Hash, std::equal_to<>>;
+
+    void addAlias(std::string_view alias, CallLocation entity);
+
+    Table m_exact;
+    Table m_prefixes;
+    size_t m_longestPrefix = 0;
+};
+
+inline constexpr const char* kCountryFileName = "cty.csv";
+inline constexpr const char* kSystemCountryFile = "/usr/share/hamradio-files/cty.csv";
+
+// The country file to use: the one the user named, else a copy in the program directory,
+// else the one of the hamradio-files package. Empty when there is none.
+QString findCountryFile(const QString& namedFile, const ProgramPaths& paths,
+                        const QString& systemFile = QLatin1String(kSystemCountryFile));
