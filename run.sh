@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvel (release) and starts the desktop program with the given arguments.
 # Without a display it prints the score of the sample log with quorvel-cli instead.
 set -euo pipefail

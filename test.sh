@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quorvel and runs every test through CTest.
 #   ./test.sh             the plain suite
 #   ./test.sh --sanitize  the same suite built with AddressSanitizer and UBSan

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the ADIF import against a plain memchr pass over the same file, in the same run, and
 // measures the import's peak memory. See README.md for the figures and how to run it.
 //

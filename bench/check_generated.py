@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Differential check of the import on generated files.
 
 Reads an ADIF file with an independent, plain reading of the import rules, starting from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any ADIF bytes import without crashing, fill only empty call cells and never touch a
 // verification cell. The first byte picks the reader's block size, so that tags and values
 // split across blocks are exercised too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A damaged template still gives an entity key for every number, or the program's error.
 #include "FuzzInput.h"
 #include "adif/EntityKeys.h"

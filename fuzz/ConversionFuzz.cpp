@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A previous-version log of any shape converts or is refused; the template is fixed.
 #include "FuzzInput.h"
 #include "core/PreviousVersionConversion.h"

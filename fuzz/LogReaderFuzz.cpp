@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a log must give 440 rows whose labels are 32 characters, and writing
 // them out and reading them back must be stable.
 #include "FuzzInput.h"

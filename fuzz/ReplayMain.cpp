@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over every file of its corpus, so that each test run replays the seeds
 // and the inputs that once broke a reader.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the program makes of outside input loads back the same after a save: a table
 // filled from any ADIF bytes and marked verified with any text is written and read again,
 // and every cell must come back exactly (the reader cuts what is too long, so a cell the

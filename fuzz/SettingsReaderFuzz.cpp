@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any settings file either reads or is refused with the program's error, never worse.
 #include "FuzzInput.h"
 #include "core/QuorvelError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A damaged template must load as a new log without crashing.
 #include "FuzzInput.h"
 #include "core/LogFile.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The distribution's build flags (dpkg-buildflags with every hardening feature: stack
 # protector, fortify, relro and bind-now, PIE) for the optimised builds the package is made
 # from. Off for sanitizer and fuzzing builds, whose instrumentation they would disturb, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, testing and running Quorvel need, when any is
 # missing. Sourced by run.sh and test.sh.
 QUORVEL_PACKAGES=(

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Build the sample log data/sample.csv and the sample ADIF file
 data/sample.adi from the log template data/quorvel.csv.
 

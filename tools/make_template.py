@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Build the log template data/quorvel.csv from a DXCC country list.
 
 Usage: make_template.py CTYFILES_DIR [OUTPUT]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where a search leaves the band list's selection: the line `lookAhead` is selected first

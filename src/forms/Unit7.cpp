@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Unit7.h"
 
 #include "adif/AdifImport.h"

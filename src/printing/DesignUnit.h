@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every printout is laid out on a grid 2398 positions wide across the printable width.

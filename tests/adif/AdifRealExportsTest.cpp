@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "adif/AdifImport.h"
 #include "adif/AdifImportSummary.h"
 #include "common/CaseName.h"

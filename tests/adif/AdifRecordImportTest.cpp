@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "adif/AdifRecordImport.h"
 #include "adif/AdifReader.h"
 #include "common/CaseName.h"

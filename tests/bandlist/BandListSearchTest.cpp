@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bandlist/NameSearch.h"
 #include "bandlist/PrefixSearch.h"
 #include "common/CaseName.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing lost from the command line: two writers on one log each take effect or are
 // refused; every write that would destroy something is refused before anything is written.
 #include "CliRunner.h"

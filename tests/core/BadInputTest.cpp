@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged and foreign files fed to every reader of the core: each must give a clear error
 // or the documented placement, never a crash, and never hold the junk in memory.
 #include "common/TestFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One owner per log: a second holder is refused and told who holds the log; a lock left by a
 // program that died is taken over; a link and its target are one log.
 #include "core/LogLock.h"

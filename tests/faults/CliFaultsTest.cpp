@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command of quorvel-cli that writes, made to fail at the disk: one line on stderr,
 // exit status 1, and every file as it was before.
 #include "common/TestFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Preloaded into the fault-injection tests: makes the file layer fail on demand, the way a
  * full disk, a failing disk or a directory without rights would, whatever user runs the
  * tests (CI runs as root, where permission bits alone do not stop a write).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs with FailingWrites preloaded: every write of the program's files is made to fail in
 // turn, and what was on disk before must survive untouched.
 #include "common/TestFiles.h"

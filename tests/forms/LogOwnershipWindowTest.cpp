@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and a log it shares with other programs: the lock message with its
 // read-only offer, the changed-on-disk question, consent before writing over a file that
 // was not a log, the template never written, and the undo of the last bulk change.

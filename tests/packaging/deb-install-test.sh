@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from a build tree (or takes the one named by $QUORVEL_DEB), unpacks it
 # into a scratch root with dpkg-deb -x and runs the installed tools from there with HOME and
 # the XDG directories in a scratch home, as an unprivileged user when run as root. Checks

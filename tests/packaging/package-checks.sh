@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checks a packager runs, one per call, each skipped (exit 77, with the reason) when its
 # tool is not installed:
 #
