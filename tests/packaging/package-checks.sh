@@ -3,8 +3,11 @@
 # The checks a packager runs, one per call, each skipped (exit 77, with the reason) when its
 # tool is not installed:
 #
-#   package-checks.sh lintian   CPACK BUILD_DIR  lintian on the .deb: no error, no warning;
-#                                                the programs hardened (PIE, relro, now, SSP)
+#   package-checks.sh lintian   CPACK BUILD_DIR FLAGS
+#                                                lintian on the .deb: no error, no warning;
+#                                                with FLAGS "hardened" (a build made with the
+#                                                distribution's flags) the programs hardened
+#                                                (PIE, relro, now, SSP)
 #   package-checks.sh appstream BUILD_DIR        appstreamcli validate on the metainfo
 #   package-checks.sh desktop   SOURCE_DIR       desktop-file-validate on the desktop entry
 #   package-checks.sh manpages  BUILD_DIR        both pages open with man -l, without
@@ -31,7 +34,7 @@ shift
 case $check in
 lintian)
     need lintian lintian
-    cpack=$1 build_dir=$2
+    cpack=$1 build_dir=$2 flags=${3:-hardened}
     "$cpack" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch/pkg" \
         > "$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
     deb=$(find "$scratch/pkg" -maxdepth 1 -name 'quorvel_*.deb' | head -n 1)
@@ -40,8 +43,11 @@ lintian)
     lintian --allow-root --display-info --fail-on error,warning "$deb" | tee "$scratch/lintian.log" ||
         fail "lintian reports errors or warnings on $(basename "$deb")"
     ! grep -E '^[EW]: ' "$scratch/lintian.log" > /dev/null || fail "lintian reports errors or warnings"
-    # The distribution's hardening, read from the packaged programs themselves.
-    if command -v readelf > /dev/null && command -v nm > /dev/null; then
+    # The distribution's hardening, read from the packaged programs themselves. Sanitizer
+    # builds are made without those flags on purpose, so there is nothing to read there.
+    if [ "$flags" != hardened ]; then
+        echo "hardening not checked: this build does not use the distribution's flags (sanitizer, fuzzing or Debug)"
+    elif command -v readelf > /dev/null && command -v nm > /dev/null; then
         dpkg-deb -x "$deb" "$scratch/root"
         for program in "$scratch"/root/usr/bin/*; do
             name=$(basename "$program")
