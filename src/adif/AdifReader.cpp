@@ -6,6 +6,8 @@
 #include <QFileDevice>
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -36,6 +38,63 @@ constexpr std::array<bool, 256> kNameEnds = [] {
     return ends;
 }();
 
+// The index of the first "<", ">" or ":" among the 8 bytes at `text`, or 8. A tag's name is
+// read a word at a time: names are a few to twenty letters long, and a loop per byte spends
+// most of the reader's time there.
+unsigned nameEndInWord(const char* text) {
+    if constexpr (std::endian::native != std::endian::little) {
+        unsigned i = 0;
+        while (i < 8 && !kNameEnds[static_cast<unsigned char>(text[i])])
+            ++i;
+        return i;
+    }
+    std::uint64_t word;
+    std::memcpy(&word, text, sizeof word);
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    // The lowest high bit set marks exactly the first byte equal to `c`; bits above it may be
+    // false alarms, which the lowest one hides.
+    const auto bytesEqual = [&](unsigned char c) {
+        const std::uint64_t diff = word ^ (kOnes * c);
+        return (diff - kOnes) & ~diff & kHighBits;
+    };
+    const std::uint64_t ends = bytesEqual('<') | bytesEqual('>') | bytesEqual(':');
+    return ends == 0 ? 8 : unsigned(std::countr_zero(ends)) / 8;
+}
+
+struct ShortNumber {
+    unsigned digits = 0; // 0: not read here, the caller reads the digits one by one
+    size_t value = 0;
+};
+
+// The decimal number of 1 to 7 digits that the 8 bytes at `text` begin with, read without a
+// loop: a field's length has one to three digits, and a loop over them is mispredicted on
+// nearly every tag.
+ShortNumber shortNumberInWord(const char* text, size_t available) {
+    if (std::endian::native != std::endian::little || available < 8)
+        return {};
+    std::uint64_t word;
+    std::memcpy(&word, text, sizeof word);
+    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
+    constexpr std::uint64_t kThrees = 0x3030303030303030ULL;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    // A byte of `other` is non-zero where the text's byte is no digit. A carry out of a byte
+    // only comes from a byte that is no digit, and bytes after the first of those do not count.
+    const std::uint64_t other = ((word & kHighNibbles) ^ kThrees) |
+                                (((word + 0x0606060606060606ULL) & kHighNibbles) ^ kThrees);
+    const std::uint64_t nonZero = (((other & kLow7) + kLow7) | other) & ~kLow7;
+    const unsigned count = nonZero == 0 ? 8 : unsigned(std::countr_zero(nonZero)) / 8;
+    if (count == 0 || count == 8)
+        return {};
+    // The digits moved to the high end, behind leading zeros, then combined in pairs, fours
+    // and eights.
+    std::uint64_t value = (word - kThrees) << (8 * (8 - count));
+    value = (value * 10 + (value >> 8)) & 0x00FF00FF00FF00FFULL;
+    value = (value * 100 + (value >> 16)) & 0x0000FFFF0000FFFFULL;
+    value = (value * 10000 + (value >> 32)) & 0xFFFFFFFFULL;
+    return {count, size_t(value)};
+}
+
 // Reads the tag starting at text[0] == '<'. Incomplete: the text ends before the tag does.
 Tag parseTag(const char* text, size_t size) {
     const size_t limit = std::min(size, kMaxTagLength);
@@ -43,6 +102,8 @@ Tag parseTag(const char* text, size_t size) {
         return Tag{limit < kMaxTagLength ? TagKind::Incomplete : TagKind::Invalid};
     };
     size_t i = 1;
+    for (unsigned step = 8; step == 8 && i + 8 <= limit; i += step)
+        step = nameEndInWord(text + i);
     while (i < limit && !kNameEnds[static_cast<unsigned char>(text[i])])
         ++i;
     if (i == limit)
@@ -61,6 +122,10 @@ Tag parseTag(const char* text, size_t size) {
     }
     const size_t digits = ++i;
     size_t length = 0;
+    if (const ShortNumber number = shortNumberInWord(text + i, limit - i); number.digits > 0) {
+        i += number.digits;
+        length = number.value;
+    }
     for (; i < limit && text[i] >= '0' && text[i] <= '9'; ++i)
         length = i - digits < 18 ? length * 10 + size_t(text[i] - '0') : kMaxDataLength;
     if (i == limit)
@@ -113,7 +178,9 @@ AdifReader::Fill AdifReader::fill() {
     if (m_atEnd)
         return Fill::End;
     if (m_buffer.size() - m_end < m_blockSize && m_begin > 0) {
-        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+        const char* recordStart = m_buffer.data() + m_begin;
+        std::memmove(m_buffer.data(), recordStart, m_end - m_begin);
+        rebaseFields(recordStart, m_buffer.data());
         m_pos -= m_begin;
         m_end -= m_begin;
         m_begin = 0;
@@ -121,8 +188,11 @@ AdifReader::Fill AdifReader::fill() {
     if (m_buffer.size() - m_end < m_blockSize) {
         if (m_end + m_blockSize > m_bufferLimit)
             return Fill::Full;
-        m_buffer.resize(
+        std::vector<char> larger(
             std::min(std::max(2 * m_buffer.size(), m_end + m_blockSize), m_bufferLimit));
+        std::memcpy(larger.data(), m_buffer.data(), m_end);
+        rebaseFields(m_buffer.data(), larger.data());
+        m_buffer.swap(larger);
     }
     const qint64 count = m_device.read(m_buffer.data() + m_end, qint64(m_blockSize));
     if (count < 0)
@@ -135,6 +205,14 @@ AdifReader::Fill AdifReader::fill() {
     m_end += size_t(count);
     m_bytesRead += count;
     return Fill::Read;
+}
+
+void AdifReader::rebaseFields(const char* from, char* to) {
+    const auto moved = [&](std::string_view text) {
+        return std::string_view(to + (text.data() - from), text.size());
+    };
+    for (AdifField& field : m_fields)
+        field = {moved(field.name), moved(field.value)};
 }
 
 void AdifReader::dropBeforePosition() {
@@ -158,7 +236,8 @@ void AdifReader::takeLongField(size_t tagSize, size_t nameLength, size_t dataLen
         m_oversized = true;
     }
     if (!m_oversized) {
-        m_fields.push_back({name, nameLength, value, length});
+        const char* record = m_buffer.data() + m_begin;
+        m_fields.push_back({{record + name, nameLength}, {record + value, length}});
         return;
     }
     // What the buffer could not take of the data is passed over without being kept.
@@ -170,20 +249,16 @@ void AdifReader::takeLongField(size_t tagSize, size_t nameLength, size_t dataLen
     }
 }
 
-void AdifReader::publish(AdifRecord& record, size_t end) const {
+void AdifReader::publish(AdifRecord& record, size_t end) {
     size_t first = m_begin;
     while (first < end && isWhiteSpace(m_buffer[first]))
         ++first;
     size_t last = end;
     while (last > first && isWhiteSpace(m_buffer[last - 1]))
         --last;
-    const char* base = m_buffer.data() + m_begin;
     record.text = {m_buffer.data() + first, last - first};
     record.encoding = m_encoding.encoding();
-    record.fields.clear();
-    for (const FieldSpan& span : m_fields)
-        record.fields.push_back(
-            {{base + span.name, span.nameLength}, {base + span.value, span.valueLength}});
+    record.fields.swap(m_fields); // m_fields is cleared before the next record is read
 }
 
 bool AdifReader::next(AdifRecord& record) {
@@ -259,8 +334,9 @@ bool AdifReader::next(AdifRecord& record) {
                                                  m_end - m_pos - tag.size, tag.dataLength);
             if (m_end - m_pos - tag.size >= tag.dataLength && !m_oversized &&
                 m_fields.size() < kMaxFields) {
-                m_fields.push_back({m_pos + 1 - m_begin, tag.nameLength, m_pos + tag.size - m_begin,
-                                    tag.dataLength});
+                const char* tagStart = m_buffer.data() + m_pos;
+                m_fields.push_back(
+                    {{tagStart + 1, tag.nameLength}, {tagStart + tag.size, tag.dataLength}});
                 m_pos += tag.size + tag.dataLength;
             } else {
                 takeLongField(tag.size, tag.nameLength, tag.dataLength);

@@ -73,13 +73,6 @@ public:
     qint64 oversizedRecords() const { return m_oversizedRecords; }
 
 private:
-    struct FieldSpan { // offsets relative to the record's first byte
-        size_t name;
-        size_t nameLength;
-        size_t value;
-        size_t valueLength;
-    };
-
     enum class Fill { Read, End, Full };
 
     // Reads one more block behind the buffered data; Full when that would take the record
@@ -88,8 +81,11 @@ private:
     // Lets go of the buffered bytes before the scanning position: the record being read, if
     // it has fields, can no longer be returned.
     void dropBeforePosition();
+    // Points the fields of the record being read, whose bytes moved from `from` to `to`, at
+    // their new place.
+    void rebaseFields(const char* from, char* to);
     void takeLongField(size_t tagSize, size_t nameLength, size_t dataLength);
-    void publish(AdifRecord& record, size_t end) const;
+    void publish(AdifRecord& record, size_t end);
 
     QIODevice& m_device;
     size_t m_blockSize;
@@ -105,6 +101,8 @@ private:
     bool m_emitted = false;    // the last call returned the record ending at m_pos
     bool m_oversized = false;  // the record being read has been dropped
     bool m_foundField = false;
-    std::vector<FieldSpan> m_fields;
+    // The fields of the record being read, pointing into the buffer; handed to the caller's
+    // record by swapping, so no field is copied and no memory is allocated per record.
+    std::vector<AdifField> m_fields;
     AdifEncodingDetector m_encoding;
 };

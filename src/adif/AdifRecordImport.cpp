@@ -4,58 +4,49 @@
 #include "adif/AdifValues.h"
 #include "adif/CallSignLookup.h"
 
+#include <cstdint>
+
 namespace {
 
-// The fields the import uses, first occurrence of each, by exact name.
+// The names the import reads, by their slot in ContactFields::found; slot 0 stands for none.
+// The confirmation fields follow the order of ConfirmationSource.
+enum Slot : std::uint8_t { kNone, kCall, kQsl, kLotw, kEqsl, kBand, kFrequency, kDxcc, kZone };
+constexpr std::array<std::string_view, 9> kSlotNames{
+    "", "CALL", "QSL_RCVD", "LOTW_QSL_RCVD", "EQSL_QSL_RCVD", "BAND", "FREQ", "DXCC", "CQZ"};
+
+// A record has some twenty fields and only a few are read. A field's length, first and last
+// letter pick the one name it could be, so that most fields cost a table look-up and no
+// branch the processor mispredicts; the name itself is compared only where they agree.
+constexpr size_t kShortName = 16;
+constexpr size_t nameKey(size_t size, char first) {
+    return size * 32 + (static_cast<unsigned char>(first) & 31U);
+}
+constexpr auto kSlotOfKey = [] {
+    std::array<std::uint8_t, kShortName * 32> slotOfKey{};
+    for (std::uint8_t slot = 1; slot < kSlotNames.size(); ++slot) {
+        const std::string_view name = kSlotNames[slot];
+        slotOfKey.at(nameKey(name.size(), name.front())) = slot;
+    }
+    return slotOfKey;
+}();
+
 struct ContactFields {
-    const AdifField* call = nullptr;
-    std::array<const AdifField*, 3> confirmations{}; // by ConfirmationSource
-    const AdifField* band = nullptr;
-    const AdifField* frequency = nullptr;
-    const AdifField* dxcc = nullptr;
-    const AdifField* zone = nullptr;
+    std::array<const AdifField*, kSlotNames.size()> found{}; // first occurrence of each
+    const AdifField* field(Slot slot) const { return found[slot]; }
+    const AdifField* confirmation(size_t source) const { return found[kQsl + source]; }
 };
 
-void keepFirst(const AdifField*& slot, const AdifField& field, std::string_view name) {
-    if (slot == nullptr && isAdifName(field.name, name))
-        slot = &field;
-}
-
-// Most fields of a record are none of these: their length and first letter rule them out
-// before any name is compared.
 ContactFields pickContactFields(const AdifRecord& record) {
     ContactFields picked;
-    auto& [qsl, lotw, eqsl] = picked.confirmations;
     for (const AdifField& field : record.fields) {
-        const char first = char(field.name.front() | 0x20);
-        switch (field.name.size()) {
-        case 3:
-            if (first == 'c')
-                keepFirst(picked.zone, field, "CQZ");
-            break;
-        case 4:
-            if (first == 'c')
-                keepFirst(picked.call, field, "CALL");
-            else if (first == 'b')
-                keepFirst(picked.band, field, "BAND");
-            else if (first == 'd')
-                keepFirst(picked.dxcc, field, "DXCC");
-            else if (first == 'f')
-                keepFirst(picked.frequency, field, "FREQ");
-            break;
-        case 8:
-            if (first == 'q')
-                keepFirst(qsl, field, "QSL_RCVD");
-            break;
-        case 13:
-            if (first == 'l')
-                keepFirst(lotw, field, "LOTW_QSL_RCVD");
-            else if (first == 'e')
-                keepFirst(eqsl, field, "EQSL_QSL_RCVD");
-            break;
-        default:
-            break;
-        }
+        const size_t size = field.name.size();
+        if (size >= kShortName)
+            continue;
+        const std::uint8_t slot = kSlotOfKey[nameKey(size, field.name.front())];
+        if (slot == kNone || ((field.name.back() ^ kSlotNames[slot].back()) & ~0x20) != 0)
+            continue;
+        if (picked.found[slot] == nullptr && isAdifName(field.name, kSlotNames[slot]))
+            picked.found[slot] = &field;
     }
     return picked;
 }
@@ -101,32 +92,32 @@ AdifContact readAdifContact(const AdifRecord& record) {
     const ContactFields fields = pickContactFields(record);
     AdifContact contact;
     bool confirmed = false;
-    for (size_t source = 0; source < fields.confirmations.size(); ++source) {
+    for (size_t source = 0; source < contact.confirmedBy.size(); ++source) {
+        const AdifField* confirmation = fields.confirmation(source);
         contact.confirmedBy[source] =
-            fields.confirmations[source] != nullptr &&
-            isConfirmedQsl(trimAdifValue(fields.confirmations[source]->value));
+            confirmation != nullptr && isConfirmedQsl(trimAdifValue(confirmation->value));
         confirmed = confirmed || contact.confirmedBy[source];
     }
-    contact.hasDxccField = fields.dxcc != nullptr;
-    contact.hasZoneField = fields.zone != nullptr;
+    contact.hasDxccField = fields.field(kDxcc) != nullptr;
+    contact.hasZoneField = fields.field(kZone) != nullptr;
     // A contact no source confirms is never placed: the rest need not be read.
     if (!confirmed)
         return contact;
-    if (fields.band != nullptr) {
+    if (const AdifField* band = fields.field(kBand)) {
         contact.bandGiven = true;
-        contact.band = readAdifBand(trimAdifValue(fields.band->value));
-    } else if (fields.frequency != nullptr) {
-        contact.band = bandFromFrequency(fields.frequency->value);
+        contact.band = readAdifBand(trimAdifValue(band->value));
+    } else if (const AdifField* frequency = fields.field(kFrequency)) {
+        contact.band = bandFromFrequency(frequency->value);
         contact.bandGiven = contact.band.kind != AdifBand::Kind::Invalid;
     }
     if (contact.band.kind != AdifBand::Kind::Contest)
         return contact;
-    if (fields.call != nullptr)
-        contact.call = logCallSign(fields.call->value, record.encoding);
-    contact.dxccMissing = isEmptyValue(fields.dxcc);
-    contact.zoneMissing = isEmptyValue(fields.zone);
-    contact.dxcc = integerValue(fields.dxcc);
-    contact.zone = integerValue(fields.zone);
+    if (const AdifField* call = fields.field(kCall))
+        contact.call = logCallSign(call->value, record.encoding);
+    contact.dxccMissing = isEmptyValue(fields.field(kDxcc));
+    contact.zoneMissing = isEmptyValue(fields.field(kZone));
+    contact.dxcc = integerValue(fields.field(kDxcc));
+    contact.zone = integerValue(fields.field(kZone));
     return contact;
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -23,16 +22,17 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::vector<std::string_view> parts(std::string_view call) {
-    std::vector<std::string_view> result;
+// Calls `visit` with each non-empty piece between the "/" of a call, in order. Pieces are
+// visited, not collected: the import looks up a call per confirmed record.
+template <typename Visit> void forEachPiece(std::string_view call, Visit visit) {
     size_t start = 0;
     for (;;) {
         const size_t slash = call.find('/', start);
-        const std::string_view part = call.substr(start, slash - start);
-        if (!part.empty())
-            result.push_back(part);
+        const std::string_view piece = call.substr(start, slash - start);
+        if (!piece.empty())
+            visit(piece);
         if (slash == std::string_view::npos)
-            return result;
+            return;
         start = slash + 1;
     }
 }
@@ -43,11 +43,8 @@ std::optional<CallLocation> found(const CallLocation* location) {
 
 std::optional<CallLocation> homeLocation(const CountryFile& countries, std::string_view home,
                                          char callArea) {
-    if (callArea == 0) {
-        if (const CallLocation* exact = countries.exactCall(home))
-            return *exact;
+    if (callArea == 0)
         return found(countries.longestPrefix(home));
-    }
     std::string moved(home);
     const auto digit = std::find_if(moved.begin(), moved.end(), isDigit);
     if (digit != moved.end())
@@ -58,31 +55,46 @@ std::optional<CallLocation> homeLocation(const CountryFile& countries, std::stri
 } // namespace
 
 std::optional<CallLocation> locateCallSign(const CountryFile& countries, std::string_view call) {
-    std::vector<std::string_view> pieces = parts(call);
-    if (pieces.empty() || std::any_of(pieces.begin(), pieces.end(), isMaritimeOrAeronautical))
+    bool anyPiece = false;
+    bool noEntity = false;
+    forEachPiece(call, [&](std::string_view piece) {
+        anyPiece = true;
+        noEntity = noEntity || isMaritimeOrAeronautical(piece);
+    });
+    if (!anyPiece || noEntity)
         return std::nullopt;
     if (const CallLocation* exact = countries.exactCall(call))
         return *exact;
-    char callArea = 0;
-    std::erase_if(pieces, [&](std::string_view part) {
-        if (part.size() == 1 && isDigit(part.front())) {
-            callArea = part.front();
-            return true;
-        }
-        return keepsHomeEntity(part);
-    });
-    if (pieces.empty())
-        return std::nullopt;
-    // The longest piece is the station's own call; the shortest of the others, when it names
+    // A single digit names the call area; the modifiers keep the home entity. Of the pieces
+    // left, the longest is the station's own call; the shortest of the others, when it names
     // an entity, is where the station works from.
-    const auto home = std::max_element(pieces.begin(), pieces.end(),
-                                       [](auto a, auto b) { return a.size() < b.size(); });
+    char callArea = 0;
+    const auto named = [&](std::string_view piece) {
+        if (piece.size() == 1 && isDigit(piece.front())) {
+            callArea = piece.front();
+            return false;
+        }
+        return !keepsHomeEntity(piece);
+    };
+    std::string_view home;
+    forEachPiece(call, [&](std::string_view piece) {
+        if (named(piece) && piece.size() > home.size())
+            home = piece;
+    });
+    if (home.empty())
+        return std::nullopt;
     std::string_view designator;
-    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece)
-        if (piece != home && (designator.empty() || piece->size() < designator.size()))
-            designator = *piece;
+    forEachPiece(call, [&](std::string_view piece) {
+        if (named(piece) && piece.data() != home.data() &&
+            (designator.empty() || piece.size() < designator.size()))
+            designator = piece;
+    });
     if (!designator.empty())
         if (const CallLocation* elsewhere = countries.longestPrefix(designator))
             return *elsewhere;
-    return homeLocation(countries, *home, callArea);
+    // A call without any "/" was looked up whole above already.
+    if (callArea == 0 && home.size() != call.size())
+        if (const CallLocation* exact = countries.exactCall(home))
+            return *exact;
+    return homeLocation(countries, home, callArea);
 }

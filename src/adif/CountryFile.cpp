@@ -50,9 +50,8 @@ void CountryFile::addAlias(std::string_view alias, CallLocation entity) {
             if (const std::optional<int> zone = number(alias.substr(open + 1, close - open - 1)))
                 entity.cqZone = *zone;
     }
-    Table& table = exact ? m_exact : m_prefixes;
     // The first line naming a prefix or call is the one that counts, as in the file's order.
-    table.try_emplace(std::string(name), entity);
+    (exact ? m_exact : m_prefixes).insert(name, entity);
     if (!exact)
         m_longestPrefix = std::max(m_longestPrefix, name.size());
 }
@@ -87,15 +86,13 @@ CountryFile CountryFile::load(const QString& fileName) {
 }
 
 const CallLocation* CountryFile::exactCall(std::string_view call) const {
-    const auto found = m_exact.find(call);
-    return found == m_exact.end() ? nullptr : &found->second;
+    return m_exact.find(call);
 }
 
 const CallLocation* CountryFile::longestPrefix(std::string_view call) const {
     for (size_t length = std::min(call.size(), m_longestPrefix); length > 0; --length) {
-        const auto found = m_prefixes.find(call.substr(0, length));
-        if (found != m_prefixes.end())
-            return &found->second;
+        if (const CallLocation* found = m_prefixes.find(call.substr(0, length)))
+            return found;
     }
     return nullptr;
 }

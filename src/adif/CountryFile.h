@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "adif/CallKeyTable.h"
 #include "core/ProgramPaths.h"
 
 #include <QIODevice>
 #include <QString>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-
-// Where a call sign is: its DXCC entity number and CQ zone.
-struct CallLocation {
-    int dxcc = 0;
-    int cqZone = 0;
-    bool operator==(const CallLocation&) const = default;
-};
 
 // The country file cty.csv (from country-files.com, shipped by the Debian package
 // hamradio-files): one line per entity, "primary prefix,name,DXCC,continent,CQ zone,ITU zone,
@@ -33,18 +26,10 @@ public:
     size_t entryCount() const { return m_exact.size() + m_prefixes.size(); }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
-    using Table = std::unordered_map<std::string, CallLocation, Hash, std::equal_to<>>;
-
     void addAlias(std::string_view alias, CallLocation entity);
 
-    Table m_exact;
-    Table m_prefixes;
+    CallKeyTable m_exact;
+    CallKeyTable m_prefixes;
     size_t m_longestPrefix = 0;
 };
 

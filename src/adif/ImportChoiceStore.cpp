@@ -8,6 +8,7 @@ namespace {
 
 const QString kConfirmedByKey = QStringLiteral("import/confirmed_by");
 const QString kCallLookupKey = QStringLiteral("import/call_lookup");
+const QString kCtyFileKey = QStringLiteral("import/cty_file");
 
 } // namespace
 
@@ -21,6 +22,7 @@ AdifImportOptions readImportChoice(const ProgramPaths& paths) {
     if (const auto sources = parseConfirmationList(store.value(kConfirmedByKey).toString()))
         options.confirmedBy = *sources;
     options.callLookup = store.value(kCallLookupKey, false).toBool();
+    options.ctyFile = store.value(kCtyFileKey).toString();
     return options;
 }
 
@@ -28,6 +30,7 @@ bool writeImportChoice(const ProgramPaths& paths, const AdifImportOptions& optio
     QSettings store(importChoicePath(paths), QSettings::IniFormat);
     store.setValue(kConfirmedByKey, confirmationListText(options.confirmedBy));
     store.setValue(kCallLookupKey, options.callLookup);
+    store.setValue(kCtyFileKey, options.ctyFile);
     store.sync();
     return store.status() == QSettings::NoError;
 }

@@ -6,10 +6,11 @@
 
 #include <QString>
 
-// The import window remembers which confirmations count and whether the call-sign lookup is on
-// in a small key file of its own, "quorvel-import.ini", beside the settings file: the settings
-// file's nine lines are identified by position and written only at the end of a run with a
-// named log, while this choice is kept as soon as an import is run.
+// The import window remembers which confirmations count, whether the call-sign lookup is on and
+// which country file it uses (empty: the usual places) in a small key file of its own,
+// "quorvel-import.ini", beside the settings file: the settings file's nine lines are identified by
+// position and written only at the end of a run with a named log, while this choice is kept as soon
+// as an import is run.
 inline constexpr const char* kImportChoiceFileName = "quorvel-import.ini";
 
 QString importChoicePath(const ProgramPaths& paths);

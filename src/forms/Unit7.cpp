@@ -22,10 +22,15 @@
 
 namespace {
 
-constexpr QSize kWindowSize(460, 210);
+constexpr QSize kWindowSize(460, 240);
 constexpr int kProgressBarHeight = 12;
 // The bar counts thousandths of the file: a file of any size fits its int range.
 constexpr int kProgressSteps = 1000;
+
+QStringList countryFileFilters() {
+    return {QStringLiteral("Plik prefiksów (cty.csv)"), QStringLiteral("Pliki CSV (*.csv *.CSV)"),
+            QStringLiteral("Wszystkie pliki (*)")};
+}
 
 QStringList adifFileFilters() {
     return {QStringLiteral("Pliki ADIF (*.ADI *.adi *.ADIF *.adif)"),
@@ -83,6 +88,10 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
         sources->addWidget(box);
     CheckBox4 = new QCheckBox(
         QStringLiteral("Podmiot i strefa ze znaku (cty.csv), gdy brak ich w rekordzie"), this);
+    Label3 = new QLabel(QStringLiteral("Plik cty.csv"), this);
+    Edit2 = new QLineEdit(this);
+    Edit2->setPlaceholderText(QStringLiteral("katalog programu albo pakiet hamradio-files"));
+    Button6 = new QPushButton(QStringLiteral("Wybierz…"), this);
     Button5 = new QPushButton(QStringLiteral("Podgląd"), this);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, kProgressSteps);
@@ -102,9 +111,14 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     buttons->addWidget(Button4);
     fields->addWidget(GroupBox1, 2, 0, 1, 2);
     fields->addWidget(CheckBox4, 3, 0, 1, 2);
-    fields->addLayout(buttons, 4, 0, 1, 2);
-    fields->addWidget(Label2, 5, 0, 1, 2);
-    fields->setRowStretch(5, 1);
+    auto* countryFile = new QHBoxLayout;
+    countryFile->addWidget(Label3);
+    countryFile->addWidget(Edit2, 1);
+    fields->addLayout(countryFile, 4, 0);
+    fields->addWidget(Button6, 4, 1);
+    fields->addLayout(buttons, 5, 0, 1, 2);
+    fields->addWidget(Label2, 6, 0, 1, 2);
+    fields->setRowStretch(6, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -118,6 +132,7 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm7::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm7::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm7::Button6Click);
     addHelpKey(this, m_state, m_dialogs, HelpTopic::kImport);
     FormCreate();
 }
@@ -134,6 +149,7 @@ void TForm7::showChoice(const AdifImportOptions& options) {
     CheckBox2->setChecked(options.counts(ConfirmationSource::Lotw));
     CheckBox3->setChecked(options.counts(ConfirmationSource::Eqsl));
     CheckBox4->setChecked(options.callLookup);
+    Edit2->setText(options.ctyFile);
 }
 
 AdifImportOptions TForm7::chosenOptions() const {
@@ -142,6 +158,7 @@ AdifImportOptions TForm7::chosenOptions() const {
     options.setCounts(ConfirmationSource::Lotw, CheckBox2->isChecked());
     options.setCounts(ConfirmationSource::Eqsl, CheckBox3->isChecked());
     options.callLookup = CheckBox4->isChecked();
+    options.ctyFile = Edit2->text().trimmed();
     return options;
 }
 
@@ -163,6 +180,14 @@ void TForm7::Button1Click() {
         m_chosenFileName = chosen;
     // A cancelled dialog still hands over the file it last returned.
     Edit1->setText(m_chosenFileName);
+}
+
+void TForm7::Button6Click() {
+    const QStringList filters = countryFileFilters();
+    const QString chosen = m_dialogs.openFileName(QStringLiteral("Plik prefiksów cty.csv"),
+                                                  Edit2->text(), filters, filters.at(0));
+    if (!chosen.isEmpty())
+        Edit2->setText(chosen);
 }
 
 bool TForm7::runImport(const AdifImportOptions& options, AdifImportResult& result) {

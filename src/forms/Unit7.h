@@ -30,6 +30,7 @@ public:
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    void Button6Click();
 
     QLabel* Label1 = nullptr;       // "Nazwa pliku"
     QLineEdit* Edit1 = nullptr;     // the ADIF file's name
@@ -46,6 +47,9 @@ public:
     QCheckBox* CheckBox2 = nullptr; // LoTW, LOTW_QSL_RCVD
     QCheckBox* CheckBox3 = nullptr; // eQSL, EQSL_QSL_RCVD
     QCheckBox* CheckBox4 = nullptr; // call-sign lookup in cty.csv
+    QLabel* Label3 = nullptr;       // "Plik cty.csv"
+    QLineEdit* Edit2 = nullptr;     // the country file; empty: the usual places
+    QPushButton* Button6 = nullptr; // "Wybierz…": a file dialog for the country file
     QPushButton* Button5 = nullptr; // "Podgląd": the summary without writing anything
 
     AdifImportOptions chosenOptions() const;

@@ -57,6 +57,8 @@ private slots:
     void chosenSourcesCountAndComeBackInTheNextRun();
     void previewShowsWhatTheImportThenDoes();
     void noSourceChosenIsRefused();
+    void countryFileIsChosenUsedAndRemembered();
+    void missingCountryFileIsReported();
 
 private:
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
@@ -325,6 +327,66 @@ void ImportWindowTest::noSourceChosenIsRefused() {
     QCOMPARE(m_dialogs->last().text,
              QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
     QVERIFY(m_form7->isVisible());
+    QVERIFY(m_state->table.row(kGermany).call(3).empty());
+}
+
+namespace {
+
+// A country file of its own, which the system's would not give: "DL" calls are Polish here, so
+// a filled Polish cell shows that the named file was read.
+const QByteArray kOwnCountryFile = "SP,Poland,269,EU,15,28,52.28,-18.67,-1.0,SP DL;\r\n";
+const QByteArray kRecordWithoutEntity = "<CALL:5>DL1AB <BAND:3>20m <QSL_RCVD:1>Y <EOR>\r\n";
+
+} // namespace
+
+void ImportWindowTest::countryFileIsChosenUsedAndRemembered() {
+    QVERIFY(m_form7->Edit2->text().isEmpty());
+    QCOMPARE(m_form7->Label3->text(), QStringLiteral("Plik cty.csv"));
+    QCOMPARE(m_form7->Button6->text(), QStringLiteral("Wybierz…"));
+    m_dialogs->answerCancel();
+    QTest::mouseClick(m_form7->Button6, Qt::LeftButton);
+    QCOMPARE(m_dialogs->last().kind, QStringLiteral("open"));
+    QCOMPARE(m_dialogs->last().filters, (QStringList{QStringLiteral("Plik prefiksów (cty.csv)"),
+                                                     QStringLiteral("Pliki CSV (*.csv *.CSV)"),
+                                                     QStringLiteral("Wszystkie pliki (*)")}));
+    QCOMPARE(m_dialogs->last().selectedFilter, m_dialogs->last().filters.at(0));
+    QVERIFY(m_form7->Edit2->text().isEmpty()); // cancelled: nothing named
+
+    QVERIFY(writeFile(path("own-cty.csv"), kOwnCountryFile));
+    m_dialogs->answerText(path("own-cty.csv"));
+    QTest::mouseClick(m_form7->Button6, Qt::LeftButton);
+    QCOMPARE(m_form7->Edit2->text(), path("own-cty.csv"));
+    m_form7->CheckBox4->setChecked(true);
+    importFile("<EOH>\r\n" + kRecordWithoutEntity);
+
+    QCOMPARE(m_dialogs->last().text, kImported);
+    QCOMPARE(m_state->table.row(kPoland).call(3), std::string("DL1AB"));
+    QCOMPARE(m_state->table.row(kZone15).call(3), std::string("DL1AB"));
+    QVERIFY(m_state->table.row(kGermany).call(3).empty());
+
+    // The next run's window names the same file; emptied, it goes back to the usual places.
+    auto next = std::make_unique<TForm7>(*m_state, *m_dialogs);
+    QCOMPARE(next->Edit2->text(), path("own-cty.csv"));
+    QCOMPARE(next->chosenOptions().ctyFile, path("own-cty.csv"));
+    next->Edit2->clear();
+    next->Edit1->setText(path("log.adi"));
+    QTest::mouseClick(next->Button5, Qt::LeftButton);
+    next.reset();
+    TForm7 afterEmptied(*m_state, *m_dialogs);
+    QVERIFY(afterEmptied.Edit2->text().isEmpty());
+    QVERIFY(afterEmptied.chosenOptions().ctyFile.isEmpty());
+}
+
+void ImportWindowTest::missingCountryFileIsReported() {
+    m_form7->Edit2->setText(path("no-such-cty.csv"));
+    m_form7->CheckBox4->setChecked(true);
+    importFile("<EOH>\r\n" + kRecordWithoutEntity);
+
+    QCOMPARE(m_dialogs->last().caption, QStringLiteral("Błąd"));
+    QVERIFY2(m_dialogs->last().text.contains(QStringLiteral("no-such-cty.csv")),
+             qPrintable(m_dialogs->last().text));
+    QVERIFY(m_form7->isVisible());
+    QVERIFY(m_state->table.row(kPoland).call(3).empty());
     QVERIFY(m_state->table.row(kGermany).call(3).empty());
 }
 

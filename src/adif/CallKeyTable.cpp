@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "adif/CallKeyTable.h"
+
+#include <algorithm>
+#include <cstring>
+
+CallKeyTable::Key CallKeyTable::keyOf(std::string_view text) {
+    char bytes[kInlineKey] = {};
+    std::memcpy(bytes, text.data(), text.size());
+    Key key;
+    std::memcpy(&key.low, bytes, sizeof key.low);
+    std::memcpy(&key.high, bytes + sizeof key.low, sizeof key.high);
+    key.length = std::uint8_t(text.size());
+    return key;
+}
+
+std::uint64_t CallKeyTable::hashOf(const Key& key) {
+    std::uint64_t mixed =
+        (key.low ^ (key.high * 0x9E3779B97F4A7C15ULL) ^ key.length) * 0xBF58476D1CE4E5B9ULL;
+    return mixed ^ (mixed >> 31);
+}
+
+// The filter takes the hash's high bits, the slots its low bits.
+bool CallKeyTable::mayHold(std::uint64_t hash) const {
+    const size_t bit = size_t(hash >> 32) & (64 * m_filter.size() - 1);
+    return (m_filter[bit / 64] >> (bit % 64)) & 1U;
+}
+
+void CallKeyTable::place(const Slot& slot) {
+    const std::uint64_t hash = hashOf(slot.key);
+    size_t at = home(hash);
+    while (m_slots[at].key.length != 0)
+        at = (at + 1) & (m_slots.size() - 1);
+    m_slots[at] = slot;
+    const size_t bit = size_t(hash >> 32) & (64 * m_filter.size() - 1);
+    m_filter[bit / 64] |= std::uint64_t(1) << (bit % 64);
+    ++m_count;
+}
+
+void CallKeyTable::grow() {
+    std::vector<Slot> old(std::max<size_t>(64, 2 * m_slots.size()));
+    old.swap(m_slots);
+    m_filter.assign(m_slots.size() / 8, 0); // 8 bits a slot, 16 a key or more
+    m_count = 0;
+    for (const Slot& slot : old)
+        if (slot.key.length != 0)
+            place(slot);
+}
+
+void CallKeyTable::insert(std::string_view key, CallLocation location) {
+    if (key.empty())
+        return;
+    if (key.size() > kInlineKey) {
+        m_long.try_emplace(std::string(key), location);
+        return;
+    }
+    if (2 * (m_count + 1) > m_slots.size()) // at most half full: misses end soon
+        grow();
+    const Key wanted = keyOf(key);
+    if (find(key) == nullptr)
+        place({wanted, location});
+}
+
+const CallLocation* CallKeyTable::find(std::string_view key) const {
+    if (key.empty())
+        return nullptr;
+    if (key.size() > kInlineKey) {
+        const auto found = m_long.find(std::string(key));
+        return found == m_long.end() ? nullptr : &found->second;
+    }
+    if (m_slots.empty())
+        return nullptr;
+    const Key wanted = keyOf(key);
+    const std::uint64_t hash = hashOf(wanted);
+    if (!mayHold(hash))
+        return nullptr;
+    for (size_t at = home(hash); m_slots[at].key.length != 0; at = (at + 1) & (m_slots.size() - 1))
+        if (m_slots[at].key == wanted)
+            return &m_slots[at].location;
+    return nullptr;
+}
