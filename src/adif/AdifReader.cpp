@@ -62,39 +62,6 @@ unsigned nameEndInWord(const char* text) {
     return ends == 0 ? 8 : unsigned(std::countr_zero(ends)) / 8;
 }
 
-struct ShortNumber {
-    unsigned digits = 0; // 0: not read here, the caller reads the digits one by one
-    size_t value = 0;
-};
-
-// The decimal number of 1 to 7 digits that the 8 bytes at `text` begin with, read without a
-// loop: a field's length has one to three digits, and a loop over them is mispredicted on
-// nearly every tag.
-ShortNumber shortNumberInWord(const char* text, size_t available) {
-    if (std::endian::native != std::endian::little || available < 8)
-        return {};
-    std::uint64_t word;
-    std::memcpy(&word, text, sizeof word);
-    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0ULL;
-    constexpr std::uint64_t kThrees = 0x3030303030303030ULL;
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    // A byte of `other` is non-zero where the text's byte is no digit. A carry out of a byte
-    // only comes from a byte that is no digit, and bytes after the first of those do not count.
-    const std::uint64_t other = ((word & kHighNibbles) ^ kThrees) |
-                                (((word + 0x0606060606060606ULL) & kHighNibbles) ^ kThrees);
-    const std::uint64_t nonZero = (((other & kLow7) + kLow7) | other) & ~kLow7;
-    const unsigned count = nonZero == 0 ? 8 : unsigned(std::countr_zero(nonZero)) / 8;
-    if (count == 0 || count == 8)
-        return {};
-    // The digits moved to the high end, behind leading zeros, then combined in pairs, fours
-    // and eights.
-    std::uint64_t value = (word - kThrees) << (8 * (8 - count));
-    value = (value * 10 + (value >> 8)) & 0x00FF00FF00FF00FFULL;
-    value = (value * 100 + (value >> 16)) & 0x0000FFFF0000FFFFULL;
-    value = (value * 10000 + (value >> 32)) & 0xFFFFFFFFULL;
-    return {count, size_t(value)};
-}
-
 // Reads the tag starting at text[0] == '<'. Incomplete: the text ends before the tag does.
 Tag parseTag(const char* text, size_t size) {
     const size_t limit = std::min(size, kMaxTagLength);
@@ -122,10 +89,6 @@ Tag parseTag(const char* text, size_t size) {
     }
     const size_t digits = ++i;
     size_t length = 0;
-    if (const ShortNumber number = shortNumberInWord(text + i, limit - i); number.digits > 0) {
-        i += number.digits;
-        length = number.value;
-    }
     for (; i < limit && text[i] >= '0' && text[i] <= '9'; ++i)
         length = i - digits < 18 ? length * 10 + size_t(text[i] - '0') : kMaxDataLength;
     if (i == limit)

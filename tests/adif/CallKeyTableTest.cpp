@@ -6,32 +6,33 @@
 
 namespace {
 
+const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/";
+
+// A key of `length` characters of kLetters, taken from `start` in steps of seven.
+std::string generatedKey(size_t length, size_t start) {
+    std::string key;
+    for (size_t i = 0; i < length; ++i)
+        key += kLetters[(start + i * 7) % kLetters.size()];
+    return key;
+}
+
 // Keys of every length around the 16 characters kept in the table's own array, many enough
 // for it to grow several times, each found with its own location and only with its exact text.
 TEST(CallKeyTable, FindsEveryKeyByItsExactText) {
     CallKeyTable table;
-    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/";
     int inserted = 0;
     for (size_t length = 1; length <= 20; ++length)
-        for (size_t start = 0; start + 1 < letters.size(); ++start) {
-            std::string key;
-            for (size_t i = 0; i < length; ++i)
-                key += letters[(start + i * 7) % letters.size()];
-            table.insert(key, {inserted, int(length)});
-            ++inserted;
-        }
+        for (size_t start = 0; start + 1 < kLetters.size(); ++start)
+            table.insert(generatedKey(length, start), {inserted++, int(length)});
     EXPECT_EQ(table.size(), size_t(inserted));
     int checked = 0;
     for (size_t length = 1; length <= 20; ++length)
-        for (size_t start = 0; start + 1 < letters.size(); ++start) {
-            std::string key;
-            for (size_t i = 0; i < length; ++i)
-                key += letters[(start + i * 7) % letters.size()];
+        for (size_t start = 0; start + 1 < kLetters.size(); ++start) {
+            const std::string key = generatedKey(length, start);
             const CallLocation* found = table.find(key);
             ASSERT_NE(found, nullptr) << key;
-            EXPECT_EQ(*found, (CallLocation{checked, int(length)})) << key;
+            EXPECT_EQ(*found, (CallLocation{checked++, int(length)})) << key;
             EXPECT_EQ(table.find(key + "#"), nullptr) << key; // no key holds "#"
-            ++checked;
         }
 }
 
