@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chase/ChaseList.h"
+
+#include <QString>
+
+// How the window and the printout name what a chase slot holds, in Polish. The same words
+// in both places, so the printed list reads as the window shows it.
+
+// "Gotowe", "Poproś o potwierdzenie", "Zamiana na potwierdzoną"
+QString chaseStateText(ChaseState state);
+// "podmiot", "strefa"
+QString chaseSlotKindText(ChaseSlotKind kind);
+
+// "2024-01-05" from the file's 20240105; anything else as the file has it.
+QString chaseContactDate(const ChaseContact& contact);
+// "12:34" from 1234; anything else as the file has it.
+QString chaseContactTime(const ChaseContact& contact);
+// What the file says of each confirmation: "QSL wysłana; LoTW potwierdzona", or "brak".
+QString chaseConfirmationText(const ChaseContact& contact);
+// "P pkt" with the points of a state, as the totals show them.
+QString chasePointsText(long long points);
