@@ -64,10 +64,7 @@ std::optional<CountryFile> countryFileFor(const AdifImportOptions& options,
     const QString fileName = findCountryFile(options.ctyFile, paths);
     if (fileName.isEmpty()) {
         if (options.callLookup)
-            throw QuorvelError(
-                QuorvelError::Kind::MissingFile,
-                QStringLiteral("Nie znaleziono pliku cty.csv z prefiksami znaków (pakiet "
-                               "hamradio-files albo kopia w katalogu programu)."));
+            throw QuorvelError(QuorvelError::Kind::MissingFile, countryFileMissingText());
         return std::nullopt;
     }
     if (options.callLookup || !options.ctyFile.isEmpty())

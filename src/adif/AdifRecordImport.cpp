@@ -97,7 +97,7 @@ bool fillCall(LogTable& table, int row, Band band, const std::string& call) {
 
 } // namespace
 
-AdifContact readAdifContact(const AdifRecord& record) {
+AdifContact readAdifContact(const AdifRecord& record, AdifContactReading reading) {
     const ContactFields fields = pickContactFields(record);
     AdifContact contact;
     bool confirmed = false;
@@ -110,7 +110,7 @@ AdifContact readAdifContact(const AdifRecord& record) {
     contact.hasDxccField = fields.dxcc != nullptr;
     contact.hasZoneField = fields.zone != nullptr;
     // A contact no source confirms is never placed: the rest need not be read.
-    if (!confirmed)
+    if (!confirmed && reading == AdifContactReading::ConfirmedOnly)
         return contact;
     if (fields.band != nullptr) {
         contact.bandGiven = true;
