@@ -11,17 +11,17 @@ bool ChaseSlotFilter::accepts(const ChaseSlot& slot) const {
            (band == 0 || slot.band == band);
 }
 
-std::vector<ChaseSlot> filteredSlots(std::span<const ChaseSlot> slots,
+std::vector<ChaseSlot> filteredSlots(std::span<const ChaseSlot> list,
                                      const ChaseSlotFilter& filter) {
     std::vector<ChaseSlot> kept;
-    std::copy_if(slots.begin(), slots.end(), std::back_inserter(kept),
+    std::copy_if(list.begin(), list.end(), std::back_inserter(kept),
                  [&filter](const ChaseSlot& slot) { return filter.accepts(slot); });
     return kept;
 }
 
-std::array<long long, 3> pointsByState(std::span<const ChaseSlot> slots) {
+std::array<long long, 3> pointsByState(std::span<const ChaseSlot> list) {
     std::array<long long, 3> points{};
-    for (const ChaseSlot& slot : slots)
+    for (const ChaseSlot& slot : list)
         points[size_t(slot.state)] += slot.points;
     return points;
 }

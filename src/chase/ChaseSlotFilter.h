@@ -20,11 +20,11 @@ struct ChaseSlotFilter {
 };
 
 // The slots the filter accepts, in the list's order.
-std::vector<ChaseSlot> filteredSlots(std::span<const ChaseSlot> slots,
+std::vector<ChaseSlot> filteredSlots(std::span<const ChaseSlot> list,
                                      const ChaseSlotFilter& filter);
 
-// The points of `slots` by ChaseState.
-std::array<long long, 3> pointsByState(std::span<const ChaseSlot> slots);
+// The points of the slots of `list` by ChaseState.
+std::array<long long, 3> pointsByState(std::span<const ChaseSlot> list);
 
-// "wszystkie miejsca", or what the filter keeps: "Gotowe, strefy, 20m".
+// "wszystkie miejsca", or what the filter keeps: "gotowe, strefy, 20m".
 QString chaseFilterText(const ChaseSlotFilter& filter);

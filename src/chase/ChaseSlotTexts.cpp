@@ -30,11 +30,11 @@ QString sourceText(ConfirmationSource source) {
 QString chaseStateText(ChaseState state) {
     switch (state) {
     case ChaseState::Ready:
-        return QStringLiteral("Gotowe");
+        return QStringLiteral("gotowe");
     case ChaseState::Ask:
-        return QStringLiteral("Poproś o potwierdzenie");
+        return QStringLiteral("do potwierdzenia");
     case ChaseState::Upgrade:
-        return QStringLiteral("Zamiana na potwierdzoną");
+        return QStringLiteral("do zamiany");
     }
     return {};
 }

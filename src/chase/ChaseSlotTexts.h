@@ -8,7 +8,7 @@
 // How the window and the printout name what a chase slot holds, in Polish. The same words
 // in both places, so the printed list reads as the window shows it.
 
-// "Gotowe", "Poproś o potwierdzenie", "Zamiana na potwierdzoną"
+// "gotowe", "do potwierdzenia", "do zamiany"
 QString chaseStateText(ChaseState state);
 // "podmiot", "strefa"
 QString chaseSlotKindText(ChaseSlotKind kind);

@@ -106,7 +106,7 @@ void printFooter(Printer& printer, const ChaseListPrintout& printout, int page, 
 
 std::vector<std::string> allLines(const ChaseListPrintout& printout) {
     std::vector<std::string> lines;
-    for (const ChaseSlot& slot : printout.slots) {
+    for (const ChaseSlot& slot : printout.slotList) {
         const std::vector<std::string> ofSlot = chaseSlotPrintLines(slot);
         lines.insert(lines.end(), ofSlot.begin(), ofSlot.end());
     }
@@ -117,13 +117,15 @@ std::vector<std::string> allLines(const ChaseListPrintout& printout) {
 
 std::vector<std::string> chaseSlotPrintLines(const ChaseSlot& slot) {
     std::vector<std::string> lines{slotLine(slot)};
-    const int count = int(slot.contacts.size());
-    const int printed = std::min(count, kPrintedContactsPerSlot);
+    const int listed = int(slot.contacts.size());
+    const int printed = std::min(listed, kPrintedContactsPerSlot);
     for (int index = 0; index < printed; ++index)
         lines.push_back(contactLine(slot.contacts[size_t(index)]));
-    if (count > printed)
+    // The list itself may hold only the first of a busy slot's contacts: count them all.
+    const long long rest = std::max<long long>(slot.contactCount, listed) - printed;
+    if (rest > 0)
         lines.push_back(std::string(kContactIndent, ' ') +
-                        cp1250(QStringLiteral("… i jeszcze %1").arg(count - printed)));
+                        cp1250(QStringLiteral("… i jeszcze %1").arg(rest)));
     return lines;
 }
 

@@ -12,8 +12,8 @@
 // Everything the printed chase list shows: the slots as the window lists them (filters
 // applied) with their contacts, and the texts of the heading. Texts are Windows-1250.
 struct ChaseListPrintout {
-    std::vector<ChaseSlot> slots;
-    std::array<long long, 3> points{}; // of `slots`, by ChaseState
+    std::vector<ChaseSlot> slotList;
+    std::array<long long, 3> points{}; // of `slotList`, by ChaseState
     std::string adifFile;              // the file the list was read from
     std::string filterText;            // which slots are shown
     std::string stationCall;

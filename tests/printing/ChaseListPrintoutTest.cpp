@@ -37,10 +37,10 @@ ChaseSlot slot(Band band, ChaseSlotKind kind, const std::string& label, ChaseSta
     return s;
 }
 
-ChaseListPrintout printout(std::vector<ChaseSlot> slots) {
+ChaseListPrintout printout(std::vector<ChaseSlot> list) {
     ChaseListPrintout p;
-    p.slots = std::move(slots);
-    for (const ChaseSlot& s : p.slots)
+    p.slotList = std::move(list);
+    for (const ChaseSlot& s : p.slotList)
         p.points[size_t(s.state)] += s.points;
     p.adifFile = "log.adi";
     p.filterText = "wszystkie miejsca";
@@ -77,7 +77,7 @@ TEST(ChaseListPrintout, HeadingNamesTheFileTheFilterAndThePointsPerState) {
     ChaseListPrintout p = printout({slot(3, ChaseSlotKind::Zone, "14", ChaseState::Ready),
                                     slot(1, ChaseSlotKind::Entity, "DL Niemcy", ChaseState::Ask),
                                     slot(1, ChaseSlotKind::Entity, "F Francja", ChaseState::Ask)});
-    p.filterText = cp("Gotowe, strefy");
+    p.filterText = cp("gotowe, strefy");
     const auto ops = record(p);
     const std::vector<PrintOperation> heading(ops.begin() + 1, ops.begin() + 10);
     const std::vector<PrintOperation> expected{
@@ -88,10 +88,8 @@ TEST(ChaseListPrintout, HeadingNamesTheFileTheFilterAndThePointsPerState) {
         fontOp("Courier New", 10, false),
         textOp(200, 200, "Data: " + kDate),
         textOp(700, 200, "Plik ADIF: log.adi"),
-        textOp(200, 260, cp("Pokazane: Gotowe, strefy")),
-        textOp(
-            200, 320,
-            cp("Gotowe: 15 pkt   Poproś o potwierdzenie: 2 pkt   Zamiana na potwierdzoną: 0 pkt")),
+        textOp(200, 260, cp("Pokazane: gotowe, strefy")),
+        textOp(200, 320, cp("gotowe: 15 pkt   do potwierdzenia: 2 pkt   do zamiany: 0 pkt")),
     };
     EXPECT_EQ(heading, expected);
 }
@@ -107,10 +105,10 @@ TEST(ChaseListPrintout, EachSlotIsFollowedByItsContactsInColumns) {
         {slot(3, ChaseSlotKind::Zone, "15", ChaseState::Upgrade, {confirmed}, "SP9ZZ"),
          slot(5, ChaseSlotKind::Entity, cp("DL Niemcy"), ChaseState::Ask, {asked, bare})}));
     const std::vector<std::string> expected{
-        "20m   strefa   15" + std::string(30, ' ') + " 15 " + cp("Zamiana na potwierdzoną") +
-            "  SP9ZZ",
+        "20m   strefa   15" + std::string(30, ' ') + " 15 " + cp("do zamiany") +
+            std::string(15, ' ') + "SP9ZZ",
         "      OK1ABC        2024-01-05 12:34 CW       eQSL potwierdzona",
-        "10m   podmiot  DL Niemcy" + std::string(23, ' ') + "  1 " + cp("Poproś o potwierdzenie"),
+        "10m   podmiot  DL Niemcy" + std::string(23, ' ') + "  1 " + "do potwierdzenia",
         cp("      DL1AA         2023-12-24 07:05 SSB      QSL wysłana; LoTW zamówiona"),
         "      F5XX          2023             FT8      brak",
     };
@@ -128,19 +126,24 @@ TEST(ChaseListPrintout, ABusySlotPrintsItsFirstContactsAndCountsTheRest) {
     std::vector<ChaseContact> contacts;
     for (int i = 0; i < 8; ++i)
         contacts.push_back(contact("K" + std::to_string(i)));
-    const auto texts = tableTexts(
-        record(printout({slot(2, ChaseSlotKind::Zone, "5", ChaseState::Ask, contacts)})));
-    ASSERT_EQ(texts.size(), size_t(7));
+    ChaseSlot listedInFull = slot(2, ChaseSlotKind::Zone, "5", ChaseState::Ask, contacts);
+    listedInFull.contactCount = 8;
+    // The list keeps only the first contacts of a busy slot; the count names them all.
+    ChaseSlot listedInPart = slot(2, ChaseSlotKind::Zone, "6", ChaseState::Ask, contacts);
+    listedInPart.contactCount = 30;
+    const auto texts = tableTexts(record(printout({listedInFull, listedInPart})));
+    ASSERT_EQ(texts.size(), size_t(14));
     EXPECT_EQ(texts[5].substr(0, 8), "      K4");
     EXPECT_EQ(texts[6], cp("      … i jeszcze 3"));
+    EXPECT_EQ(texts[13], cp("      … i jeszcze 25"));
 }
 
 TEST(ChaseListPrintout, LongListsGoOnNewPagesWithHeadingAndPageNumbers) {
-    std::vector<ChaseSlot> slots;
+    std::vector<ChaseSlot> many;
     for (int i = 0; i < 90; ++i)
-        slots.push_back(slot(1, ChaseSlotKind::Entity, "E" + std::to_string(i), ChaseState::Ready,
-                             {contact("K" + std::to_string(i))}));
-    const auto ops = record(printout(slots));
+        many.push_back(slot(1, ChaseSlotKind::Entity, "E" + std::to_string(i), ChaseState::Ready,
+                            {contact("K" + std::to_string(i))}));
+    const auto ops = record(printout(many));
     ASSERT_EQ(countKind(ops, Kind::NewPage), 2); // 180 lines, 80 a page
     for (int page = 1; page <= 3; ++page) {
         const auto onPage = pageOf(ops, page);
