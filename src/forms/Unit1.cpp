@@ -148,6 +148,8 @@ void TForm1::createMenus() {
     connect(MenuImport, &QAction::triggered, this, &TForm1::ImportCommand);
     MenuVerify = menuBar()->addAction(QStringLiteral("&Weryfikacja"));
     connect(MenuVerify, &QAction::triggered, this, &TForm1::OpenVerificationWindow);
+    MenuChase = menuBar()->addAction(QStringLiteral("Gdzie &czekają punkty"));
+    connect(MenuChase, &QAction::triggered, this, &TForm1::ChaseCommand);
     MenuPrint = menuBar()->addAction(QStringLiteral("Wy&druk"));
     MenuPrint->setShortcut(QKeySequence::Print);
     connect(MenuPrint, &QAction::triggered, this, &TForm1::Wydruk1Click);
@@ -159,7 +161,8 @@ void TForm1::createMenus() {
     MenuHelpFile->setShortcut(QKeySequence::HelpContents);
     MenuAbout = help->addAction(QStringLiteral("O p&rogramie.."), this, &TForm1::ShowAbout);
 
-    m_logActions = {MenuSave, MenuSaveAs, MenuVerify, MenuImport, MenuPrint, MenuPrintPreview};
+    m_logActions = {MenuSave,  MenuSaveAs, MenuVerify,      MenuImport,
+                    MenuChase, MenuPrint,  MenuPrintPreview};
 }
 
 void TForm1::createToolBar() {
@@ -196,6 +199,8 @@ void TForm1::createToolBar() {
                               QStringLiteral("Importuj dane"), &TForm1::ImportCommand);
     ToolButtonVerify = button(ToolIcons::verifyData(), QStringLiteral("Weryfikuj dane"),
                               &TForm1::OpenVerificationWindow);
+    ToolButtonChase = button(ToolIcons::chaseList(), QStringLiteral("Gdzie czekają punkty"),
+                             &TForm1::ChaseCommand);
     ToolButtonPrint = button(themed("document-print", ToolIcons::printSheet()),
                              QStringLiteral("Drukuj zastawienia"), &TForm1::Wydruk1Click);
     ToolButtonExit = button(themed("application-exit", ToolIcons::exitProgram()),
@@ -204,14 +209,15 @@ void TForm1::createToolBar() {
     ToolButtonSpacer = new QToolButton(bar);
     ToolButtonSpacer->setAutoRaise(true);
     ToolButtonSpacer->setEnabled(false);
-    ToolButtonSpacer->setFixedSize(240, 23);
+    // Narrower by the chase list's button, so the help button stays where it was.
+    ToolButtonSpacer->setFixedSize(240 - 23, 23);
     bar->addWidget(ToolButtonSpacer);
 
     ToolButtonHelp = button(themed("help-contents", ToolIcons::help()), QStringLiteral("Pomoc"),
                             &TForm1::ShowHelp);
 
     for (QToolButton* logButton :
-         {ToolButtonSave, ToolButtonImport, ToolButtonVerify, ToolButtonPrint})
+         {ToolButtonSave, ToolButtonImport, ToolButtonVerify, ToolButtonChase, ToolButtonPrint})
         m_logButtons.push_back({logButton, logButton->toolTip()});
 }
 
@@ -767,6 +773,10 @@ void TForm1::OpenVerificationWindow() {
 
 void TForm1::ImportCommand() {
     emit importRequested();
+}
+
+void TForm1::ChaseCommand() {
+    emit chaseRequested();
 }
 
 void TForm1::Wydruk1Click() {
