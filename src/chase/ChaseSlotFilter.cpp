@@ -2,6 +2,7 @@
 #include "chase/ChaseSlotFilter.h"
 
 #include "chase/ChaseSlotTexts.h"
+#include "chase/ChaseTexts.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -31,7 +32,7 @@ QString chaseFilterText(const ChaseSlotFilter& filter) {
         return QStringLiteral("wszystkie miejsca");
     QStringList parts;
     if (filter.state)
-        parts << chaseStateText(*filter.state);
+        parts << chaseStateTitle(*filter.state);
     if (filter.kind)
         parts << (*filter.kind == ChaseSlotKind::Zone ? QStringLiteral("strefy")
                                                       : QStringLiteral("podmioty"));

@@ -27,22 +27,6 @@ QString sourceText(ConfirmationSource source) {
 
 } // namespace
 
-QString chaseStateText(ChaseState state) {
-    switch (state) {
-    case ChaseState::Ready:
-        return QStringLiteral("gotowe");
-    case ChaseState::Ask:
-        return QStringLiteral("do potwierdzenia");
-    case ChaseState::Upgrade:
-        return QStringLiteral("do zamiany");
-    }
-    return {};
-}
-
-QString chaseSlotKindText(ChaseSlotKind kind) {
-    return kind == ChaseSlotKind::Zone ? QStringLiteral("strefa") : QStringLiteral("podmiot");
-}
-
 QString chaseContactDate(const ChaseContact& contact) {
     const QString date = digitsOnly(contact.date, 8);
     if (date.isEmpty())

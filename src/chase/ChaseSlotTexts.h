@@ -5,13 +5,9 @@
 
 #include <QString>
 
-// How the window and the printout name what a chase slot holds, in Polish. The same words
-// in both places, so the printed list reads as the window shows it.
-
-// "gotowe", "do potwierdzenia", "do zamiany"
-QString chaseStateText(ChaseState state);
-// "podmiot", "strefa"
-QString chaseSlotKindText(ChaseSlotKind kind);
+// How the window and the printout show a chase slot's contacts and points, in Polish: the
+// same words in both places, so the printed list reads as the window shows it. The states
+// and kinds are named by ChaseTexts.h.
 
 // "2024-01-05" from the file's 20240105; anything else as the file has it.
 QString chaseContactDate(const ChaseContact& contact);

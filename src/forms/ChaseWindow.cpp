@@ -3,6 +3,7 @@
 
 #include "adif/ImportChoiceStore.h"
 #include "chase/ChaseSlotTexts.h"
+#include "chase/ChaseTexts.h"
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
 #include "forms/ChaseListPrinting.h"
@@ -161,7 +162,7 @@ void ChaseWindow::createControls() {
     StateFilter = new QComboBox(this);
     StateFilter->addItem(QStringLiteral("wszystkie"));
     for (const ChaseState state : kAllChaseStates)
-        StateFilter->addItem(chaseStateText(state), int(state));
+        StateFilter->addItem(chaseStateTitle(state), int(state));
     KindFilter = new QComboBox(this);
     KindFilter->addItem(QStringLiteral("wszystkie"));
     KindFilter->addItem(QStringLiteral("podmioty"), int(ChaseSlotKind::Entity));
@@ -365,10 +366,10 @@ void ChaseWindow::showList() {
     for (int row = 0; row < int(m_shown.size()); ++row) {
         const ChaseSlot& slot = m_shown[size_t(row)];
         SlotTable->setItem(row, BandColumn, cell(latin(bandName(slot.band))));
-        SlotTable->setItem(row, KindColumn, cell(chaseSlotKindText(slot.kind)));
+        SlotTable->setItem(row, KindColumn, cell(chaseSlotKindTitle(slot.kind)));
         SlotTable->setItem(row, LabelColumn, cell(toUnicode(slot.label)));
         SlotTable->setItem(row, PointsColumn, cell(QString::number(slot.points), Qt::AlignRight));
-        QTableWidgetItem* state = cell(chaseStateText(slot.state));
+        QTableWidgetItem* state = cell(chaseStateTitle(slot.state));
         state->setForeground(stateColor(slot.state, background));
         SlotTable->setItem(row, StateColumn, state);
         SlotTable->setItem(row, CallColumn, cell(toUnicode(slot.currentCall)));
@@ -414,7 +415,7 @@ void ChaseWindow::showTotals() {
     const std::array<long long, 3> points = pointsByState(m_shown);
     QStringList parts;
     for (const ChaseState state : kAllChaseStates)
-        parts << chaseStateText(state) + QStringLiteral(": ") +
+        parts << chaseStateTitle(state) + QStringLiteral(": ") +
                      chasePointsText(points[size_t(state)]);
     TotalsLabel->setText(QStringLiteral("Punkty pokazanych miejsc – ") +
                          parts.join(QStringLiteral(", ")));

@@ -2,6 +2,7 @@
 #include "printing/ChaseListPrintout.h"
 
 #include "chase/ChaseSlotTexts.h"
+#include "chase/ChaseTexts.h"
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
 #include "printing/PrintTexts.h"
@@ -53,10 +54,10 @@ std::string contactHeading() {
 
 std::string slotLine(const ChaseSlot& slot) {
     return trimRight(padCut(bandName(slot.band), kBandWidth) +
-                     padCut(cp1250(chaseSlotKindText(slot.kind)), kKindWidth) +
+                     padCut(cp1250(chaseSlotKindTitle(slot.kind)), kKindWidth) +
                      padCut(slot.label, kLabelWidth - 1) + " " +
                      rightAlign(std::to_string(slot.points), kPointsWidth - 1) + " " +
-                     padCut(cp1250(chaseStateText(slot.state)), kStateWidth) + slot.currentCall);
+                     padCut(cp1250(chaseStateTitle(slot.state)), kStateWidth) + slot.currentCall);
 }
 
 std::string contactLine(const ChaseContact& contact) {
@@ -71,7 +72,7 @@ std::string pointsLine(const ChaseListPrintout& printout) {
     for (const ChaseState state : kAllChaseStates) {
         if (!line.empty())
             line += "   ";
-        line += cp1250(chaseStateText(state) + QStringLiteral(": ") +
+        line += cp1250(chaseStateTitle(state) + QStringLiteral(": ") +
                        chasePointsText(printout.points[size_t(state)]));
     }
     return line;
