@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "chase/ChaseSlotTexts.h"
 #include "chase/ChaseSlotFilter.h"
+#include "chase/ChaseSlotTexts.h"
 #include "common/CaseName.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
 
 struct ContactCase {
     const char* name;

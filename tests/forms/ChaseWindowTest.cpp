@@ -7,18 +7,23 @@
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
+#include "core/LogFile.h"
 #include "forms/HelpViewer.h"
-#include "forms/TextGrid.h"
 #include "forms/Program.h"
+#include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -29,6 +34,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -100,6 +106,7 @@ private slots:
     void errorsShowAsTheImportShowsThem();
     void choiceIsSharedWithTheImport();
     void printAndPreviewTheShownList();
+    void sameSlotsAsTheCommandLine();
 
 private:
     QString homeFile(const char* name) const { return m_home->filePath(QString::fromLatin1(name)); }
@@ -474,6 +481,59 @@ void ChaseWindowTest::printAndPreviewTheShownList() {
     m_dialogs.answerAccept();
     QTest::mouseClick(m_window->PrintButton, Qt::LeftButton);
     QCOMPARE(m_dialogs.last().text, QStringLiteral("Ustaw pionową orientację papieru w drukarce!"));
+}
+
+// A real export (see tests/fixtures/adif-real/README.md) against the sample log: every state
+// shows, and the window lists what `quorvel-cli chase` lists.
+void ChaseWindowTest::sameSlotsAsTheCommandLine() {
+    const QString log = homeFile("sample.csv");
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), log));
+    m_state.table = LoadLog(log, homeFile("quorvel.csv")).table;
+    const QString adif = QStringLiteral(QUORVEL_TEST_FIXTURES "/adif-real/web-logbook-qrz.adi");
+    m_window->LotwBox->setChecked(true);
+    m_dialogs.answerText(adif);
+    QTest::mouseClick(m_window->ChooseButton, Qt::LeftButton);
+
+    QProcess cli;
+    cli.start(QStringLiteral(QUORVEL_BIN_DIR "/quorvel-cli"),
+              {QStringLiteral("--home"), m_home->path(), QStringLiteral("chase"), log, adif,
+               QStringLiteral("--confirmed-by"), QStringLiteral("qsl,lotw"),
+               QStringLiteral("--json")});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QJsonObject json = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    const QJsonArray listed = json.value(QStringLiteral("slots")).toArray();
+
+    const std::vector<ChaseSlot>& shownSlots = m_window->shownSlots();
+    QCOMPARE(qsizetype(shownSlots.size()), listed.size());
+    std::set<ChaseState> states;
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        const QJsonObject slot = listed.at(i).toObject();
+        const ChaseSlot& shown = shownSlots[size_t(i)];
+        states.insert(shown.state);
+        QCOMPARE(slot.value(QStringLiteral("band")).toString(),
+                 QString::fromLatin1(bandName(shown.band).data()));
+        QCOMPARE(slot.value(QStringLiteral("row")).toInt(), shown.row);
+        QCOMPARE(slot.value(QStringLiteral("state")).toString(),
+                 QString::fromLatin1(chaseStateName(shown.state).data()));
+        QCOMPARE(slot.value(QStringLiteral("points")).toInt(), shown.points);
+        QCOMPARE(slot.value(QStringLiteral("label")).toString(), toUnicode(shown.label));
+        QCOMPARE(slot.value(QStringLiteral("current_call")).toString(),
+                 toUnicode(shown.currentCall));
+        const QJsonArray contacts = slot.value(QStringLiteral("contacts")).toArray();
+        QCOMPARE(contacts.size(), qsizetype(shown.contacts.size()));
+        for (qsizetype c = 0; c < contacts.size(); ++c)
+            QCOMPARE(contacts.at(c).toObject().value(QStringLiteral("call")).toString(),
+                     toUnicode(shown.contacts[size_t(c)].call));
+    }
+    QCOMPARE(states.size(), size_t(3));
+    const QJsonObject points = json.value(QStringLiteral("points")).toObject();
+    QCOMPARE(m_window->TotalsLabel->text(),
+             QStringLiteral("Punkty pokazanych miejsc – gotowe: %1 pkt, do potwierdzenia: %2 pkt, "
+                            "do zamiany: %3 pkt")
+                 .arg(points.value(QStringLiteral("ready")).toInt())
+                 .arg(points.value(QStringLiteral("ask")).toInt())
+                 .arg(points.value(QStringLiteral("upgrade")).toInt()));
 }
 
 QTEST_MAIN(ChaseWindowTest)
