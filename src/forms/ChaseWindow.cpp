@@ -90,17 +90,23 @@ QString callsText(const ChaseSlot& slot) {
     return text;
 }
 
-// Each state keeps its colour on light and dark themes.
-QColor stateColor(ChaseState state, const QColor& background) {
+QColor stateDesignColor(ChaseState state) {
     switch (state) {
     case ChaseState::Ready:
-        return readableOn(QColor(0, 120, 0), background);
+        return QColor(0, 120, 0);
     case ChaseState::Ask:
-        return readableOn(QColor(150, 80, 0), background);
+        return QColor(150, 80, 0);
     case ChaseState::Upgrade:
-        return readableOn(QColor(0, 0, 160), background);
+        return QColor(0, 0, 160);
     }
-    return background;
+    return {};
+}
+
+// Each state keeps its colour on light and dark themes, on plain and alternate rows alike:
+// both backgrounds lie on the same side of the text, so the second step keeps the first.
+QColor stateColor(ChaseState state, const QPalette& palette) {
+    return readableOn(readableOn(stateDesignColor(state), palette.color(QPalette::Base)),
+                      palette.color(QPalette::AlternateBase));
 }
 
 QTableWidget* makeTable(int columns, const QStringList& headings, QWidget* parent) {
@@ -110,7 +116,11 @@ QTableWidget* makeTable(int columns, const QStringList& headings, QWidget* paren
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // Every column as wide as its texts; the last one takes the room left.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(columns - 1, QHeaderView::Stretch);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setAlternatingRowColors(true);
     table->setTabKeyNavigation(false);
     return table;
 }
@@ -360,7 +370,6 @@ bool ChaseWindow::readFile() {
 
 void ChaseWindow::showList() {
     m_shown = filteredSlots(m_list.slotList, chosenFilter());
-    const QColor background = SlotTable->palette().color(QPalette::Base);
     SlotTable->clearContents();
     SlotTable->setRowCount(int(m_shown.size()));
     for (int row = 0; row < int(m_shown.size()); ++row) {
@@ -370,12 +379,11 @@ void ChaseWindow::showList() {
         SlotTable->setItem(row, LabelColumn, cell(toUnicode(slot.label)));
         SlotTable->setItem(row, PointsColumn, cell(QString::number(slot.points), Qt::AlignRight));
         QTableWidgetItem* state = cell(chaseStateTitle(slot.state));
-        state->setForeground(stateColor(slot.state, background));
+        state->setForeground(stateColor(slot.state, SlotTable->palette()));
         SlotTable->setItem(row, StateColumn, state);
         SlotTable->setItem(row, CallColumn, cell(toUnicode(slot.currentCall)));
         SlotTable->setItem(row, ContactsColumn, cell(callsText(slot)));
     }
-    SlotTable->resizeColumnsToContents();
     if (!m_shown.empty())
         SlotTable->setCurrentCell(0, 0);
     showCurrentContacts();
@@ -403,7 +411,6 @@ void ChaseWindow::showCurrentContacts() {
         ContactTable->setItem(row, ModeColumn, cell(toUnicode(contact.mode)));
         ContactTable->setItem(row, ConfirmationColumn, cell(chaseConfirmationText(contact)));
     }
-    ContactTable->resizeColumnsToContents();
     const long long more = slot.contactCount - qsizetype(slot.contacts.size());
     if (more > 0)
         ContactNote->setText(QStringLiteral("Pokazano pierwsze %1 z %2 łączności w pliku.")

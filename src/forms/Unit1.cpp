@@ -109,7 +109,9 @@ TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent)
     createStatusBar();
 
     const QSize natural = sizeHint();
-    setFixedSize(std::max(437, natural.width()), std::max(354, natural.height()));
+    // Wide enough for every menu: none may hide behind the menu bar's overflow button.
+    const int width = std::max({437, natural.width(), menuBar()->sizeHint().width()});
+    setFixedSize(width, std::max(354, natural.height()));
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -209,8 +211,10 @@ void TForm1::createToolBar() {
     ToolButtonSpacer = new QToolButton(bar);
     ToolButtonSpacer->setAutoRaise(true);
     ToolButtonSpacer->setEnabled(false);
-    // Narrower by the chase list's button, so the help button stays where it was.
-    ToolButtonSpacer->setFixedSize(240 - 23, 23);
+    // Takes the room the other buttons leave, so help stays at the right edge however wide
+    // the menus make the window.
+    ToolButtonSpacer->setFixedHeight(23);
+    ToolButtonSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->addWidget(ToolButtonSpacer);
 
     ToolButtonHelp = button(themed("help-contents", ToolIcons::help()), QStringLiteral("Pomoc"),

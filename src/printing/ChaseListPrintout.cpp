@@ -105,11 +105,18 @@ void printFooter(Printer& printer, const ChaseListPrintout& printout, int page, 
                      std::to_string(page) + " z " + std::to_string(pages));
 }
 
-std::vector<std::string> allLines(const ChaseListPrintout& printout) {
-    std::vector<std::string> lines;
+// A slot's own line is bold, its contacts below it are not.
+struct PrintLine {
+    std::string text;
+    bool bold = false;
+};
+
+std::vector<PrintLine> allLines(const ChaseListPrintout& printout) {
+    std::vector<PrintLine> lines;
     for (const ChaseSlot& slot : printout.slotList) {
         const std::vector<std::string> ofSlot = chaseSlotPrintLines(slot);
-        lines.insert(lines.end(), ofSlot.begin(), ofSlot.end());
+        for (size_t index = 0; index < ofSlot.size(); ++index)
+            lines.push_back({ofSlot[index], index == 0});
     }
     return lines;
 }
@@ -133,7 +140,7 @@ std::vector<std::string> chaseSlotPrintLines(const ChaseSlot& slot) {
 PrintOutcome PrintChaseList(Printer& printer, const ChaseListPrintout& printout) {
     if (landscapeVerdict(printer, LandscapeRule::Refuse) == LandscapeVerdict::Refuse)
         return PrintOutcome::RefusedLandscape;
-    const std::vector<std::string> lines = allLines(printout);
+    const std::vector<PrintLine> lines = allLines(printout);
     const int count = int(lines.size());
     const int pages = std::max(1, (count + kRowsPerPage - 1) / kRowsPerPage);
     printer.begin();
@@ -142,10 +149,17 @@ PrintOutcome PrintChaseList(Printer& printer, const ChaseListPrintout& printout)
         if (page > 1)
             printer.newPage();
         printTableHeading(printer);
+        bool bold = false; // as the table heading leaves the font
         const int first = (page - 1) * kRowsPerPage;
         const int last = std::min(count, first + kRowsPerPage);
-        for (int index = first; index < last; ++index)
-            printer.text(kLeft, rowY(index - first), lines[size_t(index)]);
+        for (int index = first; index < last; ++index) {
+            const PrintLine& line = lines[size_t(index)];
+            if (line.bold != bold) {
+                bold = line.bold;
+                printer.setFont(kPrintFont, kTableFontSize, bold);
+            }
+            printer.text(kLeft, rowY(index - first), line.text);
+        }
         if (count == 0)
             printer.text(kLeft, rowY(0), cp1250(QStringLiteral("Żadne miejsce nie pasuje.")));
         printFooter(printer, printout, page, pages);

@@ -10,10 +10,12 @@
 #include "core/LogFile.h"
 #include "forms/HelpViewer.h"
 #include "forms/Program.h"
+#include "forms/ReadableColor.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -107,6 +109,7 @@ private slots:
     void choiceIsSharedWithTheImport();
     void printAndPreviewTheShownList();
     void sameSlotsAsTheCommandLine();
+    void stateColoursReadOnADarkTheme();
 
 private:
     QString homeFile(const char* name) const { return m_home->filePath(QString::fromLatin1(name)); }
@@ -534,6 +537,27 @@ void ChaseWindowTest::sameSlotsAsTheCommandLine() {
                  .arg(points.value(QStringLiteral("ready")).toInt())
                  .arg(points.value(QStringLiteral("ask")).toInt())
                  .arg(points.value(QStringLiteral("upgrade")).toInt()));
+}
+
+void ChaseWindowTest::stateColoursReadOnADarkTheme() {
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    ChaseWindow window(m_state, m_dialogs);
+    QVERIFY(writeFile(homeFile("whole.adi"), kWholeLog));
+    window.FileEdit->setText(homeFile("whole.adi"));
+    QVERIFY(window.readFile());
+    const QTableWidget* table = window.SlotTable;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QColor text = table->item(row, 4)->foreground().color();
+        for (const QPalette::ColorRole background : {QPalette::Base, QPalette::AlternateBase})
+            QVERIFY2(contrastRatio(text, table->palette().color(background)) >= 4.5,
+                     qPrintable(table->item(row, 4)->text()));
+    }
+    QApplication::setPalette(before);
 }
 
 QTEST_MAIN(ChaseWindowTest)

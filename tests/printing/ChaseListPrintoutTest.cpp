@@ -113,6 +113,16 @@ TEST(ChaseListPrintout, EachSlotIsFollowedByItsContactsInColumns) {
         "      F5XX          2023             FT8      brak",
     };
     EXPECT_EQ(tableTexts(ops), expected);
+    // Each slot's line in bold, its contacts in the plain font.
+    std::vector<bool> boldLines;
+    bool bold = false;
+    for (const PrintOperation& op : ops) {
+        if (op.kind == Kind::Font)
+            bold = op.bold;
+        else if (op.kind == Kind::Text && op.y >= rowY(0) && op.y < 3310)
+            boldLines.push_back(bold);
+    }
+    EXPECT_EQ(boldLines, (std::vector<bool>{true, false, true, false, false}));
     const auto page = pageOf(ops, 1);
     EXPECT_EQ(textsAt(page, 100, 440),
               std::vector<std::string>{cp("Pasmo Rodzaj   Podmiot / strefa                "
