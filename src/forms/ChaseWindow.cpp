@@ -9,6 +9,7 @@
 #include "forms/ChaseListPrinting.h"
 #include "forms/HelpTopic.h"
 #include "forms/PrintDocumentName.h"
+#include "forms/ReadProgress.h"
 #include "forms/ReadableColor.h"
 #include "forms/ScreenFit.h"
 #include "forms/StationCallPrompt.h"
@@ -34,12 +35,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 
 constexpr QSize kWindowSize(900, 640);
-constexpr int kProgressBarHeight = 12;
-constexpr int kProgressSteps = 1000;
 
 enum SlotColumn {
     BandColumn,
@@ -209,10 +209,7 @@ void ChaseWindow::createControls() {
     CloseButton = new QPushButton(QStringLiteral("Zam&knij"), this);
     for (QPushButton* button : {ChooseButton, MoveButton, PrintButton, PreviewButton, CloseButton})
         button->setAutoDefault(false);
-    ProgressBar = new QProgressBar(this);
-    ProgressBar->setRange(0, kProgressSteps);
-    ProgressBar->setFixedHeight(kProgressBarHeight);
-    ProgressBar->setTextVisible(false);
+    ProgressBar = makeReadProgressBar(this);
     ProgressBar->hide();
 
     auto* file = new QGridLayout;
@@ -224,14 +221,13 @@ void ChaseWindow::createControls() {
     file->addWidget(ReadButton, 2, 2);
 
     auto* filters = new QHBoxLayout;
-    filters->addWidget(buddyLabel(QStringLiteral("&Stan:"), StateFilter, this));
-    filters->addWidget(StateFilter);
-    filters->addSpacing(12);
-    filters->addWidget(buddyLabel(QStringLiteral("&Rodzaj:"), KindFilter, this));
-    filters->addWidget(KindFilter);
-    filters->addSpacing(12);
-    filters->addWidget(buddyLabel(QStringLiteral("P&asmo:"), BandFilter, this));
-    filters->addWidget(BandFilter);
+    for (const auto& [text, filter] : {std::pair{QStringLiteral("&Stan:"), StateFilter},
+                                       {QStringLiteral("&Rodzaj:"), KindFilter},
+                                       {QStringLiteral("P&asmo:"), BandFilter}}) {
+        filters->addWidget(buddyLabel(text, filter, this));
+        filters->addWidget(filter);
+        filters->addSpacing(12);
+    }
     filters->addStretch();
 
     auto* slotsPane = new QWidget(this);
@@ -350,8 +346,9 @@ bool ChaseWindow::readFile() {
     const QString fileName = FileEdit->text();
     ChaseList list;
     try {
-        list = buildChaseList(m_state.table, fileName, m_state.paths, options,
-                              [this](qint64 read, qint64 total) { showProgress(read, total); });
+        list = buildChaseList(
+            m_state.table, fileName, m_state.paths, options,
+            [this](qint64 read, qint64 total) { showReadProgress(*ProgressBar, read, total); });
     } catch (const QuorvelError& error) {
         ProgressBar->hide();
         showError(error.userText());
@@ -517,18 +514,6 @@ void ChaseWindow::preview() {
     askStationCallIfMissing(m_state, m_dialogs);
     printer().setDocName(printDocumentName(m_state, QStringLiteral("punkty")));
     previewChaseList(printer(), printout(), m_dialogs);
-}
-
-void ChaseWindow::showProgress(qint64 bytesRead, qint64 totalBytes) {
-    const int step =
-        totalBytes > 0 ? int(qMin<qint64>(kProgressSteps, bytesRead * kProgressSteps / totalBytes))
-                       : 0;
-    if (ProgressBar->isHidden()) {
-        // The file is read inside this event: lay the bar out now so that it paints at once.
-        ProgressBar->show();
-        layout()->activate();
-    }
-    ProgressBar->setValue(step);
 }
 
 void ChaseWindow::showError(const QString& text) {
