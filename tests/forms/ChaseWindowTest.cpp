@@ -14,6 +14,7 @@
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -110,6 +111,7 @@ private slots:
     void printAndPreviewTheShownList();
     void sameSlotsAsTheCommandLine();
     void stateColoursReadOnADarkTheme();
+    void everyControlHasItsOwnMnemonic();
 
 private:
     QString homeFile(const char* name) const { return m_home->filePath(QString::fromLatin1(name)); }
@@ -558,6 +560,39 @@ void ChaseWindowTest::stateColoursReadOnADarkTheme() {
                      qPrintable(table->item(row, 4)->text()));
     }
     QApplication::setPalette(before);
+}
+
+// Alt and a letter reaches every button, box and (through its label) every field and table;
+// no two share a letter, or the second would never be reached.
+void ChaseWindowTest::everyControlHasItsOwnMnemonic() {
+    QSet<QChar> letters;
+    const auto take = [&letters](const QString& text) {
+        const qsizetype amp = text.indexOf(u'&');
+        QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+        const QChar letter = text.at(amp + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(text));
+        letters.insert(letter);
+    };
+    // The tables' own corner buttons are theirs, not the window's.
+    const auto insideTable = [](const QWidget* widget) {
+        for (; widget; widget = widget->parentWidget())
+            if (qobject_cast<const QAbstractItemView*>(widget))
+                return true;
+        return false;
+    };
+    for (const QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
+        if (!insideTable(button))
+            take(button->text());
+    QSet<const QWidget*> labelled;
+    for (const QLabel* label : m_window->findChildren<QLabel*>())
+        if (label->buddy()) {
+            take(label->text());
+            labelled.insert(label->buddy());
+        }
+    for (const QWidget* field : std::initializer_list<const QWidget*>{
+             m_window->FileEdit, m_window->StateFilter, m_window->KindFilter, m_window->BandFilter,
+             m_window->SlotTable, m_window->ContactTable})
+        QVERIFY2(labelled.contains(field), qPrintable(field->metaObject()->className()));
 }
 
 QTEST_MAIN(ChaseWindowTest)
