@@ -168,11 +168,7 @@ ChaseList buildChaseList(const LogTable& table, const QString& adifFile, const P
         throw QuorvelError(QuorvelError::Kind::Usage, QStringLiteral("Wybierz plik z danymi!"));
     const EntityRowTable rows = entityRows(LoadEntityKeys(paths.templatePath()), table);
     QFile file(adifFile);
-    if (!file.exists())
-        throw QuorvelError(QuorvelError::Kind::MissingFile, adifFileNotFoundText(adifFile),
-                           adifFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw QuorvelError::cannotRead(adifFile, file.errorString());
+    openAdifFile(file);
     const std::optional<CountryFile> countries = countryFileForLookup(options, paths);
     ContactLookup lookup(countries ? &*countries : nullptr);
     ContactLookup* const lookupOrNone = options.callLookup ? &lookup : nullptr;
