@@ -52,7 +52,6 @@ struct AppState {
     QString modifiedMark() const {
         return modified ? QString::fromLatin1(kModifiedMark) : QString();
     }
-    QString programFile(const char* name) const; // routed by kind: see ProgramPaths
     QString templatePath() const { return paths.templatePath(); }
     QString settingsPath() const { return paths.settingsPath(); }
 };

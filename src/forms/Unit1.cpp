@@ -44,6 +44,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -421,6 +422,8 @@ void TForm1::setLogCommandsEnabled(bool enabled) {
 }
 
 void TForm1::NewLog() {
+    if (!settleUnsavedChanges())
+        return;
     m_state.currentFileName.clear();
     m_state.forgetLogFile();
     const QString templatePath = m_state.templatePath();
@@ -430,6 +433,7 @@ void TForm1::NewLog() {
     }
     if (!loadLogFile(templatePath))
         return;
+    forgetGivenUpChanges();
     przeliczanie_danych();
     m_state.currentFileName.clear();
     showFileName({});
@@ -437,6 +441,8 @@ void TForm1::NewLog() {
 }
 
 void TForm1::OpenLog() {
+    if (!settleUnsavedChanges())
+        return;
     m_state.currentFileName.clear();
     const QString fileName = m_dialogs.openFileName(QStringLiteral("Otwórz"), QString(),
                                                     logFileFilters(), logFileFilters().at(0));
@@ -460,12 +466,15 @@ void TForm1::openLogFile(const QString& fileName) {
     }
     if (!m_state.currentFileName.isEmpty())
         rememberRecentLog(fileName);
+    forgetGivenUpChanges();
     przeliczanie_danych();
     EnableLogCommands();
 }
 
 void TForm1::OpenRecentLog(const QString& fileName) {
     // The path of Otwórz once its dialog has named the file.
+    if (!settleUnsavedChanges())
+        return;
     m_state.currentFileName.clear();
     openLogFile(fileName);
 }
@@ -713,6 +722,27 @@ bool TForm1::SaveAsCommand() {
     showFileName(m_state.currentFileName);
     rememberRecentLog(m_state.currentFileName);
     return true;
+}
+
+bool TForm1::settleUnsavedChanges() {
+    m_changesGivenUp = false;
+    if (!m_state.isModified())
+        return true;
+    const UserDialogs::Answer answer = m_dialogs.ask(
+        kCaptionWarning, QStringLiteral("Dotychczasowe dane nie zostały zapisane!\nZapisać?"), true,
+        UserDialogs::Answer::Yes);
+    if (answer == UserDialogs::Answer::Cancel)
+        return false;
+    if (answer == UserDialogs::Answer::Yes)
+        return SaveCommand();
+    m_changesGivenUp = true;
+    return true;
+}
+
+void TForm1::forgetGivenUpChanges() {
+    // Only once the other log is loaded: a load that fails leaves the changes in the table.
+    if (std::exchange(m_changesGivenUp, false))
+        m_state.modified = false;
 }
 
 bool TForm1::ExitCheck() {

@@ -13,11 +13,11 @@
 
 #include <QAction>
 #include <QDir>
-#include <QMenu>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -94,6 +94,8 @@ private slots:
     void exitWithUnsavedChanges_data();
     void exitWithUnsavedChanges();
     void exitWithoutFileNameWritesNoSettings();
+    void replacingUnsavedChanges_data();
+    void replacingUnsavedChanges();
     void failedSaveShowsTheErrorAndKeepsEverything();
 
     void gridPress_data();
@@ -465,6 +467,60 @@ void MainWindowTest::exitWithUnsavedChanges() {
     } else {
         QCOMPARE(readFile(settingsFile()), settingsBefore);
     }
+}
+
+// New, Open and the recent list ask before unsaved changes go, as the end of the program does.
+void MainWindowTest::replacingUnsavedChanges_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("logWritten");
+
+    for (const char* command : {"new", "open", "recent"}) {
+        const auto row = [command](const char* answer) -> QTestData& {
+            return QTest::addRow("%s, %s", command, answer) << QString::fromLatin1(command);
+        };
+        row("yes") << int(Answer::Yes) << true << true;
+        row("no") << int(Answer::No) << true << false;
+        row("cancel") << int(Answer::Cancel) << false << false;
+    }
+}
+
+void MainWindowTest::replacingUnsavedChanges() {
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+    QFETCH(bool, logWritten);
+    const QString logName = m_home->filePath(QStringLiteral("sp9abc_quorvel.csv"));
+    writeLogAndSettings(smallLog(), 1);
+    const QString other = homeFile("other.csv");
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), other));
+    RecentLogs(m_state.paths).remember(other);
+    TForm1& form = startForm();
+    makeUnsavedChange();
+    const LogTable changed = m_state.table;
+    const QByteArray logBefore = readFile(logName);
+    m_dialogs.clearShown();
+
+    m_dialogs.answer(static_cast<Answer>(answer));
+    if (command == QLatin1String("new")) {
+        form.MenuNew->trigger();
+    } else if (command == QLatin1String("open")) {
+        m_dialogs.answerText(other);
+        form.MenuOpen->trigger();
+    } else {
+        form.MenuRecent->actions().last()->trigger();
+    }
+
+    QCOMPARE(m_dialogs.shown().at(0).kind, QStringLiteral("ask"));
+    QCOMPARE(m_dialogs.shown().at(0).text, kSaveQuestion);
+    QCOMPARE(m_state.table == changed, !replaced);
+    QCOMPARE(readFile(logName) == logBefore, !logWritten);
+    if (logWritten)
+        QCOMPARE(readFile(logName), QByteArray::fromStdString(formatLog(changed)));
+    // The changes given up or saved do not linger as a mark on the log loaded now.
+    QCOMPARE(m_state.isModified(), !replaced);
+    QCOMPARE(form.StatusPanel1->text(), replaced ? QString() : kModified);
 }
 
 void MainWindowTest::exitWithoutFileNameWritesNoSettings() {
