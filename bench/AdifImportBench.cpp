@@ -10,6 +10,7 @@
 //                                                                      (exit 3: a line not met)
 
 #include "AdifFileGenerator.h"
+#include "BenchTiming.h"
 #include "ChaseBench.h"
 #include "MemchrBaseline.h"
 #include "ProcessMemory.h"
@@ -32,16 +33,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using Clock = BenchClock;
 
 // "--name value" options after the positional arguments.
 std::string option(const std::vector<std::string>& args, const std::string& name,

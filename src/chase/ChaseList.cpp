@@ -46,9 +46,10 @@ public:
     std::vector<ChaseSlot> result() const;
 
 private:
-    SlotContacts& slot(Band band, int row) {
-        return m_slots[size_t(band - 1) * LogTable::kRowCount + size_t(row - 1)];
+    static size_t slotIndex(Band band, int row) {
+        return size_t(band - 1) * LogTable::kRowCount + size_t(row - 1);
     }
+    SlotContacts& slot(Band band, int row) { return m_slots[slotIndex(band, row)]; }
 
     static void addToSlot(SlotContacts& slot, const LogRow& row, Band band,
                           const AdifRecord& record, const AdifContact& contact, bool confirmed) {
@@ -91,8 +92,7 @@ std::vector<ChaseSlot> ChaseCollector::result() const {
     std::vector<ChaseSlot> found;
     for (const Band band : kAllBands) {
         for (int rowNumber = 1; rowNumber <= LogTable::kRowCount; ++rowNumber) {
-            const SlotContacts& contacts =
-                m_slots[size_t(band - 1) * LogTable::kRowCount + size_t(rowNumber - 1)];
+            const SlotContacts& contacts = m_slots[slotIndex(band, rowNumber)];
             const LogRow& row = m_table.row(rowNumber);
             ChaseSlot slot;
             if (!row.isWorked(band) && contacts.confirmedCount > 0) {
@@ -168,11 +168,7 @@ ChaseList buildChaseList(const LogTable& table, const QString& adifFile, const P
         throw QuorvelError(QuorvelError::Kind::Usage, QStringLiteral("Wybierz plik z danymi!"));
     const EntityRowTable rows = entityRows(LoadEntityKeys(paths.templatePath()), table);
     QFile file(adifFile);
-    if (!file.exists())
-        throw QuorvelError(QuorvelError::Kind::MissingFile, adifFileNotFoundText(adifFile),
-                           adifFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw QuorvelError::cannotRead(adifFile, file.errorString());
+    openAdifFile(file);
     const std::optional<CountryFile> countries = countryFileForLookup(options, paths);
     ContactLookup lookup(countries ? &*countries : nullptr);
     ContactLookup* const lookupOrNone = options.callLookup ? &lookup : nullptr;

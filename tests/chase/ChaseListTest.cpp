@@ -399,6 +399,17 @@ TEST_F(ChaseListFixture, RefusesWhatTheImportRefuses) {
     EXPECT_THROW(buildChaseList(log, QString(), paths(), {}), QuorvelError);
 }
 
+TEST_F(ChaseListFixture, ReportsProgressUpToTheWholeFile) {
+    writeBytes(adifPath(), confirmedDl("DL1AA") + unconfirmedDl("DL2BB"));
+    const qint64 size = QFile(adifPath()).size();
+    std::vector<std::pair<qint64, qint64>> reports;
+    (void)buildChaseList(log, adifPath(), paths(), {},
+                         [&](qint64 read, qint64 total) { reports.emplace_back(read, total); });
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports.front(), std::make_pair(qint64(0), size));
+    EXPECT_EQ(reports.back(), std::make_pair(size, size));
+}
+
 TEST(ChaseNames, AreTheJsonNames) {
     EXPECT_EQ(chaseStateName(ChaseState::Ready), "ready");
     EXPECT_EQ(chaseStateName(ChaseState::Ask), "ask");
