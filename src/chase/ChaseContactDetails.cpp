@@ -4,6 +4,8 @@
 #include "adif/AdifEncoding.h"
 #include "adif/AdifValues.h"
 
+#include <algorithm>
+
 namespace {
 
 // The sent and received fields of each ConfirmationSource, in its order.
@@ -16,6 +18,16 @@ std::string_view valueOf(const AdifRecord& record, std::string_view upperName) {
     return field ? trimAdifValue(field->value) : std::string_view();
 }
 
+// A shown text of the file in Windows-1250, at most `width` characters: a record may hold
+// megabytes in any field, and the list keeps thousands of contacts.
+std::string shownText(const AdifRecord& record, std::string_view upperName, size_t width) {
+    // Enough bytes for `width` characters of UTF-8.
+    std::string text =
+        valueInCp1250(valueOf(record, upperName).substr(0, 4 * width), record.encoding);
+    text.resize(std::min(text.size(), width));
+    return text;
+}
+
 // The one-letter status of a QSL field, upper case; 0 when the value is no single letter.
 char statusLetter(std::string_view value) {
     return value.size() == 1 ? char(value.front() & ~0x20) : '\0';
@@ -26,9 +38,9 @@ char statusLetter(std::string_view value) {
 ChaseContact chaseContactOf(const AdifRecord& record, const AdifContact& contact) {
     ChaseContact shown;
     shown.call = contact.call.call;
-    shown.date = valueInCp1250(valueOf(record, "QSO_DATE"), record.encoding);
-    shown.time = valueInCp1250(valueOf(record, "TIME_ON").substr(0, 4), record.encoding);
-    shown.mode = valueInCp1250(valueOf(record, "MODE"), record.encoding);
+    shown.date = shownText(record, "QSO_DATE", kShownFieldWidth);
+    shown.time = shownText(record, "TIME_ON", 4);
+    shown.mode = shownText(record, "MODE", kShownFieldWidth);
     shown.confirmedBy = contact.confirmedBy;
     for (size_t source = 0; source < kSentFields.size(); ++source) {
         const char sent = statusLetter(valueOf(record, kSentFields[source]));

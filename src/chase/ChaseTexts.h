@@ -5,7 +5,16 @@
 
 #include <QString>
 
-// The Polish names of the states and kinds, as the list shows them in the window, on paper
-// and on the command line.
+// The Polish texts of the list, as the window, the printout and the command line show them.
 QString chaseStateTitle(ChaseState state);      // "gotowe", "do potwierdzenia", "do zamiany"
 QString chaseSlotKindTitle(ChaseSlotKind kind); // "podmiot", "strefa"
+
+// "DL1AA, OK1ABC i 3 innych": the calls of a slot's listed contacts and how many more.
+QString chaseCallsText(const ChaseSlot& slot);
+
+// "F5AB 2024-03-02 23:59 FT8; potwierdzenie: eQSL; wysłano: karta QSL; prośba: karta QSL":
+// one contact for whom to ask; the parts the contact lacks are left out.
+QString chaseContactText(const ChaseContact& contact);
+
+// What the list says of a file without any usable contact (two lines, no final line break).
+QString chaseNoUsableContactText(long long records);

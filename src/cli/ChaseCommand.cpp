@@ -65,18 +65,11 @@ QJsonObject listJson(const ChaseList& list) {
             {"usable_contacts", list.usableContacts}};
 }
 
-// The calls of a slot's listed contacts, and how many more the file has.
 QString callsText(const ChaseSlot& slot) {
-    QStringList calls;
-    for (const ChaseContact& contact : slot.contacts)
-        calls << toUnicode(contact.call);
-    QString text = calls.join(QStringLiteral(", "));
-    if (slot.contactCount > qsizetype(slot.contacts.size()))
-        text +=
-            QStringLiteral(" i %1 innych").arg(slot.contactCount - qsizetype(slot.contacts.size()));
-    if (slot.state == ChaseState::Upgrade)
-        text = QStringLiteral("%1 zamiast %2").arg(text, toUnicode(slot.currentCall));
-    return text;
+    const QString calls = chaseCallsText(slot);
+    return slot.state == ChaseState::Upgrade
+               ? QStringLiteral("%1 zamiast %2").arg(calls, toUnicode(slot.currentCall))
+               : calls;
 }
 
 constexpr int kBandWidth = 6;
@@ -94,9 +87,7 @@ void printRow(QTextStream& out, const QString& band, const QString& kind, const 
 
 void printList(QTextStream& out, const ChaseList& list) {
     if (!list.hasUsableContact()) {
-        out << "Plik nie zawiera żadnej łączności, którą można wpisać do dziennika (pasma "
-               "80–10 m, podmiot DXCC lub strefa CQ z wiersza dziennika); przeczytano rekordów: "
-            << list.records << ".\n";
+        out << chaseNoUsableContactText(list.records) << "\n";
         return;
     }
     if (list.slotList.empty()) {
@@ -107,10 +98,15 @@ void printList(QTextStream& out, const ChaseList& list) {
     }
     printRow(out, QStringLiteral("Pasmo"), QStringLiteral("Rodzaj"), QStringLiteral("Pole"),
              QStringLiteral("Pkt"), QStringLiteral("Stan"), QStringLiteral("Znaki"));
-    for (const ChaseSlot& slot : list.slotList)
+    for (const ChaseSlot& slot : list.slotList) {
         printRow(out, latin(bandName(slot.band)), chaseSlotKindTitle(slot.kind),
                  toUnicode(slot.label), QString::number(slot.points), chaseStateTitle(slot.state),
                  callsText(slot));
+        // Whom to ask: each listed contact on a line of its own under the slot.
+        if (slot.state == ChaseState::Ask)
+            for (const ChaseContact& contact : slot.contacts)
+                out << QString(kBandWidth + kKindWidth, ' ') << chaseContactText(contact) << "\n";
+    }
     out << "\nPunkty:";
     for (const ChaseState state : kAllChaseStates)
         out << (state == ChaseState::Ready ? " " : ", ") << chaseStateTitle(state) << " "

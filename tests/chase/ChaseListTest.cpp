@@ -235,6 +235,18 @@ TEST_F(ChaseListFixture, ContactShowsDateTimeModeAndEveryConfirmation) {
     EXPECT_EQ(slot->state, ChaseState::Ask);
 }
 
+TEST_F(ChaseListFixture, ContactKeepsShortTextsOfHugeFields) {
+    const std::string huge(200000, 'X');
+    const ChaseList list = chase(unconfirmedDl(
+        "DL1AA", "<MODE:200000>" + huge + " <QSO_DATE:200000>" + huge + " <TIME_ON:7>12345678 "));
+    const ChaseSlot* slot = findSlot(list, k20m, kGermany);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ(slot->contacts.size(), 1u);
+    EXPECT_EQ(slot->contacts.front().mode, std::string(16, 'X'));
+    EXPECT_EQ(slot->contacts.front().date, std::string(16, 'X'));
+    EXPECT_EQ(slot->contacts.front().time, "1234");
+}
+
 TEST_F(ChaseListFixture, SlotsSortedByPointsBandAndLabelWithTotals) {
     setCall(kUsa, k80m, "W1XX"); // unverified: the W1AW below upgrades it
     const ChaseList list =

@@ -114,8 +114,11 @@ TEST_F(ChaseCli, PrintsAPolishTableAndTotals) {
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("Pasmo"))) << result.out.toStdString();
     EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("80m   strefa  05 W VE")));
     EXPECT_TRUE(lines.at(2).contains(QStringLiteral("do potwierdzenia F5AB")));
-    EXPECT_TRUE(lines.at(3).contains(QStringLiteral("do zamiany       DL1AA zamiast DL9XX")));
-    EXPECT_TRUE(lines.at(6).startsWith(QStringLiteral("20m   podmiot DL Federal Rep. of Germany")));
+    // Whom to ask, under the slot.
+    EXPECT_EQ(lines.at(3), QStringLiteral("              F5AB 2024-03-02 23:59 FT8; potwierdzenie: "
+                                          "eQSL; wysłano: karta QSL; prośba: karta QSL"));
+    EXPECT_TRUE(lines.at(4).contains(QStringLiteral("do zamiany       DL1AA zamiast DL9XX")));
+    EXPECT_TRUE(lines.at(8).startsWith(QStringLiteral("20m   podmiot DL Federal Rep. of Germany")));
     EXPECT_TRUE(result.out.contains(
         QStringLiteral("Punkty: gotowe 16, do potwierdzenia 16, do zamiany 16.\n")));
     EXPECT_TRUE(result.out.contains(QStringLiteral("przeczytano rekordów: 4.")));
@@ -144,7 +147,7 @@ TEST_F(ChaseCli, AFileWithoutUsableContactSaysSo) {
     EXPECT_TRUE(text.out.startsWith(
         QStringLiteral("Plik nie zawiera żadnej łączności, którą można wpisać do dziennika")))
         << text.out.toStdString();
-    EXPECT_TRUE(text.out.contains(QStringLiteral("przeczytano rekordów: 2.")));
+    EXPECT_TRUE(text.out.endsWith(QStringLiteral("dziennika).\nPrzeczytano rekordów: 2.\n")));
     const CliResult json = runCli(withHome({"chase", path("log.csv"), path("none.adi"), "--json"}));
     EXPECT_EQ(json.exitCode, 0);
     EXPECT_EQ(object(json)["usable_contacts"].toInt(), 0);
@@ -225,8 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"web-logbook-qrz.adi", {"--confirmed-by", "qsl,lotw,eqsl"}},
                     RealCase{"desktop-log4om-utf8.adi", {"--confirmed-by", "lotw,eqsl"}},
                     RealCase{"lotw-qsl-details.adi", {}},
-                    RealCase{"lotw-no-details.adi",
-                             QStringList{"--call-lookup"} + kCty}),
+                    RealCase{"lotw-no-details.adi", QStringList{"--call-lookup"} + kCty}),
     [](const testing::TestParamInfo<RealCase>& info) {
         return caseName(std::string(info.param.file) + " " +
                         info.param.options.join(' ').section(' ', 0, 1).toStdString());
