@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chase/ChaseSlotTexts.h"
 
+#include "adif/AdifImportSummary.h"
+
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -11,18 +14,6 @@ QString digitsOnly(const std::string& text, qsizetype length) {
     const bool digits =
         std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
     return value.size() == length && digits ? value : QString();
-}
-
-QString sourceText(ConfirmationSource source) {
-    switch (source) {
-    case ConfirmationSource::Qsl:
-        return QStringLiteral("QSL");
-    case ConfirmationSource::Lotw:
-        return QStringLiteral("LoTW");
-    case ConfirmationSource::Eqsl:
-        return QStringLiteral("eQSL");
-    }
-    return {};
 }
 
 } // namespace
@@ -42,20 +33,19 @@ QString chaseContactTime(const ChaseContact& contact) {
 }
 
 QString chaseConfirmationText(const ChaseContact& contact) {
-    QStringList sources;
-    for (const ConfirmationSource source : kAllConfirmationSources) {
-        const size_t index = size_t(source);
-        QStringList states;
-        if (contact.confirmedBy[index])
-            states << QStringLiteral("potwierdzona");
-        if (contact.sent[index])
-            states << QStringLiteral("wysłana");
-        if (contact.requested[index])
-            states << QStringLiteral("zamówiona");
-        if (!states.isEmpty())
-            sources << sourceText(source) + u' ' + states.join(QStringLiteral(", "));
+    QStringList parts;
+    for (const auto& [name, flags] :
+         {std::pair{"potwierdzenie", &contact.confirmedBy}, std::pair{"wysłano", &contact.sent},
+          std::pair{"prośba", &contact.requested}}) {
+        QStringList sources;
+        for (const ConfirmationSource source : kAllConfirmationSources)
+            if ((*flags)[size_t(source)])
+                sources << confirmationSourceLabel(source);
+        if (!sources.isEmpty())
+            parts << QString::fromUtf8(name) + QStringLiteral(": ") +
+                         sources.join(QStringLiteral(", "));
     }
-    return sources.isEmpty() ? QStringLiteral("brak") : sources.join(QStringLiteral("; "));
+    return parts.isEmpty() ? QStringLiteral("brak") : parts.join(QStringLiteral("; "));
 }
 
 QString chasePointsText(long long points) {

@@ -13,7 +13,8 @@
 QString chaseContactDate(const ChaseContact& contact);
 // "12:34" from 1234; anything else as the file has it.
 QString chaseContactTime(const ChaseContact& contact);
-// What the file says of each confirmation: "QSL wysłana; LoTW potwierdzona", or "brak".
+// What the file says of the confirmations, in the words of the command line's list:
+// "potwierdzenie: LoTW; wysłano: karta QSL; prośba: eQSL", or "brak".
 QString chaseConfirmationText(const ChaseContact& contact);
 // "P pkt" with the points of a state, as the totals show them.
 QString chasePointsText(long long points);

@@ -71,25 +71,6 @@ QStringList adifFileFilters() {
             QStringLiteral("Wszystkie pliki (*)")};
 }
 
-QString noUsableContactText(long long records) {
-    return QStringLiteral("Plik nie zawiera żadnej łączności, którą można wpisać do dziennika "
-                          "(pasma 80–10 m, podmiot DXCC lub strefa CQ z wiersza dziennika).\n"
-                          "Przeczytano rekordów: %1.")
-        .arg(records);
-}
-
-// The calls of a slot's contacts as one cell: "DL1AA, OK1ABC i 3 innych".
-QString callsText(const ChaseSlot& slot) {
-    QStringList calls;
-    for (const ChaseContact& contact : slot.contacts)
-        calls << toUnicode(contact.call);
-    QString text = calls.join(QStringLiteral(", "));
-    const long long more = slot.contactCount - qsizetype(slot.contacts.size());
-    if (more > 0)
-        text += QStringLiteral(" i %1 innych").arg(more);
-    return text;
-}
-
 QColor stateDesignColor(ChaseState state) {
     switch (state) {
     case ChaseState::Ready:
@@ -361,7 +342,7 @@ bool ChaseWindow::readFile() {
     showList();
     if (!m_list.hasUsableContact())
         m_dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,
-                              noUsableContactText(m_list.records));
+                              chaseNoUsableContactText(m_list.records));
     return true;
 }
 
@@ -379,7 +360,7 @@ void ChaseWindow::showList() {
         state->setForeground(stateColor(slot.state, SlotTable->palette()));
         SlotTable->setItem(row, StateColumn, state);
         SlotTable->setItem(row, CallColumn, cell(toUnicode(slot.currentCall)));
-        SlotTable->setItem(row, ContactsColumn, cell(callsText(slot)));
+        SlotTable->setItem(row, ContactsColumn, cell(chaseCallsText(slot)));
     }
     if (!m_shown.empty())
         SlotTable->setCurrentCell(0, 0);

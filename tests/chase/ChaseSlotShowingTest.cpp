@@ -37,14 +37,14 @@ const ContactCase kContactCases[] = {
     {"short date kept as the file has it", contact("2024", "12"), "2024", "12", "brak"},
     {"letters kept as the file has them", contact("2024O105", "12a4"), "2024O105", "12a4", "brak"},
     {"confirmed by LoTW", withFlags(contact("", ""), {false, true, false}, {}, {}), "", "",
-     "LoTW potwierdzona"},
+     "potwierdzenie: LoTW"},
     {"card sent and LoTW requested",
      withFlags(contact("", ""), {}, {true, false, false}, {false, true, false}), "", "",
-     "QSL wysłana; LoTW zamówiona"},
+     "wysłano: karta QSL; prośba: LoTW"},
     {"every state of every source",
      withFlags(contact("", ""), {true, true, true}, {true, true, true}, {true, true, true}), "", "",
-     "QSL potwierdzona, wysłana, zamówiona; LoTW potwierdzona, wysłana, zamówiona; eQSL "
-     "potwierdzona, wysłana, zamówiona"},
+     "potwierdzenie: karta QSL, LoTW, eQSL; wysłano: karta QSL, LoTW, eQSL; prośba: karta QSL, "
+     "LoTW, eQSL"},
 };
 
 class ContactTexts : public testing::TestWithParam<ContactCase> {};

@@ -244,12 +244,12 @@ void ChaseWindowTest::listOfASmallWholeLog() {
     QCOMPARE(contacts->item(0, 1)->text(), QStringLiteral("2024-01-05"));
     QCOMPARE(contacts->item(0, 2)->text(), QStringLiteral("12:34"));
     QCOMPARE(contacts->item(0, 3)->text(), QStringLiteral("SSB"));
-    QCOMPARE(contacts->item(0, 4)->text(), QStringLiteral("QSL wysłana; LoTW zamówiona"));
+    QCOMPARE(contacts->item(0, 4)->text(), QStringLiteral("wysłano: karta QSL; prośba: LoTW"));
     m_window->SlotTable->setCurrentCell(1, 0);
     QCOMPARE(contacts->rowCount(), 2);
     QCOMPARE(contacts->item(0, 1)->text(), QStringLiteral("2023-12-24"));
     QCOMPARE(contacts->item(0, 2)->text(), QStringLiteral("07:05"));
-    QCOMPARE(contacts->item(0, 4)->text(), QStringLiteral("QSL potwierdzona"));
+    QCOMPARE(contacts->item(0, 4)->text(), QStringLiteral("potwierdzenie: karta QSL"));
 
     QCOMPARE(m_window->TotalsLabel->text(),
              QStringLiteral("Punkty pokazanych miejsc – gotowe: 31 pkt, do potwierdzenia: 16 pkt, "

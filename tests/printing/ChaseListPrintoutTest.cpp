@@ -107,9 +107,9 @@ TEST(ChaseListPrintout, EachSlotIsFollowedByItsContactsInColumns) {
     const std::vector<std::string> expected{
         "20m   strefa   15" + std::string(30, ' ') + " 15 " + cp("do zamiany") +
             std::string(15, ' ') + "SP9ZZ",
-        "      OK1ABC        2024-01-05 12:34 CW       eQSL potwierdzona",
+        "      OK1ABC        2024-01-05 12:34 CW       potwierdzenie: eQSL",
         "10m   podmiot  DL Niemcy" + std::string(23, ' ') + "  1 " + "do potwierdzenia",
-        cp("      DL1AA         2023-12-24 07:05 SSB      QSL wysłana; LoTW zamówiona"),
+        cp("      DL1AA         2023-12-24 07:05 SSB      wysłano: karta QSL; prośba: LoTW"),
         "      F5XX          2023             FT8      brak",
     };
     EXPECT_EQ(tableTexts(ops), expected);
