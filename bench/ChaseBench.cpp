@@ -89,11 +89,15 @@ int measureChase(const std::vector<std::string>& args) {
     const long long peakKiB = peakResidentKiB();
     printFigures("empty", timeChase(empty, file, paths, repeats), idleKiB, peakKiB);
 
-    // The log the import fills from the same file: its entries stay unverified, so every
-    // confirmed contact of another station is an upgrade.
+    // The log the import fills from the same file, with another call in every filled cell
+    // (not verified): every confirmed contact for those slots is then an upgrade.
     LogTable filled = empty;
     AdifImportResult result;
     ImportAdifFile(filled, file, paths, result);
-    printFigures("imported", timeChase(filled, file, paths, repeats), idleKiB, peakResidentKiB());
+    for (const Band band : kAllBands)
+        for (int row = 1; row <= LogTable::kRowCount; ++row)
+            if (filled.row(row).isWorked(band))
+                filled.row(row).call(band) = "N0CALL";
+    printFigures("upgrades", timeChase(filled, file, paths, repeats), idleKiB, peakResidentKiB());
     return 0;
 }

@@ -6,5 +6,6 @@
 
 // adif_import_bench chase FILE [--repeats R]: the chase list on the file against the memchr
 // baseline and the import, in the same run, from an empty log and from the log the import
-// fills; peak memory of the chase list. One line of key=value pairs per log.
+// fills with another call in each cell; peak memory of the chase list. One line of key=value
+// pairs per log.
 int measureChase(const std::vector<std::string>& args);
