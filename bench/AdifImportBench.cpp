@@ -5,10 +5,13 @@
 //   adif_import_bench generate OUT [--records N] [--seed S] [--one-line] [--all-errors]
 //                                  [--without-entity-and-zone]
 //   adif_import_bench measure FILE [--repeats R] [--call-lookup]
+//   adif_import_bench chase FILE [--repeats R]                   (the chase list: ChaseBench.h)
 //   adif_import_bench all [--dir DIR] [--records N] [--rounds N] [--repeats R]
 //                                                                      (exit 3: a line not met)
 
 #include "AdifFileGenerator.h"
+#include "BenchTiming.h"
+#include "ChaseBench.h"
 #include "MemchrBaseline.h"
 #include "ProcessMemory.h"
 #include "adif/AdifImport.h"
@@ -30,16 +33,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using Clock = BenchClock;
 
 // "--name value" options after the positional arguments.
 std::string option(const std::vector<std::string>& args, const std::string& name,
@@ -296,6 +290,8 @@ int main(int argc, char* argv[]) {
         return generate(args);
     if (command == "measure" && !args.empty())
         return measure(args);
+    if (command == "chase" && !args.empty())
+        return measureChase(args);
     if (command == "all")
         return all(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString(), args);
     std::fprintf(stderr, "usage: %s generate|measure|all ...\n", argv[0]);

@@ -64,10 +64,7 @@ std::optional<CountryFile> countryFileFor(const AdifImportOptions& options,
     const QString fileName = findCountryFile(options.ctyFile, paths);
     if (fileName.isEmpty()) {
         if (options.callLookup)
-            throw QuorvelError(
-                QuorvelError::Kind::MissingFile,
-                QStringLiteral("Nie znaleziono pliku cty.csv z prefiksami znaków (pakiet "
-                               "hamradio-files albo kopia w katalogu programu)."));
+            throw QuorvelError(QuorvelError::Kind::MissingFile, countryFileMissingText());
         return std::nullopt;
     }
     if (options.callLookup || !options.ctyFile.isEmpty())
@@ -135,6 +132,14 @@ QString adifFileNotFoundText(const QString& fileName) {
     return QStringLiteral("Plik \"%1\" nie został znaleziony!").arg(fileName);
 }
 
+void openAdifFile(QFile& file) {
+    if (!file.exists())
+        throw QuorvelError(QuorvelError::Kind::MissingFile, adifFileNotFoundText(file.fileName()),
+                           file.fileName());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw QuorvelError::cannotRead(file.fileName(), file.errorString());
+}
+
 void ImportAdifFile(LogTable& logTable, const QString& fileName, const ProgramPaths& paths,
                     AdifImportResult& result, const AdifProgress& progress,
                     const AdifImportOptions& options) {
@@ -143,11 +148,7 @@ void ImportAdifFile(LogTable& logTable, const QString& fileName, const ProgramPa
         throw QuorvelError(QuorvelError::Kind::Usage, QStringLiteral("Wybierz plik z danymi!"));
     const EntityKeyTable keys = LoadEntityKeys(paths.templatePath());
     QFile file(fileName);
-    if (!file.exists())
-        throw QuorvelError(QuorvelError::Kind::MissingFile, adifFileNotFoundText(fileName),
-                           fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw QuorvelError::cannotRead(fileName, file.errorString());
+    openAdifFile(file);
     const std::optional<CountryFile> countries = countryFileFor(options, paths);
 
     // A preview works on a copy: the caller's log stays as it is.

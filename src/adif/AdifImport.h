@@ -6,6 +6,7 @@
 #include "core/LogTable.h"
 #include "core/ProgramPaths.h"
 
+#include <QFile>
 #include <QString>
 #include <array>
 #include <functional>
@@ -49,6 +50,10 @@ using AdifProgress = std::function<void(qint64 bytesRead, qint64 totalBytes)>;
 
 // The file name itself is shown in the user's message, exactly as typed.
 QString adifFileNotFoundText(const QString& fileName);
+
+// Opens the named ADIF file for reading, block by block; a missing or unreadable file throws
+// QuorvelError with the user's message.
+void openAdifFile(QFile& file);
 
 // Imports the confirmed contacts of an ADIF file into `table`, appending the records that
 // cannot be placed to the program's error list. The keys of the entities come from the

@@ -3,9 +3,7 @@
 
 #include <QStringList>
 
-namespace {
-
-QString sourceLabel(ConfirmationSource source) {
+QString confirmationSourceLabel(ConfirmationSource source) {
     switch (source) {
     case ConfirmationSource::Qsl:
         return QStringLiteral("karta QSL");
@@ -16,6 +14,8 @@ QString sourceLabel(ConfirmationSource source) {
     }
     return {};
 }
+
+namespace {
 
 QString whatIfLabel(WhatIfOption option) {
     switch (option) {
@@ -44,10 +44,10 @@ QString importSummaryText(const AdifImportResult& result, const AdifImportOption
     QStringList counted;
     for (const ConfirmationSource source : kAllConfirmationSources) {
         confirmed << QStringLiteral("%1 %2")
-                         .arg(sourceLabel(source))
+                         .arg(confirmationSourceLabel(source))
                          .arg(result.confirmed[size_t(source)]);
         if (options.counts(source))
-            counted << sourceLabel(source);
+            counted << confirmationSourceLabel(source);
     }
     QStringList lines{
         QStringLiteral("Rekordy: %1").arg(result.records),

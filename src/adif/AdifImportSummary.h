@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// "karta QSL", "LoTW", "eQSL": a source as the user reads it.
+QString confirmationSourceLabel(ConfirmationSource source);
+
 // The lines that tell what an import did (or, in a preview, would do): records, confirmations
 // by source, what was passed over, the cells and points placed, and then what each option
 // that is off would add. `errorListName` is how the error list is named to the user.

@@ -88,7 +88,7 @@ bool fillCall(LogTable& table, int row, Band band, const std::string& call) {
 
 } // namespace
 
-AdifContact readAdifContact(const AdifRecord& record) {
+AdifContact readAdifContact(const AdifRecord& record, AdifContactReading reading) {
     const ContactFields fields = pickContactFields(record);
     AdifContact contact;
     bool confirmed = false;
@@ -101,7 +101,7 @@ AdifContact readAdifContact(const AdifRecord& record) {
     contact.hasDxccField = fields.field(kDxcc) != nullptr;
     contact.hasZoneField = fields.field(kZone) != nullptr;
     // A contact no source confirms is never placed: the rest need not be read.
-    if (!confirmed)
+    if (!confirmed && reading == AdifContactReading::ConfirmedOnly)
         return contact;
     if (const AdifField* band = fields.field(kBand)) {
         contact.bandGiven = true;

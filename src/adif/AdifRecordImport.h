@@ -35,7 +35,12 @@ struct AdifContact {
     bool hasZoneField = false;
 };
 
-AdifContact readAdifContact(const AdifRecord& record);
+// The import needs band, call, entity and zone only of a contact some source confirms; the
+// chase list reads them for every contact, to find the slot an unconfirmed one would fill.
+enum class AdifContactReading { ConfirmedOnly, Every };
+
+AdifContact readAdifContact(const AdifRecord& record,
+                            AdifContactReading reading = AdifContactReading::ConfirmedOnly);
 
 // Where a contact goes under a choice of sources and lookup; rows 0 where it goes nowhere.
 struct AdifPlacement {

@@ -108,3 +108,8 @@ QString findCountryFile(const QString& namedFile, const ProgramPaths& paths,
     }
     return QFileInfo(systemFile).isFile() ? systemFile : QString();
 }
+
+QString countryFileMissingText() {
+    return QStringLiteral("Nie znaleziono pliku cty.csv z prefiksami znaków (pakiet "
+                          "hamradio-files albo kopia w katalogu programu).");
+}

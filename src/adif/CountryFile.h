@@ -36,6 +36,9 @@ private:
 inline constexpr const char* kCountryFileName = "cty.csv";
 inline constexpr const char* kSystemCountryFile = "/usr/share/hamradio-files/cty.csv";
 
+// What the call-sign lookup says when findCountryFile finds no file.
+QString countryFileMissingText();
+
 // The country file to use: the one the user named, else a copy in the program directory,
 // else the one of the hamradio-files package. Empty when there is none.
 QString findCountryFile(const QString& namedFile, const ProgramPaths& paths,

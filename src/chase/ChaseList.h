@@ -31,10 +31,10 @@ std::string_view chaseSlotKindName(ChaseSlotKind kind);
 
 // One contact of the file, as the list shows it.
 struct ChaseContact {
-    std::string call; // Windows-1250, as the import would write it into the log
-    std::string date; // QSO_DATE as in the file (YYYYMMDD), empty when missing
-    std::string time; // TIME_ON cut to HHMM, empty when missing
-    std::string mode; // MODE (SUBMODE not shown), Windows-1250
+    std::string call;                  // Windows-1250, as the import would write it into the log
+    std::string date;                  // QSO_DATE as in the file (YYYYMMDD), empty when missing
+    std::string time;                  // TIME_ON cut to HHMM, empty when missing
+    std::string mode;                  // MODE (SUBMODE not shown), Windows-1250
     std::array<bool, 3> confirmedBy{}; // Y or V, by ConfirmationSource, chosen or not
     std::array<bool, 3> sent{};        // QSL_SENT / LOTW_QSL_SENT / EQSL_QSL_SENT = Y
     std::array<bool, 3> requested{};   // the same fields = R or Q, or *_RCVD = R
@@ -42,26 +42,33 @@ struct ChaseContact {
     bool operator==(const ChaseContact&) const = default;
 };
 
+// A slot lists at most this many contacts: enough to know whom to ask, and the list of a
+// file of a million contacts stays small.
+inline constexpr size_t kMaxChaseContacts = 20;
+
 struct ChaseSlot {
     Band band = 0;
     ChaseSlotKind kind = ChaseSlotKind::Entity;
-    int row = 0;             // log row 1..440
-    std::string label;       // prefix and name of the row label, blanks trimmed (Windows-1250)
-    int points = 0;          // kEntityPoints or kZonePoints
+    int row = 0;       // log row 1..440
+    std::string label; // prefix and name of the row label, blanks trimmed (Windows-1250)
+    int points = 0;    // kEntityPoints or kZonePoints
     ChaseState state = ChaseState::Ready;
     std::string currentCall; // Upgrade: the call in the log now; empty otherwise
     // Ready and Upgrade: the confirmed contacts for the slot (the first is the one moved into
-    // the log, the one the import would place); Ask: the unconfirmed contacts. File order.
+    // the log, the one the import would place); Ask: the unconfirmed contacts. File order,
+    // the first kMaxChaseContacts of them.
     std::vector<ChaseContact> contacts;
+    long long contactCount = 0; // all such contacts in the file, listed or not
 
     bool operator==(const ChaseSlot&) const = default;
 };
 
 struct ChaseList {
-    // Sorted by points (most first), then band (80m first), then label.
-    std::vector<ChaseSlot> slots;
-    long long records = 0;        // records read from the file
-    long long usableContacts = 0; // contacts on the five bands whose entity or zone has a row
+    // Sorted by points (most first), then band (80m first), then label. ("slots" itself is a
+    // keyword macro of Qt.)
+    std::vector<ChaseSlot> slotList;
+    long long records = 0;             // records read from the file
+    long long usableContacts = 0;      // contacts on the five bands whose entity or zone has a row
     std::array<long long, 3> points{}; // by ChaseState
 
     long long pointsIn(ChaseState state) const { return points[size_t(state)]; }
@@ -72,12 +79,11 @@ struct ChaseList {
 // file as `options` name them (dryRun is ignored: nothing is ever written). Throws
 // QuorvelError as the import does (missing file or template, no ADIF field, lookup without a
 // country file, read error).
-ChaseList buildChaseList(const LogTable& table, const QString& adifFile,
-                         const ProgramPaths& paths, const AdifImportOptions& options,
-                         const AdifProgress& progress = {});
+ChaseList buildChaseList(const LogTable& table, const QString& adifFile, const ProgramPaths& paths,
+                         const AdifImportOptions& options, const AdifProgress& progress = {});
 
 // Moves Ready and Upgrade slots into the log: a Ready slot's empty call cell gets its first
 // contact's call through the import's own placement; an Upgrade slot's call is replaced while
 // the entry is still not verified. Ask slots, verified entries and cells that changed since
 // the list was made are left alone. Returns the number of call cells changed.
-int moveChaseSlotsIntoLog(std::span<const ChaseSlot> slots, LogTable& table);
+int moveChaseSlotsIntoLog(std::span<const ChaseSlot> chosen, LogTable& table);

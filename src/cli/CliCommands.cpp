@@ -5,10 +5,10 @@
 
 std::span<const CliCommandEntry> cliCommands() {
     static const std::array commands{
-        CliCommandEntry{"new", runNewCommand},         CliCommandEntry{"score", runScoreCommand},
-        CliCommandEntry{"import", runImportCommand},   CliCommandEntry{"report", runReportCommand},
-        CliCommandEntry{"verify", runVerifyCommand},   CliCommandEntry{"print", runPrintCommand},
-        CliCommandEntry{"convert", runConvertCommand},
+        CliCommandEntry{"new", runNewCommand},       CliCommandEntry{"score", runScoreCommand},
+        CliCommandEntry{"import", runImportCommand}, CliCommandEntry{"chase", runChaseCommand},
+        CliCommandEntry{"report", runReportCommand}, CliCommandEntry{"verify", runVerifyCommand},
+        CliCommandEntry{"print", runPrintCommand},   CliCommandEntry{"convert", runConvertCommand},
     };
     return commands;
 }

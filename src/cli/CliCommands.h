@@ -9,6 +9,7 @@ int runNewCommand(CliContext& context, const QStringList& arguments);
 int runScoreCommand(CliContext& context, const QStringList& arguments);
 int runConvertCommand(CliContext& context, const QStringList& arguments);
 int runImportCommand(CliContext& context, const QStringList& arguments);
+int runChaseCommand(CliContext& context, const QStringList& arguments);
 int runReportCommand(CliContext& context, const QStringList& arguments);
 int runVerifyCommand(CliContext& context, const QStringList& arguments);
 int runPrintCommand(CliContext& context, const QStringList& arguments);

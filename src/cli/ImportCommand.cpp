@@ -4,6 +4,7 @@
 #include "adif/AdifErrorList.h"
 #include "adif/AdifImport.h"
 #include "adif/AdifImportSummary.h"
+#include "cli/CliAdifOptions.h"
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
 #include "cli/CliOutput.h"
@@ -53,28 +54,13 @@ QJsonObject resultJson(const AdifImportResult& result, bool dryRun) {
             {"dry_run", dryRun}};
 }
 
-AdifImportOptions importOptions(const QCommandLineParser& parser) {
-    AdifImportOptions options;
-    if (optionSet(parser, "confirmed-by")) {
-        const auto sources = parseConfirmationList(parser.value(QStringLiteral("confirmed-by")));
-        if (!sources)
-            throw CliUsageError(QStringLiteral("Opcja --confirmed-by przyjmuje listę "
-                                               "rozdzieloną przecinkami z wartości qsl, lotw, "
-                                               "eqsl."));
-        options.confirmedBy = *sources;
-    }
-    options.callLookup = optionSet(parser, "call-lookup");
-    options.ctyFile = optionValue(parser, "cty", {});
-    options.dryRun = optionSet(parser, "dry-run");
-    return options;
-}
-
 } // namespace
 
 int runImportCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
     parseCommandArguments(parser, "import", arguments);
-    const AdifImportOptions options = importOptions(parser);
+    AdifImportOptions options = adifOptionsFrom(parser);
+    options.dryRun = optionSet(parser, "dry-run");
     const QString logFile = parser.positionalArguments().at(0);
     const QString adifFile = parser.positionalArguments().at(1);
     AdifImportResult result;

@@ -15,6 +15,18 @@ const OptionHelp kCallOption{"call", "CALL",
 const OptionHelp kForceOption{"force", nullptr,
                               "zapisuje dziennik także w pliku, który nie był dziennikiem"};
 
+// The options that choose how an ADIF file's contacts are read: import and chase.
+const OptionHelp kConfirmedByOption{
+    "confirmed-by", "LIST",
+    "które potwierdzenia się liczą: lista rozdzielona przecinkami z wartości qsl (karta QSL), "
+    "lotw, eqsl (domyślnie qsl)"};
+const OptionHelp kCallLookupOption{
+    "call-lookup", nullptr,
+    "podmiot DXCC i strefa CQ ze znaku wywoławczego, gdy rekord ich nie ma"};
+const OptionHelp kCtyOption{"cty", "FILE",
+                            "plik prefiksów cty.csv dla --call-lookup (domyślnie kopia w "
+                            "katalogu programu albo plik pakietu hamradio-files)"};
+
 const char* const kWriterNotes =
     "Polecenie zakłada blokadę LOG.lock obok dziennika (dziennik otwarty w innym programie "
     "nie zostanie zapisany), przed zmianą zostawia kopię LOG.bak, a dziennika, w którym nic "
@@ -77,14 +89,9 @@ ProgramHelp makeCliHelp() {
             {"import",
              {{"LOG", "plik dziennika"}, {"ADIF", "plik ADIF z łącznościami"}},
              "Importuje potwierdzone łączności z pliku ADIF do dziennika LOG i zapisuje go.",
-             {{"confirmed-by", "LIST",
-               "które potwierdzenia się liczą: lista rozdzielona przecinkami z wartości qsl "
-               "(karta QSL), lotw, eqsl (domyślnie qsl)"},
-              {"call-lookup", nullptr,
-               "podmiot DXCC i strefa CQ ze znaku wywoławczego, gdy rekord ich nie ma"},
-              {"cty", "FILE",
-               "plik prefiksów cty.csv dla --call-lookup (domyślnie kopia w katalogu programu "
-               "albo plik pakietu hamradio-files)"},
+             {kConfirmedByOption,
+              kCallLookupOption,
+              kCtyOption,
               {"dry-run", nullptr, "tylko podsumowanie: nie zapisuje dziennika ani listy błędów"},
               kForceOption},
              {"Rekordy, których nie da się umieścić w dzienniku, są dopisywane do listy błędów "
@@ -92,6 +99,21 @@ ProgramHelp makeCliHelp() {
               "Po imporcie podaje, ile rekordów przeczytano i potwierdzono, ile komórek i punktów "
               "dodano oraz ile dodałyby opcje, które nie są włączone.",
               kWriterNotes}},
+            {"chase",
+             {{"LOG", "plik dziennika"},
+              {"ADIF", "plik ADIF ze wszystkimi łącznościami, potwierdzonymi i nie"}},
+             "Wypisuje pola dziennika LOG, które łączności z pliku ADIF mogą wypełnić lub "
+             "zamienić, z ich punktami.",
+             {kConfirmedByOption, kCallLookupOption, kCtyOption},
+             {"Gotowe: puste pole, które wypełniłaby potwierdzona łączność, tak jak zrobiłby to "
+              "import. Do potwierdzenia: puste pole, dla którego plik ma tylko niepotwierdzone "
+              "łączności; są wypisane z datą, godziną i emisją, żeby wiedzieć, kogo prosić o "
+              "kartę. Do zamiany: pole ze znakiem jeszcze niezweryfikowanym, gdy plik ma "
+              "potwierdzoną łączność z inną stacją dla tego pola (zweryfikowanych wpisów nigdy "
+              "się nie zamienia).",
+              "Pola są uporządkowane według punktów (15 za strefę, 1 za podmiot), pasma i "
+              "nazwy. Polecenie niczego nie zapisuje: ani dziennika, ani listy błędów, i nie "
+              "zakłada blokady dziennika."}},
             {"report",
              {{"LOG", "plik dziennika"}, {"OUT", "plik raportu; - oznacza standardowe wyjście"}},
              "Zapisuje do pliku OUT raport do weryfikacji dziennika LOG.",

@@ -16,6 +16,7 @@ inline const QString kEntry = QStringLiteral("wprowadzanie");
 inline const QString kSearch = QStringLiteral("szukanie");
 inline const QString kImport = QStringLiteral("import");
 inline const QString kVerification = QStringLiteral("weryfikacja");
+inline const QString kChase = QStringLiteral("punkty");
 } // namespace HelpTopic
 
 // Opens the help document at `topic` in a help window of `window`, or says that the file is

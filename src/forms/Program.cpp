@@ -3,6 +3,7 @@
 
 #include "core/ProgramPaths.h"
 #include "forms/BandListPrinting.h"
+#include "forms/ChaseWindow.h"
 #include "forms/HelpTopic.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
@@ -31,6 +32,7 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption) {
     createEntryDialog();
     createSearchDialog();
     createVerificationWindow();
+    createChaseWindow();
 }
 
 QuorvelProgram::~QuorvelProgram() = default;
@@ -102,6 +104,11 @@ void QuorvelProgram::createVerificationWindow() {
     QObject::connect(mainWindow, &TForm1::verificationRequested, verification, &QWidget::show);
 }
 
+void QuorvelProgram::createChaseWindow() {
+    m_chaseWindow = std::make_unique<ChaseWindow>(m_state, m_dialogs, m_form1.get());
+    connectChaseWindow(*m_form1, *m_chaseWindow);
+}
+
 void connectEntryDialog(TForm10& bandList, TForm2& entryDialog) {
     QObject::connect(&bandList, &TForm10::editRequested, &entryDialog, &TForm2::SpeedButton2Click);
     // A confirmation must never land on a list that is no longer shown.
@@ -112,6 +119,12 @@ void connectSearchDialog(TForm10& bandList, TForm8& searchDialog) {
     QObject::connect(&bandList, &TForm10::searchRequested, &searchDialog,
                      &TForm8::SpeedButton4Click);
     QObject::connect(&bandList, &TForm10::closing, &searchDialog, &QWidget::hide);
+}
+
+void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow) {
+    QObject::connect(&chaseWindow, &ChaseWindow::logChanged, &mainWindow,
+                     &TForm1::przeliczanie_danych);
+    QObject::connect(&mainWindow, &TForm1::chaseRequested, &chaseWindow, &ChaseWindow::ShowModal);
 }
 
 void connectDateDialog(TForm3& verification, TForm4& dateDialog) {

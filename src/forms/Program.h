@@ -14,6 +14,7 @@ class TForm3;
 class TForm4;
 class TForm7;
 class TForm8;
+class ChaseWindow;
 
 // The desktop program: the shared state, the dialogs and every window, created once in
 // the program's order and living until it ends. What one window has to tell
@@ -48,6 +49,7 @@ private:
     void createEntryDialog();        // TForm2 (forms/wprowadzanie_danych)
     void createSearchDialog();       // TForm8 (forms/Unit8)
     void createVerificationWindow(); // TForm3 (forms/Unit3)
+    void createChaseWindow();        // ChaseWindow (forms/ChaseWindow)
 
     AppState m_state;
     QtDialogs m_dialogs;
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<TForm4> m_form4;
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm7> m_form7;
+    std::unique_ptr<ChaseWindow> m_chaseWindow;
 };
 
 // The pairs of windows that always work together, joined as the program joins them (the
@@ -67,3 +70,5 @@ private:
 void connectEntryDialog(TForm10& bandList, TForm2& entryDialog);
 void connectSearchDialog(TForm10& bandList, TForm8& searchDialog);
 void connectDateDialog(TForm3& verification, TForm4& dateDialog);
+// The main window opens the chase list window; what it moves into the log is scored.
+void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow);

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <utility>
 
 namespace {
 
@@ -86,6 +87,19 @@ QIcon verifyData() {
         p.setPen(outline(QColor(20, 150, 50), 4.0));
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(QPolygonF({QPointF(10, 18), QPointF(15, 24), QPointF(24, 12)}));
+    });
+}
+
+// A target: the slots where points are waiting.
+QIcon chaseList() {
+    return drawIcon([](QPainter& p) {
+        p.setPen(outline());
+        for (const auto& [radius, color] : {std::pair{14.0, QColor(200, 40, 40)},
+                                            {9.5, QColor(Qt::white)},
+                                            {5.0, QColor(200, 40, 40)}}) {
+            p.setBrush(color);
+            p.drawEllipse(QPointF(16, 16), radius, radius);
+        }
     });
 }
 

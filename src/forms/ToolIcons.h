@@ -11,6 +11,7 @@ QIcon openFile();
 QIcon saveFile();
 QIcon importData();
 QIcon verifyData();
+QIcon chaseList();
 QIcon printSheet();
 QIcon exitProgram();
 QIcon help();

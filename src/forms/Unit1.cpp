@@ -110,7 +110,9 @@ TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent)
     createStatusBar();
 
     const QSize natural = sizeHint();
-    setFixedSize(std::max(437, natural.width()), std::max(354, natural.height()));
+    // Wide enough for every menu: none may hide behind the menu bar's overflow button.
+    const int width = std::max({437, natural.width(), menuBar()->sizeHint().width()});
+    setFixedSize(width, std::max(354, natural.height()));
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -149,6 +151,8 @@ void TForm1::createMenus() {
     connect(MenuImport, &QAction::triggered, this, &TForm1::ImportCommand);
     MenuVerify = menuBar()->addAction(QStringLiteral("&Weryfikacja"));
     connect(MenuVerify, &QAction::triggered, this, &TForm1::OpenVerificationWindow);
+    MenuChase = menuBar()->addAction(QStringLiteral("Gdzie &czekają punkty"));
+    connect(MenuChase, &QAction::triggered, this, &TForm1::ChaseCommand);
     MenuPrint = menuBar()->addAction(QStringLiteral("Wy&druk"));
     MenuPrint->setShortcut(QKeySequence::Print);
     connect(MenuPrint, &QAction::triggered, this, &TForm1::Wydruk1Click);
@@ -160,7 +164,8 @@ void TForm1::createMenus() {
     MenuHelpFile->setShortcut(QKeySequence::HelpContents);
     MenuAbout = help->addAction(QStringLiteral("O p&rogramie.."), this, &TForm1::ShowAbout);
 
-    m_logActions = {MenuSave, MenuSaveAs, MenuVerify, MenuImport, MenuPrint, MenuPrintPreview};
+    m_logActions = {MenuSave,  MenuSaveAs, MenuVerify,      MenuImport,
+                    MenuChase, MenuPrint,  MenuPrintPreview};
 }
 
 void TForm1::createToolBar() {
@@ -197,6 +202,8 @@ void TForm1::createToolBar() {
                               QStringLiteral("Importuj dane"), &TForm1::ImportCommand);
     ToolButtonVerify = button(ToolIcons::verifyData(), QStringLiteral("Weryfikuj dane"),
                               &TForm1::OpenVerificationWindow);
+    ToolButtonChase = button(ToolIcons::chaseList(), QStringLiteral("Gdzie czekają punkty"),
+                             &TForm1::ChaseCommand);
     ToolButtonPrint = button(themed("document-print", ToolIcons::printSheet()),
                              QStringLiteral("Drukuj zastawienia"), &TForm1::Wydruk1Click);
     ToolButtonExit = button(themed("application-exit", ToolIcons::exitProgram()),
@@ -205,14 +212,17 @@ void TForm1::createToolBar() {
     ToolButtonSpacer = new QToolButton(bar);
     ToolButtonSpacer->setAutoRaise(true);
     ToolButtonSpacer->setEnabled(false);
-    ToolButtonSpacer->setFixedSize(240, 23);
+    // Takes the room the other buttons leave, so help stays at the right edge however wide
+    // the menus make the window.
+    ToolButtonSpacer->setFixedHeight(23);
+    ToolButtonSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->addWidget(ToolButtonSpacer);
 
     ToolButtonHelp = button(themed("help-contents", ToolIcons::help()), QStringLiteral("Pomoc"),
                             &TForm1::ShowHelp);
 
     for (QToolButton* logButton :
-         {ToolButtonSave, ToolButtonImport, ToolButtonVerify, ToolButtonPrint})
+         {ToolButtonSave, ToolButtonImport, ToolButtonVerify, ToolButtonChase, ToolButtonPrint})
         m_logButtons.push_back({logButton, logButton->toolTip()});
 }
 
@@ -797,6 +807,10 @@ void TForm1::OpenVerificationWindow() {
 
 void TForm1::ImportCommand() {
     emit importRequested();
+}
+
+void TForm1::ChaseCommand() {
+    emit chaseRequested();
 }
 
 void TForm1::Wydruk1Click() {

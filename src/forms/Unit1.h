@@ -50,6 +50,8 @@ public:
 
     void OpenVerificationWindow();
     void ImportCommand();
+    // "Gdzie czekają punkty": the chase list window.
+    void ChaseCommand();
     // "Wydruk" and "Drukuj zastawienia": the score sheet on the printer chosen in the print
     // dialog, after asking for the station's call sign while it is not known.
     void Wydruk1Click();
@@ -86,6 +88,7 @@ public:
     QToolButton* ToolButtonSave = nullptr;
     QToolButton* ToolButtonImport = nullptr;
     QToolButton* ToolButtonVerify = nullptr;
+    QToolButton* ToolButtonChase = nullptr;
     QToolButton* ToolButtonPrint = nullptr;
     QToolButton* ToolButtonExit = nullptr;
     QToolButton* ToolButtonSpacer = nullptr;
@@ -100,6 +103,7 @@ public:
     QMenu* MenuRecent = nullptr; // "Ostatnio używane": the last logs opened or saved
     QAction* MenuImport = nullptr;
     QAction* MenuVerify = nullptr;
+    QAction* MenuChase = nullptr;
     QAction* MenuPrint = nullptr;
     QAction* MenuPrintPreview = nullptr;
     QAction* MenuHelpFile = nullptr;
@@ -113,6 +117,8 @@ signals:
     void importRequested();
     // Shows the verification window; the main window hides itself and recomputes.
     void verificationRequested();
+    // The chase list window, shown modally.
+    void chaseRequested();
     // Fills in the band list's font and window size just before the settings are written.
     void settingsCollecting(Settings& settings);
     // The end-of-program check has passed: the program may end.

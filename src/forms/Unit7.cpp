@@ -6,6 +6,7 @@
 #include "adif/ImportChoiceStore.h"
 #include "core/QuorvelError.h"
 #include "forms/HelpTopic.h"
+#include "forms/ReadProgress.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,9 +24,6 @@
 namespace {
 
 constexpr QSize kWindowSize(460, 240);
-constexpr int kProgressBarHeight = 12;
-// The bar counts thousandths of the file: a file of any size fits its int range.
-constexpr int kProgressSteps = 1000;
 
 QStringList countryFileFilters() {
     return {QStringLiteral("Plik prefiksów (cty.csv)"), QStringLiteral("Pliki CSV (*.csv *.CSV)"),
@@ -93,10 +91,7 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     Edit2->setPlaceholderText(QStringLiteral("katalog programu albo pakiet hamradio-files"));
     Button6 = new QPushButton(QStringLiteral("Wybierz…"), this);
     Button5 = new QPushButton(QStringLiteral("Podgląd"), this);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setRange(0, kProgressSteps);
-    ProgressBar1->setFixedHeight(kProgressBarHeight);
-    ProgressBar1->setTextVisible(false);
+    ProgressBar1 = makeReadProgressBar(this);
 
     auto* fields = new QGridLayout;
     fields->setContentsMargins(8, 8, 8, 8);
@@ -262,15 +257,7 @@ void TForm7::Button4Click() {
 }
 
 void TForm7::showProgress(qint64 bytesRead, qint64 totalBytes) {
-    const int step =
-        totalBytes > 0 ? int(qMin<qint64>(kProgressSteps, bytesRead * kProgressSteps / totalBytes))
-                       : 0;
-    if (ProgressBar1->isHidden()) {
-        // The import runs inside this event: lay the bar out now so that it paints at once.
-        ProgressBar1->show();
-        layout()->activate();
-    }
-    ProgressBar1->setValue(step);
+    showReadProgress(*ProgressBar1, bytesRead, totalBytes);
 }
 
 void TForm7::resetProgress() {

@@ -32,6 +32,9 @@ const JsonCase kSuccesses[] = {
     {"new", {"new", "@fresh.csv"}, {"log", "created"}},
     {"score", {"score", "@log.csv"}, {"filter", "bands", "totals", "verified_points"}},
     {"import", {"import", "@log.csv", "@sample.adi"}, {"records", "filled_entities"}},
+    {"chase",
+     {"chase", "@log.csv", "@sample.adi"},
+     {"slots", "points", "records", "usable_contacts"}},
     {"report", {"report", "@log.csv", "@report.txt", "--call", "sp1abc"}, {"log", "report"}},
     {"verify", {"verify", "@log.csv", "--date", "01-01-2026"}, {"log", "marked"}},
     {"print", {"print", "@log.csv", "@sheet.pdf", "--sheet"}, {"log", "output", "format"}},
@@ -67,6 +70,7 @@ struct FailureCase {
 const FailureCase kFailures[] = {
     {"missing_log", {"score", "@none.csv", "--json"}, 1},
     {"missing_adif", {"import", "@log.csv", "@none.adi", "--json"}, 1},
+    {"chase_missing_adif", {"chase", "@log.csv", "@none.adi", "--json"}, 1},
     {"unwritable_report", {"report", "@log.csv", "@no/dir/r.txt", "--json"}, 1},
     {"unwritable_log", {"new", "@no/dir/log.csv", "--json"}, 1},
     {"wrong_line", {"verify", "--json"}, 2},

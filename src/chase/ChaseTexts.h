@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chase/ChaseList.h"
+
+#include <QString>
+
+// The Polish texts of the list, as the window, the printout and the command line show them.
+QString chaseStateTitle(ChaseState state);      // "gotowe", "do potwierdzenia", "do zamiany"
+QString chaseSlotKindTitle(ChaseSlotKind kind); // "podmiot", "strefa"
+
+// "DL1AA, OK1ABC i 3 innych": the calls of a slot's listed contacts and how many more.
+QString chaseCallsText(const ChaseSlot& slot);
+
+// "F5AB 2024-03-02 23:59 FT8; potwierdzenie: eQSL; wysłano: karta QSL; prośba: karta QSL":
+// one contact for whom to ask; the parts the contact lacks are left out.
+QString chaseContactText(const ChaseContact& contact);
+
+// What the list says of a file without any usable contact (two lines, no final line break).
+QString chaseNoUsableContactText(long long records);

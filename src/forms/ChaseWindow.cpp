@@ -1,0 +1,502 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/ChaseWindow.h"
+
+#include "adif/ImportChoiceStore.h"
+#include "chase/ChaseSlotTexts.h"
+#include "chase/ChaseTexts.h"
+#include "core/Cp1250.h"
+#include "core/QuorvelError.h"
+#include "forms/ChaseListPrinting.h"
+#include "forms/HelpTopic.h"
+#include "forms/PrintDocumentName.h"
+#include "forms/ReadProgress.h"
+#include "forms/ReadableColor.h"
+#include "forms/ScreenFit.h"
+#include "forms/StationCallPrompt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr QSize kWindowSize(900, 640);
+
+enum SlotColumn {
+    BandColumn,
+    KindColumn,
+    LabelColumn,
+    PointsColumn,
+    StateColumn,
+    CallColumn,
+    ContactsColumn,
+    SlotColumnCount
+};
+enum ContactColumn {
+    ContactCallColumn,
+    DateColumn,
+    TimeColumn,
+    ModeColumn,
+    ConfirmationColumn,
+    ContactColumnCount
+};
+
+const QString kCaptionNotice = QStringLiteral("Komunikat");
+
+QString latin(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QStringList adifFileFilters() {
+    return {QStringLiteral("Pliki ADIF (*.ADI *.adi *.ADIF *.adif)"),
+            QStringLiteral("Wszystkie pliki (*)")};
+}
+
+QColor stateDesignColor(ChaseState state) {
+    switch (state) {
+    case ChaseState::Ready:
+        return QColor(0, 120, 0);
+    case ChaseState::Ask:
+        return QColor(150, 80, 0);
+    case ChaseState::Upgrade:
+        return QColor(0, 0, 160);
+    }
+    return {};
+}
+
+// Each state keeps its colour on light and dark themes, on plain and alternate rows alike:
+// both backgrounds lie on the same side of the text, so the second step keeps the first.
+QColor stateColor(ChaseState state, const QPalette& palette) {
+    return readableOn(readableOn(stateDesignColor(state), palette.color(QPalette::Base)),
+                      palette.color(QPalette::AlternateBase));
+}
+
+QTableWidget* makeTable(int columns, const QStringList& headings, QWidget* parent) {
+    auto* table = new QTableWidget(0, columns, parent);
+    table->setHorizontalHeaderLabels(headings);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setWordWrap(false);
+    // Every column as wide as its texts; the last one takes the room left.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(columns - 1, QHeaderView::Stretch);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setAlternatingRowColors(true);
+    table->setTabKeyNavigation(false);
+    return table;
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+ChaseWindow::ChaseWindow(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      m_state(state), m_dialogs(dialogs), m_centreOn(centreOn) {
+    setWindowTitle(QStringLiteral("Gdzie czekają punkty"));
+    createControls();
+    showChoice(readImportChoice(m_state.paths));
+    m_listOptions = chosenOptions();
+    showList();
+    addHelpKey(this, m_state, m_dialogs, HelpTopic::kChase);
+    resize(fittedToScreen(*this, kWindowSize));
+}
+
+ChaseWindow::~ChaseWindow() = default;
+
+void ChaseWindow::createControls() {
+    FileEdit = new QLineEdit(this);
+    ChooseButton = new QPushButton(QStringLiteral("&Wybierz…"), this);
+    auto* sources = new QGroupBox(QStringLiteral("Potwierdzenia"), this);
+    QslBox = new QCheckBox(QStringLiteral("karta &QSL (QSL_RCVD)"), sources);
+    LotwBox = new QCheckBox(QStringLiteral("&LoTW (LOTW_QSL_RCVD)"), sources);
+    EqslBox = new QCheckBox(QStringLiteral("&eQSL (EQSL_QSL_RCVD)"), sources);
+    auto* sourceRow = new QHBoxLayout(sources);
+    for (QCheckBox* box : {QslBox, LotwBox, EqslBox})
+        sourceRow->addWidget(box);
+    LookupBox = new QCheckBox(
+        QStringLiteral("Podmiot i strefa ze &znaku (cty.csv), gdy brak ich w rekordzie"), this);
+    ReadButton = new QPushButton(QStringLiteral("&Odczytaj plik"), this);
+    ReadButton->setDefault(true);
+
+    StateFilter = new QComboBox(this);
+    StateFilter->addItem(QStringLiteral("wszystkie"));
+    for (const ChaseState state : kAllChaseStates)
+        StateFilter->addItem(chaseStateTitle(state), int(state));
+    KindFilter = new QComboBox(this);
+    KindFilter->addItem(QStringLiteral("wszystkie"));
+    KindFilter->addItem(QStringLiteral("podmioty"), int(ChaseSlotKind::Entity));
+    KindFilter->addItem(QStringLiteral("strefy"), int(ChaseSlotKind::Zone));
+    BandFilter = new QComboBox(this);
+    BandFilter->addItem(QStringLiteral("wszystkie"));
+    for (const Band band : kAllBands)
+        BandFilter->addItem(latin(bandName(band)), band);
+
+    SlotTable = makeTable(SlotColumnCount,
+                          {QStringLiteral("Pasmo"), QStringLiteral("Rodzaj"),
+                           QStringLiteral("Podmiot / strefa"), QStringLiteral("Pkt"),
+                           QStringLiteral("Stan"), QStringLiteral("W dzienniku"),
+                           QStringLiteral("Łączności w pliku")},
+                          this);
+    SlotTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ContactTable =
+        makeTable(ContactColumnCount,
+                  {QStringLiteral("Znak"), QStringLiteral("Data"), QStringLiteral("Czas"),
+                   QStringLiteral("Emisja"), QStringLiteral("Potwierdzenia")},
+                  this);
+    ContactTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    ContactNote = new QLabel(this);
+    TotalsLabel = new QLabel(this);
+    QFont bold = TotalsLabel->font();
+    bold.setBold(true);
+    TotalsLabel->setFont(bold);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setWordWrap(true);
+
+    MoveButton = new QPushButton(QStringLiteral("Wpisz zaznaczone do &dziennika"), this);
+    PrintButton = new QPushButton(QStringLiteral("Dr&ukuj…"), this);
+    PreviewButton = new QPushButton(QStringLiteral("Pod&gląd wydruku"), this);
+    CloseButton = new QPushButton(QStringLiteral("Zam&knij"), this);
+    for (QPushButton* button : {ChooseButton, MoveButton, PrintButton, PreviewButton, CloseButton})
+        button->setAutoDefault(false);
+    ProgressBar = makeReadProgressBar(this);
+    ProgressBar->hide();
+
+    auto* file = new QGridLayout;
+    file->addWidget(buddyLabel(QStringLiteral("&Plik ADIF:"), FileEdit, this), 0, 0);
+    file->addWidget(FileEdit, 0, 1);
+    file->addWidget(ChooseButton, 0, 2);
+    file->addWidget(sources, 1, 0, 1, 3);
+    file->addWidget(LookupBox, 2, 0, 1, 2);
+    file->addWidget(ReadButton, 2, 2);
+
+    auto* filters = new QHBoxLayout;
+    for (const auto& [text, filter] : {std::pair{QStringLiteral("&Stan:"), StateFilter},
+                                       {QStringLiteral("&Rodzaj:"), KindFilter},
+                                       {QStringLiteral("P&asmo:"), BandFilter}}) {
+        filters->addWidget(buddyLabel(text, filter, this));
+        filters->addWidget(filter);
+        filters->addSpacing(12);
+    }
+    filters->addStretch();
+
+    auto* slotsPane = new QWidget(this);
+    auto* slotsLayout = new QVBoxLayout(slotsPane);
+    slotsLayout->setContentsMargins(0, 0, 0, 0);
+    slotsLayout->addWidget(
+        buddyLabel(QStringLiteral("&Miejsca, na których czekają punkty:"), SlotTable, slotsPane));
+    slotsLayout->addWidget(SlotTable);
+    auto* contactsPane = new QWidget(this);
+    auto* contactsLayout = new QVBoxLayout(contactsPane);
+    contactsLayout->setContentsMargins(0, 0, 0, 0);
+    contactsLayout->addWidget(
+        buddyLabel(QStringLiteral("Łą&czności wybranego miejsca:"), ContactTable, contactsPane));
+    contactsLayout->addWidget(ContactTable);
+    contactsLayout->addWidget(ContactNote);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(slotsPane);
+    splitter->addWidget(contactsPane);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(MoveButton);
+    buttons->addStretch();
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(PreviewButton);
+    buttons->addWidget(CloseButton);
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(8, 8, 8, 8);
+    content->addLayout(file);
+    content->addLayout(filters);
+    content->addWidget(splitter, 1);
+    content->addWidget(TotalsLabel);
+    content->addWidget(StatusLabel);
+    content->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(content, 1);
+    layout->addWidget(ProgressBar);
+
+    connect(ChooseButton, &QPushButton::clicked, this, &ChaseWindow::chooseFile);
+    connect(ReadButton, &QPushButton::clicked, this, [this] { readFile(); });
+    connect(MoveButton, &QPushButton::clicked, this, &ChaseWindow::moveSelected);
+    connect(PrintButton, &QPushButton::clicked, this, &ChaseWindow::print);
+    connect(PreviewButton, &QPushButton::clicked, this, &ChaseWindow::preview);
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    for (QComboBox* filter : {StateFilter, KindFilter, BandFilter})
+        connect(filter, &QComboBox::currentIndexChanged, this, &ChaseWindow::showList);
+    connect(SlotTable, &QTableWidget::currentCellChanged, this, &ChaseWindow::showCurrentContacts);
+}
+
+void ChaseWindow::showChoice(const AdifImportOptions& options) {
+    // The whole choice is kept, the country file included; the boxes show what they can.
+    m_listOptions = options;
+    QslBox->setChecked(options.counts(ConfirmationSource::Qsl));
+    LotwBox->setChecked(options.counts(ConfirmationSource::Lotw));
+    EqslBox->setChecked(options.counts(ConfirmationSource::Eqsl));
+    LookupBox->setChecked(options.callLookup);
+}
+
+AdifImportOptions ChaseWindow::chosenOptions() const {
+    AdifImportOptions options = m_listOptions;
+    options.setCounts(ConfirmationSource::Qsl, QslBox->isChecked());
+    options.setCounts(ConfirmationSource::Lotw, LotwBox->isChecked());
+    options.setCounts(ConfirmationSource::Eqsl, EqslBox->isChecked());
+    options.callLookup = LookupBox->isChecked();
+    options.dryRun = true;
+    return options;
+}
+
+ChaseSlotFilter ChaseWindow::chosenFilter() const {
+    ChaseSlotFilter filter;
+    if (const QVariant state = StateFilter->currentData(); state.isValid())
+        filter.state = ChaseState(state.toInt());
+    if (const QVariant kind = KindFilter->currentData(); kind.isValid())
+        filter.kind = ChaseSlotKind(kind.toInt());
+    if (const QVariant band = BandFilter->currentData(); band.isValid())
+        filter.band = band.toInt();
+    return filter;
+}
+
+void ChaseWindow::ShowModal() {
+    const QRect area = m_centreOn ? m_centreOn->frameGeometry()
+                       : screen() ? screen()->availableGeometry()
+                                  : QRect();
+    if (area.isValid())
+        move(area.center() - rect().center());
+    if (!m_listFile.isEmpty())
+        readFile();
+    exec();
+}
+
+void ChaseWindow::chooseFile() {
+    const QStringList filters = adifFileFilters();
+    const QString chosen =
+        m_dialogs.openFileName(QStringLiteral("Otwórz"), m_chosenFileName, filters, filters.at(0));
+    if (chosen.isEmpty())
+        return;
+    m_chosenFileName = chosen;
+    FileEdit->setText(chosen);
+    readFile();
+}
+
+bool ChaseWindow::readFile() {
+    const AdifImportOptions options = chosenOptions();
+    if (std::none_of(options.confirmedBy.begin(), options.confirmedBy.end(),
+                     [](bool on) { return on; })) {
+        showError(QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
+        return false;
+    }
+    // The same choice as the import's: "gotowe" is what the import would then fill.
+    (void)writeImportChoice(m_state.paths, options);
+    const QString fileName = FileEdit->text();
+    ChaseList list;
+    try {
+        list = buildChaseList(
+            m_state.table, fileName, m_state.paths, options,
+            [this](qint64 read, qint64 total) { showReadProgress(*ProgressBar, read, total); });
+    } catch (const QuorvelError& error) {
+        ProgressBar->hide();
+        showError(error.userText());
+        return false;
+    }
+    ProgressBar->hide();
+    m_list = std::move(list);
+    m_listFile = fileName;
+    m_listOptions = options;
+    showList();
+    if (!m_list.hasUsableContact())
+        m_dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,
+                              chaseNoUsableContactText(m_list.records));
+    return true;
+}
+
+void ChaseWindow::showList() {
+    m_shown = filteredSlots(m_list.slotList, chosenFilter());
+    SlotTable->clearContents();
+    SlotTable->setRowCount(int(m_shown.size()));
+    for (int row = 0; row < int(m_shown.size()); ++row) {
+        const ChaseSlot& slot = m_shown[size_t(row)];
+        SlotTable->setItem(row, BandColumn, cell(latin(bandName(slot.band))));
+        SlotTable->setItem(row, KindColumn, cell(chaseSlotKindTitle(slot.kind)));
+        SlotTable->setItem(row, LabelColumn, cell(toUnicode(slot.label)));
+        SlotTable->setItem(row, PointsColumn, cell(QString::number(slot.points), Qt::AlignRight));
+        QTableWidgetItem* state = cell(chaseStateTitle(slot.state));
+        state->setForeground(stateColor(slot.state, SlotTable->palette()));
+        SlotTable->setItem(row, StateColumn, state);
+        SlotTable->setItem(row, CallColumn, cell(toUnicode(slot.currentCall)));
+        SlotTable->setItem(row, ContactsColumn, cell(chaseCallsText(slot)));
+    }
+    if (!m_shown.empty())
+        SlotTable->setCurrentCell(0, 0);
+    showCurrentContacts();
+    showTotals();
+    MoveButton->setEnabled(!m_shown.empty());
+    PrintButton->setEnabled(!m_listFile.isEmpty());
+    PreviewButton->setEnabled(!m_listFile.isEmpty());
+}
+
+void ChaseWindow::showCurrentContacts() {
+    const int current = SlotTable->currentRow();
+    const bool valid = current >= 0 && current < int(m_shown.size());
+    ContactTable->clearContents();
+    ContactTable->setRowCount(0);
+    ContactNote->clear();
+    if (!valid)
+        return;
+    const ChaseSlot& slot = m_shown[size_t(current)];
+    ContactTable->setRowCount(int(slot.contacts.size()));
+    for (int row = 0; row < int(slot.contacts.size()); ++row) {
+        const ChaseContact& contact = slot.contacts[size_t(row)];
+        ContactTable->setItem(row, ContactCallColumn, cell(toUnicode(contact.call)));
+        ContactTable->setItem(row, DateColumn, cell(chaseContactDate(contact)));
+        ContactTable->setItem(row, TimeColumn, cell(chaseContactTime(contact)));
+        ContactTable->setItem(row, ModeColumn, cell(toUnicode(contact.mode)));
+        ContactTable->setItem(row, ConfirmationColumn, cell(chaseConfirmationText(contact)));
+    }
+    const long long more = slot.contactCount - qsizetype(slot.contacts.size());
+    if (more > 0)
+        ContactNote->setText(QStringLiteral("Pokazano pierwsze %1 z %2 łączności w pliku.")
+                                 .arg(slot.contacts.size())
+                                 .arg(slot.contactCount));
+}
+
+void ChaseWindow::showTotals() {
+    const std::array<long long, 3> points = pointsByState(m_shown);
+    QStringList parts;
+    for (const ChaseState state : kAllChaseStates)
+        parts << chaseStateTitle(state) + QStringLiteral(": ") +
+                     chasePointsText(points[size_t(state)]);
+    TotalsLabel->setText(QStringLiteral("Punkty pokazanych miejsc – ") +
+                         parts.join(QStringLiteral(", ")));
+    if (m_listFile.isEmpty()) {
+        StatusLabel->setText(QStringLiteral("Wskaż plik ADIF z całym logiem, potwierdzonymi "
+                                            "i niepotwierdzonymi łącznościami."));
+        return;
+    }
+    StatusLabel->setText(QStringLiteral("%1: przeczytano rekordów %2, łączności do "
+                                        "wykorzystania %3, miejsc na liście %4 (pokazano %5).")
+                             .arg(QDir::toNativeSeparators(m_listFile))
+                             .arg(m_list.records)
+                             .arg(m_list.usableContacts)
+                             .arg(m_list.slotList.size())
+                             .arg(m_shown.size()));
+}
+
+std::vector<ChaseSlot> ChaseWindow::selectedSlots() const {
+    std::set<int> rows;
+    for (const QModelIndex& index : SlotTable->selectionModel()->selectedRows())
+        rows.insert(index.row());
+    std::vector<ChaseSlot> selected;
+    for (const int row : rows)
+        if (row < int(m_shown.size()))
+            selected.push_back(m_shown[size_t(row)]);
+    return selected;
+}
+
+void ChaseWindow::moveSelected() {
+    std::vector<ChaseSlot> movable = selectedSlots();
+    std::erase_if(movable, [](const ChaseSlot& slot) { return slot.state == ChaseState::Ask; });
+    if (movable.empty()) {
+        m_dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,
+                              QStringLiteral("Zaznacz na liście miejsca „gotowe” lub „do "
+                                             "zamiany”: tylko je można wpisać do dziennika."));
+        return;
+    }
+    const auto upgrades = std::count_if(movable.begin(), movable.end(), [](const ChaseSlot& slot) {
+        return slot.state == ChaseState::Upgrade;
+    });
+    if (upgrades > 0 &&
+        m_dialogs.ask(QStringLiteral("Ostrzeżenie"),
+                      QStringLiteral("Miejsca do zamiany: %1. Znaki, które są w nich w "
+                                     "dzienniku, zostaną zastąpione znakami potwierdzonych "
+                                     "łączności. Zamienić?")
+                          .arg(upgrades),
+                      false, UserDialogs::Answer::Yes) != UserDialogs::Answer::Yes)
+        return;
+    AppState::UndoPoint before = m_state.currentPoint();
+    const int changed = moveChaseSlotsIntoLog(movable, m_state.table);
+    if (changed > 0) {
+        m_state.undoPoint = std::move(before);
+        m_state.markModified();
+        emit logChanged();
+    }
+    m_dialogs.showMessage(
+        UserDialogs::Icon::Information, kCaptionNotice,
+        changed > 0 ? QStringLiteral("Wpisano do dziennika znaków: %1.\nPlik → „Cofnij ostatni "
+                                     "import lub weryfikację” przywraca dziennik sprzed zmiany.")
+                          .arg(changed)
+                    : QStringLiteral("Nic nie zostało wpisane: zaznaczone miejsca zmieniły się "
+                                     "w dzienniku od odczytania listy."));
+    // What was moved leaves the list; what changed in the log meanwhile shows anew.
+    readFile();
+}
+
+QPrinter& ChaseWindow::printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+ChaseListPrintout ChaseWindow::printout() const {
+    ChaseListPrintout printout;
+    printout.slotList = m_shown;
+    printout.points = pointsByState(m_shown);
+    printout.adifFile = toCp1250(QFileInfo(m_listFile).fileName());
+    printout.filterText = toCp1250(chaseFilterText(chosenFilter()));
+    printout.stationCall = m_state.stationCall;
+    printout.dateText =
+        toCp1250(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    return printout;
+}
+
+void ChaseWindow::print() {
+    askStationCallIfMissing(m_state, m_dialogs);
+    printer().setDocName(printDocumentName(m_state, QStringLiteral("punkty")));
+    printChaseList(printer(), printout(), m_dialogs);
+}
+
+void ChaseWindow::preview() {
+    askStationCallIfMissing(m_state, m_dialogs);
+    printer().setDocName(printDocumentName(m_state, QStringLiteral("punkty")));
+    previewChaseList(printer(), printout(), m_dialogs);
+}
+
+void ChaseWindow::showError(const QString& text) {
+    m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"), text);
+}
