@@ -34,7 +34,6 @@ void keepOwnerAndGroup(const QSaveFile& file, const QString& fileName) {
         return;
     if (::fchown(handle, old.st_uid, old.st_gid) != 0)
         return; // not allowed: the file stays the writer's, as it would have been anyway
-
 }
 
 } // namespace
