@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chase/ChaseSlotFilter.h"
 
-#include "chase/ChaseSlotTexts.h"
 #include "chase/ChaseTexts.h"
 
 #include <QStringList>

@@ -6,29 +6,25 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <utility>
 
 namespace {
 
-// "20240302" as "2024-03-02", "2359" as "23:59"; anything else as the file has it.
-QString dateText(const std::string& date) {
-    const QString text = toUnicode(date);
-    static const QRegularExpression digits(QStringLiteral("^\\d{8}$"));
-    return digits.match(text).hasMatch() ? text.left(4) + '-' + text.mid(4, 2) + '-' + text.mid(6)
-                                         : text;
-}
-
-QString timeText(const std::string& time) {
-    const QString text = toUnicode(time);
-    static const QRegularExpression digits(QStringLiteral("^\\d{4}$"));
-    return digits.match(text).hasMatch() ? text.left(2) + ':' + text.mid(2) : text;
-}
-
-QString sourcesText(const std::array<bool, 3>& flags) {
-    QStringList labels;
-    for (const ConfirmationSource source : kAllConfirmationSources)
-        if (flags[size_t(source)])
-            labels << confirmationSourceLabel(source);
-    return labels.join(QStringLiteral(", "));
+// The confirmation parts of a contact, each naming its sources; none when the file says nothing.
+QStringList confirmationParts(const ChaseContact& contact) {
+    QStringList parts;
+    for (const auto& [name, flags] :
+         {std::pair{"potwierdzenie", &contact.confirmedBy}, std::pair{"wysłano", &contact.sent},
+          std::pair{"prośba", &contact.requested}}) {
+        QStringList labels;
+        for (const ConfirmationSource source : kAllConfirmationSources)
+            if ((*flags)[size_t(source)])
+                labels << confirmationSourceLabel(source);
+        if (!labels.isEmpty())
+            parts << QString::fromUtf8(name) + QStringLiteral(": ") +
+                         labels.join(QStringLiteral(", "));
+    }
+    return parts;
 }
 
 } // namespace
@@ -60,19 +56,33 @@ QString chaseCallsText(const ChaseSlot& slot) {
     return text;
 }
 
+QString chaseContactDate(const ChaseContact& contact) {
+    const QString text = toUnicode(contact.date);
+    static const QRegularExpression digits(QStringLiteral("^\\d{8}$"));
+    return digits.match(text).hasMatch() ? text.left(4) + '-' + text.mid(4, 2) + '-' + text.mid(6)
+                                         : text;
+}
+
+QString chaseContactTime(const ChaseContact& contact) {
+    const QString text = toUnicode(contact.time);
+    static const QRegularExpression digits(QStringLiteral("^\\d{4}$"));
+    return digits.match(text).hasMatch() ? text.left(2) + ':' + text.mid(2) : text;
+}
+
+QString chaseConfirmationText(const ChaseContact& contact) {
+    const QStringList parts = confirmationParts(contact);
+    return parts.isEmpty() ? QStringLiteral("brak") : parts.join(QStringLiteral("; "));
+}
+
 QString chaseContactText(const ChaseContact& contact) {
-    QStringList words{toUnicode(contact.call), dateText(contact.date), timeText(contact.time),
+    QStringList words{toUnicode(contact.call), chaseContactDate(contact), chaseContactTime(contact),
                       toUnicode(contact.mode)};
     words.removeAll(QString());
-    QStringList parts{words.join(' ')};
-    for (const auto& [name, flags] :
-         {std::pair{"potwierdzenie", &contact.confirmedBy}, std::pair{"wysłano", &contact.sent},
-          std::pair{"prośba", &contact.requested}}) {
-        const QString sources = sourcesText(*flags);
-        if (!sources.isEmpty())
-            parts << QString::fromUtf8(name) + QStringLiteral(": ") + sources;
-    }
-    return parts.join(QStringLiteral("; "));
+    return (QStringList{words.join(' ')} + confirmationParts(contact)).join(QStringLiteral("; "));
+}
+
+QString chasePointsText(long long points) {
+    return QStringLiteral("%1 pkt").arg(points);
 }
 
 QString chaseNoUsableContactText(long long records) {

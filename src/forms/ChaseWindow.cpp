@@ -2,7 +2,6 @@
 #include "forms/ChaseWindow.h"
 
 #include "adif/ImportChoiceStore.h"
-#include "chase/ChaseSlotTexts.h"
 #include "chase/ChaseTexts.h"
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"

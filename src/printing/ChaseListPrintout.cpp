@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ChaseListPrintout.h"
 
-#include "chase/ChaseSlotTexts.h"
 #include "chase/ChaseTexts.h"
 #include "core/Cp1250.h"
 #include "core/FixedText.h"

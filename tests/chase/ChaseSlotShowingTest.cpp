@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chase/ChaseSlotFilter.h"
-#include "chase/ChaseSlotTexts.h"
+#include "chase/ChaseTexts.h"
 #include "common/CaseName.h"
 
 #include <gtest/gtest.h>
