@@ -443,7 +443,7 @@ void TForm1::NewLog() {
     }
     if (!loadLogFile(templatePath))
         return;
-    forgetGivenUpChanges();
+    markLoadedLogUnmodified();
     przeliczanie_danych();
     m_state.currentFileName.clear();
     showFileName({});
@@ -476,7 +476,7 @@ void TForm1::openLogFile(const QString& fileName) {
     }
     if (!m_state.currentFileName.isEmpty())
         rememberRecentLog(fileName);
-    forgetGivenUpChanges();
+    markLoadedLogUnmodified();
     przeliczanie_danych();
     EnableLogCommands();
 }
@@ -735,7 +735,6 @@ bool TForm1::SaveAsCommand() {
 }
 
 bool TForm1::settleUnsavedChanges() {
-    m_changesGivenUp = false;
     if (!m_state.isModified())
         return true;
     const UserDialogs::Answer answer = m_dialogs.ask(
@@ -743,29 +742,19 @@ bool TForm1::settleUnsavedChanges() {
         UserDialogs::Answer::Yes);
     if (answer == UserDialogs::Answer::Cancel)
         return false;
-    if (answer == UserDialogs::Answer::Yes)
-        return SaveCommand();
-    m_changesGivenUp = true;
-    return true;
+    // A save that did not happen keeps the changes rather than losing them.
+    return answer == UserDialogs::Answer::No || SaveCommand();
 }
 
-void TForm1::forgetGivenUpChanges() {
+void TForm1::markLoadedLogUnmodified() {
     // Only once the other log is loaded: a load that fails leaves the changes in the table.
-    if (std::exchange(m_changesGivenUp, false))
-        m_state.modified = false;
+    // Changes still marked here were given up by the user's answer to settleUnsavedChanges.
+    m_state.modified = false;
 }
 
 bool TForm1::ExitCheck() {
-    if (m_state.isModified()) {
-        const UserDialogs::Answer answer = m_dialogs.ask(
-            kCaptionWarning, QStringLiteral("Dotychczasowe dane nie zostały zapisane!\nZapisać?"),
-            true, UserDialogs::Answer::Yes);
-        if (answer == UserDialogs::Answer::Cancel)
-            return false;
-        // A save that did not happen keeps the program running rather than losing the changes.
-        if (answer == UserDialogs::Answer::Yes && !SaveCommand())
-            return false;
-    }
+    if (!settleUnsavedChanges())
+        return false;
     if (!m_state.currentFileName.isEmpty())
         writeSettingsFile();
     return true;

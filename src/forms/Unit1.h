@@ -173,12 +173,12 @@ private:
     void showRecentLogs();
     void rememberRecentLog(const QString& fileName);
     void OpenRecentLog(const QString& fileName);
-    // Before another log replaces the table: unsaved changes are saved, given up or kept by
-    // the user's answer. False: the user keeps them (Cancel, or a save that did not happen).
+    // Before another log replaces the table, and at the end: unsaved changes are saved, given up or
+    // kept by the user's answer. False: the user keeps them (Cancel, or a save that did not
+    // happen).
     bool settleUnsavedChanges();
-    // The table holds the changes the user chose to give up for the log loaded now.
-    void forgetGivenUpChanges();
-    bool m_changesGivenUp = false;
+    // The table now holds the log just loaded, nothing unsaved.
+    void markLoadedLogUnmodified();
     // Draws the score sheet on `target`; false when the page is landscape and refused.
     bool paintScoreSheet(QPrinter& target);
     void showError(const QString& text);
