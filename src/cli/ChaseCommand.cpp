@@ -14,16 +14,12 @@
 
 namespace {
 
-QString latin(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 // The names of the sources whose flag is set, in their order.
 QJsonArray sourceNames(const std::array<bool, 3>& flags) {
     QJsonArray names;
     for (const ConfirmationSource source : kAllConfirmationSources)
         if (flags[size_t(source)])
-            names.append(latin(confirmationSourceName(source)));
+            names.append(nameText(confirmationSourceName(source)));
     return names;
 }
 
@@ -41,12 +37,12 @@ QJsonObject slotJson(const ChaseSlot& slot) {
     QJsonArray contacts;
     for (const ChaseContact& contact : slot.contacts)
         contacts.append(contactJson(contact));
-    return {{"band", latin(bandName(slot.band))},
-            {"kind", latin(chaseSlotKindName(slot.kind))},
+    return {{"band", nameText(bandName(slot.band))},
+            {"kind", nameText(chaseSlotKindName(slot.kind))},
             {"row", slot.row},
             {"label", toUnicode(slot.label)},
             {"points", slot.points},
-            {"state", latin(chaseStateName(slot.state))},
+            {"state", nameText(chaseStateName(slot.state))},
             {"current_call", toUnicode(slot.currentCall)},
             {"contacts", contacts},
             {"contact_count", slot.contactCount}};
@@ -58,7 +54,7 @@ QJsonObject listJson(const ChaseList& list) {
         found.append(slotJson(slot));
     QJsonObject points;
     for (const ChaseState state : kAllChaseStates)
-        points.insert(latin(chaseStateName(state)), list.pointsIn(state));
+        points.insert(nameText(chaseStateName(state)), list.pointsIn(state));
     return {{"slots", found},
             {"points", points},
             {"records", list.records},
@@ -99,7 +95,7 @@ void printList(QTextStream& out, const ChaseList& list) {
     printRow(out, QStringLiteral("Pasmo"), QStringLiteral("Rodzaj"), QStringLiteral("Pole"),
              QStringLiteral("Pkt"), QStringLiteral("Stan"), QStringLiteral("Znaki"));
     for (const ChaseSlot& slot : list.slotList) {
-        printRow(out, latin(bandName(slot.band)), chaseSlotKindTitle(slot.kind),
+        printRow(out, nameText(bandName(slot.band)), chaseSlotKindTitle(slot.kind),
                  toUnicode(slot.label), QString::number(slot.points), chaseStateTitle(slot.state),
                  callsText(slot));
         // Whom to ask: each listed contact on a line of its own under the slot.

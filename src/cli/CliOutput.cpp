@@ -35,3 +35,7 @@ void reportWritten(CliContext& context, const QString& fileName, const QString& 
     if (!isStandardOutput(fileName))
         context.out << line << "\n";
 }
+
+QString nameText(std::string_view name) {
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}

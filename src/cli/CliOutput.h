@@ -6,10 +6,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <string>
+#include <string_view>
 
 // Every JSON object quorvel-cli prints carries the program's "version".
 void writeJson(QTextStream& out, QJsonObject object,
                QJsonDocument::JsonFormat format = QJsonDocument::Compact);
+
+// A name of the program's own ("20m", "lotw", "ready": ASCII) as a JSON or table text.
+QString nameText(std::string_view name);
 
 // "-" names the standard output in place of an output file.
 bool isStandardOutput(const QString& fileName);

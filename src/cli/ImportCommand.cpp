@@ -17,14 +17,11 @@
 
 namespace {
 
-QString nameOf(std::string_view name) {
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
-}
-
 QJsonObject resultJson(const AdifImportResult& result, bool dryRun) {
     QJsonObject confirmed;
     for (const ConfirmationSource source : kAllConfirmationSources)
-        confirmed.insert(nameOf(confirmationSourceName(source)), result.confirmed[size_t(source)]);
+        confirmed.insert(nameText(confirmationSourceName(source)),
+                         result.confirmed[size_t(source)]);
     QJsonObject whatIf;
     constexpr std::array<const char*, 3> kWhatIfNames{"lotw", "eqsl", "call_lookup"};
     for (const WhatIfOption option : kAllWhatIfOptions) {

@@ -25,7 +25,7 @@ QJsonObject scoreJson(const Score& score, ScoreFilter filter) {
     QJsonArray bands;
     for (const Band band : kAllBands) {
         QJsonObject object = bandObject(score.band(band));
-        object.insert("band", QString::fromLatin1(bandName(band).data(), bandName(band).size()));
+        object.insert("band", nameText(bandName(band)));
         bands.append(object);
     }
     return {{"filter", scoreFilterName(filter)},
