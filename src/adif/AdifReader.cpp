@@ -6,8 +6,6 @@
 #include <QFileDevice>
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -38,39 +36,17 @@ constexpr std::array<bool, 256> kNameEnds = [] {
     return ends;
 }();
 
-// The index of the first "<", ">" or ":" among the 8 bytes at `text`, or 8. A tag's name is
-// read a word at a time: names are a few to twenty letters long, and a loop per byte spends
-// most of the reader's time there.
-unsigned nameEndInWord(const char* text) {
-    if constexpr (std::endian::native != std::endian::little) {
-        unsigned i = 0;
-        while (i < 8 && !kNameEnds[static_cast<unsigned char>(text[i])])
-            ++i;
-        return i;
-    }
-    std::uint64_t word;
-    std::memcpy(&word, text, sizeof word);
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    // The lowest high bit set marks exactly the first byte equal to `c`; bits above it may be
-    // false alarms, which the lowest one hides.
-    const auto bytesEqual = [&](unsigned char c) {
-        const std::uint64_t diff = word ^ (kOnes * c);
-        return (diff - kOnes) & ~diff & kHighBits;
-    };
-    const std::uint64_t ends = bytesEqual('<') | bytesEqual('>') | bytesEqual(':');
-    return ends == 0 ? 8 : unsigned(std::countr_zero(ends)) / 8;
-}
-
 // Reads the tag starting at text[0] == '<'. Incomplete: the text ends before the tag does.
-Tag parseTag(const char* text, size_t size) {
+// Byte by byte on purpose: the processor foresees from the tags before where a name and a
+// length end, and goes on to the next tag at once; reading them a word or 16 bytes at a time
+// was measured slower, as it makes the next tag wait for the arithmetic. Inlined into both
+// loops, so that the tag never goes through memory.
+[[gnu::always_inline]] inline Tag parseTag(const char* text, size_t size) {
     const size_t limit = std::min(size, kMaxTagLength);
     const auto runsOut = [&] {
         return Tag{limit < kMaxTagLength ? TagKind::Incomplete : TagKind::Invalid};
     };
     size_t i = 1;
-    for (unsigned step = 8; step == 8 && i + 8 <= limit; i += step)
-        step = nameEndInWord(text + i);
     while (i < limit && !kNameEnds[static_cast<unsigned char>(text[i])])
         ++i;
     if (i == limit)
@@ -224,6 +200,32 @@ void AdifReader::publish(AdifRecord& record, size_t end) {
     record.fields.swap(m_fields); // m_fields is cleared before the next record is read
 }
 
+// Most tags of a file are fields lying wholly in the buffer, after a blank or a line end. They
+// are taken here in a loop of their own, whose position stays in a register (the general loop
+// must reread it from the reader after every field it stores); anything else is left to the
+// general loop, from the first tag that is not such a field.
+void AdifReader::takePlainFields() {
+    if (m_oversized || m_encoding.encoding() == AdifTextEncoding::Utf8)
+        return;
+    const char* const data = m_buffer.data();
+    const char* const end = data + m_end;
+    const char* next = data + m_pos;
+    for (;;) {
+        const char* open = findTagOpening(next, end);
+        // So far from the end that the tag cannot be cut short by it.
+        if (open == nullptr || size_t(end - open) < kMaxTagLength)
+            break;
+        const Tag tag = parseTag(open, size_t(end - open));
+        if (tag.kind != TagKind::Field || size_t(end - open) - tag.size < tag.dataLength ||
+            m_fields.size() == kMaxFields)
+            break;
+        m_fields.push_back({{open + 1, tag.nameLength}, {open + tag.size, tag.dataLength}});
+        m_foundField = true;
+        next = open + tag.size + tag.dataLength;
+    }
+    m_pos = size_t(next - data);
+}
+
 bool AdifReader::next(AdifRecord& record) {
     if (m_emitted) {
         m_begin = m_pos;
@@ -231,6 +233,7 @@ bool AdifReader::next(AdifRecord& record) {
         m_emitted = false;
     }
     for (;;) {
+        takePlainFields();
         const char* open = findTagOpening(m_buffer.data() + m_pos, m_buffer.data() + m_end);
         if (open == nullptr) {
             m_pos = m_end;
