@@ -2,6 +2,7 @@
 #include "adif/CallKeyTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 CallKeyTable::Key CallKeyTable::keyOf(std::string_view text) {
@@ -37,10 +38,25 @@ void CallKeyTable::place(const Slot& slot) {
     ++m_count;
 }
 
+void CallKeyTable::reserve(size_t keys) {
+    if (!roomFor(keys))
+        rehash(std::bit_ceil(keys + keys / 2 + 1));
+}
+
+// At most two thirds full: a miss the filter lets through still ends within a few slots, and
+// the table of the country file's exact calls stays small enough to be set up quickly.
+bool CallKeyTable::roomFor(size_t keys) const {
+    return 3 * keys <= 2 * m_slots.size();
+}
+
 void CallKeyTable::grow() {
-    std::vector<Slot> old(std::max<size_t>(64, 2 * m_slots.size()));
+    rehash(std::max<size_t>(64, 2 * m_slots.size()));
+}
+
+void CallKeyTable::rehash(size_t slotCount) {
+    std::vector<Slot> old(slotCount);
     old.swap(m_slots);
-    m_filter.assign(m_slots.size() / 8, 0); // 8 bits a slot, 16 a key or more
+    m_filter.assign(m_slots.size() / 8, 0); // 8 bits a slot, 12 a key or more
     m_count = 0;
     for (const Slot& slot : old)
         if (slot.key.length != 0)
@@ -54,7 +70,7 @@ void CallKeyTable::insert(std::string_view key, CallLocation location) {
         m_long.try_emplace(std::string(key), location);
         return;
     }
-    if (2 * (m_count + 1) > m_slots.size()) // at most half full: misses end soon
+    if (!roomFor(m_count + 1))
         grow();
     const Key wanted = keyOf(key);
     if (find(key) == nullptr)

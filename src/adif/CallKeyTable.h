@@ -25,6 +25,8 @@ class CallKeyTable {
 public:
     // The first value given for a key is the one kept.
     void insert(std::string_view key, CallLocation location);
+    // Makes room for `keys` keys at once, instead of growing step by step.
+    void reserve(size_t keys);
     const CallLocation* find(std::string_view key) const;
     size_t size() const { return m_count + m_long.size(); }
 
@@ -46,7 +48,9 @@ private:
     size_t home(std::uint64_t hash) const { return size_t(hash) & (m_slots.size() - 1); }
     bool mayHold(std::uint64_t hash) const;
     void place(const Slot& slot);
+    bool roomFor(size_t keys) const;
     void grow();
+    void rehash(size_t slotCount);
 
     std::vector<Slot> m_slots;
     std::vector<std::uint64_t> m_filter; // 8 bits a slot

@@ -33,16 +33,21 @@ std::optional<int> number(std::string_view text) {
     return int(*value);
 }
 
-} // namespace
+// A prefix or an exact call of the file, with where it is.
+struct Alias {
+    std::string name;
+    CallLocation location;
+    bool exact = false;
+};
 
-void CountryFile::addAlias(std::string_view alias, CallLocation entity) {
+std::optional<Alias> parseAlias(std::string_view alias, CallLocation entity) {
     const bool exact = alias.starts_with('=');
     if (exact)
         alias.remove_prefix(1);
     const size_t end = alias.find_first_of("([<{~");
     const std::string_view name = alias.substr(0, end);
     if (name.empty())
-        return;
+        return std::nullopt;
     if (end != std::string_view::npos) {
         const size_t open = alias.find('(');
         const size_t close = alias.find(')', open);
@@ -50,14 +55,15 @@ void CountryFile::addAlias(std::string_view alias, CallLocation entity) {
             if (const std::optional<int> zone = number(alias.substr(open + 1, close - open - 1)))
                 entity.cqZone = *zone;
     }
-    // The first line naming a prefix or call is the one that counts, as in the file's order.
-    (exact ? m_exact : m_prefixes).insert(name, entity);
-    if (!exact)
-        m_longestPrefix = std::max(m_longestPrefix, name.size());
+    return Alias{std::string(name), entity, exact};
 }
 
+} // namespace
+
 CountryFile CountryFile::parse(QIODevice& device, const QString& fileNameForErrors) {
-    CountryFile file;
+    // All aliases are read first, so that each table is made its size at once: growing it
+    // step by step took most of the loading time.
+    std::vector<Alias> aliases;
     std::string line;
     while (readTextLine(device, line)) {
         const std::vector<std::string_view> fields = splitOn(line, ',');
@@ -67,11 +73,23 @@ CountryFile CountryFile::parse(QIODevice& device, const QString& fileNameForErro
         const std::optional<int> zone = number(fields[4]);
         if (!dxcc || !zone)
             continue;
-        std::string_view aliases = trimAdifValue(fields[9]);
-        if (aliases.ends_with(';'))
-            aliases.remove_suffix(1);
-        for (const std::string_view alias : splitOn(aliases, ' '))
-            file.addAlias(trimAdifValue(alias), {*dxcc, *zone});
+        std::string_view lineAliases = trimAdifValue(fields[9]);
+        if (lineAliases.ends_with(';'))
+            lineAliases.remove_suffix(1);
+        for (const std::string_view alias : splitOn(lineAliases, ' '))
+            if (std::optional<Alias> parsed = parseAlias(trimAdifValue(alias), {*dxcc, *zone}))
+                aliases.push_back(std::move(*parsed));
+    }
+    const auto exactCount = size_t(std::count_if(aliases.begin(), aliases.end(),
+                                                 [](const Alias& alias) { return alias.exact; }));
+    CountryFile file;
+    file.m_exact.reserve(exactCount);
+    file.m_prefixes.reserve(aliases.size() - exactCount);
+    // The first line naming a prefix or call is the one that counts, as in the file's order.
+    for (const Alias& alias : aliases) {
+        (alias.exact ? file.m_exact : file.m_prefixes).insert(alias.name, alias.location);
+        if (!alias.exact)
+            file.m_longestPrefix = std::max(file.m_longestPrefix, alias.name.size());
     }
     if (file.entryCount() == 0)
         throw QuorvelError::badFormat(fileNameForErrors,

@@ -26,8 +26,6 @@ public:
     size_t entryCount() const { return m_exact.size() + m_prefixes.size(); }
 
 private:
-    void addAlias(std::string_view alias, CallLocation entity);
-
     CallKeyTable m_exact;
     CallKeyTable m_prefixes;
     size_t m_longestPrefix = 0;
