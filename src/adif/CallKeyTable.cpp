@@ -40,7 +40,7 @@ void CallKeyTable::place(const Slot& slot) {
 
 void CallKeyTable::reserve(size_t keys) {
     if (!roomFor(keys))
-        rehash(std::bit_ceil(keys + keys / 2 + 1));
+        rehash(std::max<size_t>(kMinSlots, std::bit_ceil(keys + keys / 2 + 1)));
 }
 
 // At most two thirds full: a miss the filter lets through still ends within a few slots, and
@@ -50,7 +50,7 @@ bool CallKeyTable::roomFor(size_t keys) const {
 }
 
 void CallKeyTable::grow() {
-    rehash(std::max<size_t>(64, 2 * m_slots.size()));
+    rehash(std::max<size_t>(kMinSlots, 2 * m_slots.size()));
 }
 
 void CallKeyTable::rehash(size_t slotCount) {

@@ -32,6 +32,7 @@ public:
 
 private:
     static constexpr size_t kInlineKey = 16;
+    static constexpr size_t kMinSlots = 64; // one word of filter
     struct Key {
         std::uint64_t low = 0;
         std::uint64_t high = 0;

@@ -17,23 +17,28 @@ std::string generatedKey(size_t length, size_t start) {
 }
 
 // Keys of every length around the 16 characters kept in the table's own array, many enough
-// for it to grow several times, each found with its own location and only with its exact text.
+// for it to grow several times (or made room for at once, little or all), each found with its
+// own location and only with its exact text.
 TEST(CallKeyTable, FindsEveryKeyByItsExactText) {
-    CallKeyTable table;
-    int inserted = 0;
-    for (size_t length = 1; length <= 20; ++length)
-        for (size_t start = 0; start + 1 < kLetters.size(); ++start)
-            table.insert(generatedKey(length, start), {inserted++, int(length)});
-    EXPECT_EQ(table.size(), size_t(inserted));
-    int checked = 0;
-    for (size_t length = 1; length <= 20; ++length)
-        for (size_t start = 0; start + 1 < kLetters.size(); ++start) {
-            const std::string key = generatedKey(length, start);
-            const CallLocation* found = table.find(key);
-            ASSERT_NE(found, nullptr) << key;
-            EXPECT_EQ(*found, (CallLocation{checked++, int(length)})) << key;
-            EXPECT_EQ(table.find(key + "#"), nullptr) << key; // no key holds "#"
-        }
+    for (const size_t reserved : {size_t(0), size_t(1), size_t(2), size_t(720)}) {
+        SCOPED_TRACE("room made for " + std::to_string(reserved));
+        CallKeyTable table;
+        table.reserve(reserved);
+        int inserted = 0;
+        for (size_t length = 1; length <= 20; ++length)
+            for (size_t start = 0; start + 1 < kLetters.size(); ++start)
+                table.insert(generatedKey(length, start), {inserted++, int(length)});
+        EXPECT_EQ(table.size(), size_t(inserted));
+        int checked = 0;
+        for (size_t length = 1; length <= 20; ++length)
+            for (size_t start = 0; start + 1 < kLetters.size(); ++start) {
+                const std::string key = generatedKey(length, start);
+                const CallLocation* found = table.find(key);
+                ASSERT_NE(found, nullptr) << key;
+                EXPECT_EQ(*found, (CallLocation{checked++, int(length)})) << key;
+                EXPECT_EQ(table.find(key + "#"), nullptr) << key; // no key holds "#"
+            }
+    }
 }
 
 TEST(CallKeyTable, TheFirstLocationOfAKeyIsKept) {
