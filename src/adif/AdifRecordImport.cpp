@@ -5,6 +5,7 @@
 #include "adif/CallSignLookup.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -36,6 +37,13 @@ struct ContactFields {
     const AdifField* confirmation(size_t source) const { return found[kQsl + source]; }
 };
 
+// Whether a field's name, of the length of a slot's name, is that name: written in capitals as
+// files nearly always have it, or in any other case.
+bool isSlotName(std::string_view name, std::string_view slotName) {
+    return std::memcmp(name.data(), slotName.data(), slotName.size()) == 0 ||
+           isAdifName(name, slotName);
+}
+
 ContactFields pickContactFields(const AdifRecord& record) {
     ContactFields picked;
     for (const AdifField& field : record.fields) {
@@ -45,7 +53,7 @@ ContactFields pickContactFields(const AdifRecord& record) {
         const std::uint8_t slot = kSlotOfKey[nameKey(size, field.name.front())];
         if (slot == kNone || ((field.name.back() ^ kSlotNames[slot].back()) & ~0x20) != 0)
             continue;
-        if (picked.found[slot] == nullptr && isAdifName(field.name, kSlotNames[slot]))
+        if (picked.found[slot] == nullptr && isSlotName(field.name, kSlotNames[slot]))
             picked.found[slot] = &field;
     }
     return picked;

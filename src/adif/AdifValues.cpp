@@ -33,15 +33,6 @@ bool isDecimalNumber(std::string_view text) {
 
 } // namespace
 
-std::string_view trimAdifValue(std::string_view value) {
-    const auto isWhiteSpace = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!value.empty() && isWhiteSpace(value.front()))
-        value.remove_prefix(1);
-    while (!value.empty() && isWhiteSpace(value.back()))
-        value.remove_suffix(1);
-    return value;
-}
-
 std::optional<long long> parseAdifInteger(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -64,20 +55,46 @@ bool isConfirmedQsl(std::string_view value) {
     return letter == 'y' || letter == 'v';
 }
 
+namespace {
+
+AdifBand bandOfMetres(long long metres) {
+    static constexpr std::array<long long, kBandCount> kContestMetres{80, 40, 20, 15, 10};
+    for (const Band band : kAllBands)
+        if (metres == kContestMetres[size_t(band - 1)])
+            return {AdifBand::Kind::Contest, band};
+    return {AdifBand::Kind::Other, 0};
+}
+
+// "20m", "160M", "70cm": what nearly every file writes, read without making a copy. nullopt
+// for anything else.
+std::optional<AdifBand> plainBand(std::string_view value) {
+    size_t digits = 0;
+    long long metres = 0;
+    for (; digits < value.size() && digits < 9 && isDigit(value[digits]); ++digits)
+        metres = metres * 10 + (value[digits] - '0');
+    std::string_view unit = value.substr(digits);
+    if (digits == 0 || digits == 9 || unit.empty())
+        return std::nullopt;
+    if (unit.size() == 2 && (unit.front() | 0x20) == 'c')
+        unit.remove_prefix(1);
+    if (unit.size() != 1 || (unit.front() | 0x20) != 'm')
+        return std::nullopt;
+    return bandOfMetres(metres);
+}
+
+} // namespace
+
 AdifBand readAdifBand(std::string_view value) {
+    if (const std::optional<AdifBand> band = plainBand(value))
+        return *band;
     std::string text = toLowerAscii(value);
     if (const size_t cm = text.find("cm"); cm != std::string::npos)
         text.erase(cm, 2);
     else if (const size_t m = text.find('m'); m != std::string::npos)
         text.erase(m, 1);
     const std::string_view number = trimAdifValue(text);
-    if (const std::optional<long long> metres = parseAdifInteger(number)) {
-        static constexpr std::array<long long, kBandCount> kContestMetres{80, 40, 20, 15, 10};
-        for (const Band band : kAllBands)
-            if (*metres == kContestMetres[size_t(band - 1)])
-                return {AdifBand::Kind::Contest, band};
-        return {AdifBand::Kind::Other, 0};
-    }
+    if (const std::optional<long long> metres = parseAdifInteger(number))
+        return bandOfMetres(*metres);
     if (isDecimalNumber(number))
         return {AdifBand::Kind::Other, 0};
     return {};

@@ -8,7 +8,15 @@
 
 // How the import reads the values of the fields it uses. Values come trimmed of white space.
 
-std::string_view trimAdifValue(std::string_view value);
+// Inline: the import trims several values of every record.
+inline std::string_view trimAdifValue(std::string_view value) {
+    const auto isWhiteSpace = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!value.empty() && isWhiteSpace(value.front()))
+        value.remove_prefix(1);
+    while (!value.empty() && isWhiteSpace(value.back()))
+        value.remove_suffix(1);
+    return value;
+}
 
 // An optional sign and decimal digits, nothing else; nullopt otherwise. Values too large
 // for the type come back as nullopt as well: no entity number or zone is that large.

@@ -14,5 +14,8 @@ std::string ExtractCallSign(std::string_view callValue) {
         call.push_back(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
     }
     // Cut so that a saved log loads back the same: the reader keeps no more of a cell.
-    return std::string(trimAdifValue(call).substr(0, LogRow::kMaxCellLength));
+    const std::string_view kept = trimAdifValue(call).substr(0, LogRow::kMaxCellLength);
+    if (kept.size() != call.size())
+        call = std::string(kept);
+    return call;
 }

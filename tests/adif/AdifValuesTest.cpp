@@ -31,7 +31,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"70CM", K::Other, 0}, BandCase{"2190m", K::Other, 0},
                     BandCase{"20mm", K::Invalid, 0}, BandCase{"submm", K::Invalid, 0},
                     BandCase{"", K::Invalid, 0}, BandCase{"m", K::Invalid, 0},
-                    BandCase{"20 meters", K::Invalid, 0}, BandCase{"1.2.3", K::Invalid, 0}),
+                    BandCase{"20 meters", K::Invalid, 0}, BandCase{"1.2.3", K::Invalid, 0},
+                    // The "m" may stand anywhere, the sign before the number; the unit
+                    // itself is never checked.
+                    BandCase{"2m0", K::Contest, 3}, BandCase{"+20m", K::Contest, 3},
+                    BandCase{"20cM", K::Contest, 3}, BandCase{"20cmm", K::Invalid, 0},
+                    BandCase{"999999999m", K::Other, 0}, BandCase{"20C", K::Invalid, 0}),
     namedBy(&BandCase::value));
 
 TEST(ParseAdifInteger, TakesSignAndDigitsOnly) {
