@@ -116,7 +116,7 @@ AdifReader::AdifReader(QIODevice& device, qint64 blockSize, qint64 maxRecordByte
 AdifReader::Fill AdifReader::fill() {
     if (m_atEnd)
         return Fill::End;
-    if (m_buffer.size() - m_end < m_blockSize && m_begin > 0) {
+    if (m_buffer.size - m_end < m_blockSize && m_begin > 0) {
         const char* recordStart = m_buffer.data() + m_begin;
         std::memmove(m_buffer.data(), recordStart, m_end - m_begin);
         rebaseFields(recordStart, m_buffer.data());
@@ -124,14 +124,13 @@ AdifReader::Fill AdifReader::fill() {
         m_end -= m_begin;
         m_begin = 0;
     }
-    if (m_buffer.size() - m_end < m_blockSize) {
+    if (m_buffer.size - m_end < m_blockSize) {
         if (m_end + m_blockSize > m_bufferLimit)
             return Fill::Full;
-        std::vector<char> larger(
-            std::min(std::max(2 * m_buffer.size(), m_end + m_blockSize), m_bufferLimit));
+        Buffer larger(std::min(std::max(2 * m_buffer.size, m_end + m_blockSize), m_bufferLimit));
         std::memcpy(larger.data(), m_buffer.data(), m_end);
         rebaseFields(m_buffer.data(), larger.data());
-        m_buffer.swap(larger);
+        std::swap(m_buffer, larger);
     }
     const qint64 count = m_device.read(m_buffer.data() + m_end, qint64(m_blockSize));
     if (count < 0)
@@ -190,10 +189,10 @@ void AdifReader::takeLongField(size_t tagSize, size_t nameLength, size_t dataLen
 
 void AdifReader::publish(AdifRecord& record, size_t end) {
     size_t first = m_begin;
-    while (first < end && isWhiteSpace(m_buffer[first]))
+    while (first < end && isWhiteSpace(m_buffer.data()[first]))
         ++first;
     size_t last = end;
-    while (last > first && isWhiteSpace(m_buffer[last - 1]))
+    while (last > first && isWhiteSpace(m_buffer.data()[last - 1]))
         --last;
     record.text = {m_buffer.data() + first, last - first};
     record.encoding = m_encoding.encoding();

@@ -4,6 +4,7 @@
 #include "adif/AdifEncoding.h"
 
 #include <QIODevice>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -91,7 +92,16 @@ private:
     QIODevice& m_device;
     size_t m_blockSize;
     size_t m_bufferLimit; // the largest the buffer may grow: a whole record and one block
-    std::vector<char> m_buffer;
+    // Not set to zero first: every byte is read into before it is looked at, and a small file
+    // then touches only the memory it needs.
+    struct Buffer {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+        explicit Buffer(size_t size)
+            : bytes(std::make_unique_for_overwrite<char[]>(size)), size(size) {}
+        char* data() const { return bytes.get(); }
+    };
+    Buffer m_buffer;
     size_t m_begin = 0; // first byte of the record being read
     size_t m_pos = 0;   // scanning position
     size_t m_end = 0;   // end of the buffered data

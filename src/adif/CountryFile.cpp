@@ -35,7 +35,7 @@ std::optional<int> number(std::string_view text) {
 
 // A prefix or an exact call of the file, with where it is.
 struct Alias {
-    std::string name;
+    std::string_view name; // in the line it was read from
     CallLocation location;
     bool exact = false;
 };
@@ -55,17 +55,12 @@ std::optional<Alias> parseAlias(std::string_view alias, CallLocation entity) {
             if (const std::optional<int> zone = number(alias.substr(open + 1, close - open - 1)))
                 entity.cqZone = *zone;
     }
-    return Alias{std::string(name), entity, exact};
+    return Alias{name, entity, exact};
 }
 
-} // namespace
-
-CountryFile CountryFile::parse(QIODevice& device, const QString& fileNameForErrors) {
-    // All aliases are read first, so that each table is made its size at once: growing it
-    // step by step took most of the loading time.
-    std::vector<Alias> aliases;
-    std::string line;
-    while (readTextLine(device, line)) {
+// Calls `visit` with each alias of the file's lines, in the file's order.
+template <typename Visit> void forEachAlias(const std::vector<std::string>& lines, Visit visit) {
+    for (const std::string& line : lines) {
         const std::vector<std::string_view> fields = splitOn(line, ',');
         if (fields.size() < 10)
             continue;
@@ -73,24 +68,34 @@ CountryFile CountryFile::parse(QIODevice& device, const QString& fileNameForErro
         const std::optional<int> zone = number(fields[4]);
         if (!dxcc || !zone)
             continue;
-        std::string_view lineAliases = trimAdifValue(fields[9]);
-        if (lineAliases.ends_with(';'))
-            lineAliases.remove_suffix(1);
-        for (const std::string_view alias : splitOn(lineAliases, ' '))
-            if (std::optional<Alias> parsed = parseAlias(trimAdifValue(alias), {*dxcc, *zone}))
-                aliases.push_back(std::move(*parsed));
+        std::string_view aliases = trimAdifValue(fields[9]);
+        if (aliases.ends_with(';'))
+            aliases.remove_suffix(1);
+        for (const std::string_view alias : splitOn(aliases, ' '))
+            if (const std::optional<Alias> parsed =
+                    parseAlias(trimAdifValue(alias), {*dxcc, *zone}))
+                visit(*parsed);
     }
-    const auto exactCount = size_t(std::count_if(aliases.begin(), aliases.end(),
-                                                 [](const Alias& alias) { return alias.exact; }));
+}
+
+} // namespace
+
+CountryFile CountryFile::parse(QIODevice& device, const QString& fileNameForErrors) {
+    const std::vector<std::string> lines = readTextLines(device);
+    // The aliases are counted first, so that each table is made its size at once: growing it
+    // step by step took most of the loading time.
+    size_t exactCount = 0;
+    size_t prefixCount = 0;
+    forEachAlias(lines, [&](const Alias& alias) { ++(alias.exact ? exactCount : prefixCount); });
     CountryFile file;
     file.m_exact.reserve(exactCount);
-    file.m_prefixes.reserve(aliases.size() - exactCount);
+    file.m_prefixes.reserve(prefixCount);
     // The first line naming a prefix or call is the one that counts, as in the file's order.
-    for (const Alias& alias : aliases) {
+    forEachAlias(lines, [&](const Alias& alias) {
         (alias.exact ? file.m_exact : file.m_prefixes).insert(alias.name, alias.location);
         if (!alias.exact)
             file.m_longestPrefix = std::max(file.m_longestPrefix, alias.name.size());
-    }
+    });
     if (file.entryCount() == 0)
         throw QuorvelError::badFormat(fileNameForErrors,
                                       QStringLiteral("Plik nie zawiera listy prefiksów."));
