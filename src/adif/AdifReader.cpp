@@ -93,6 +93,30 @@ const char* findTagOpening(const char* from, const char* end) {
                        : static_cast<const char*>(std::memchr(near, '<', size_t(end - near)));
 }
 
+// Most tags of a file are fields lying wholly in the buffer, after a blank or a line end. They
+// are taken here in a loop of their own, whose position stays in a register (the reader's
+// loop must reread its position after every field it stores). Returns where it stopped: at
+// the first tag that is not such a field, read into `stoppedAt`, or after the last field taken
+// (`stoppedAt` then Incomplete), too near the end of the buffered text to read on.
+const char* takePlainFields(const char* next, const char* end, std::vector<AdifField>& fields,
+                            size_t maxFields, Tag& stoppedAt) {
+    stoppedAt.kind = TagKind::Incomplete;
+    for (;;) {
+        const char* open = findTagOpening(next, end);
+        // So far from the end that the tag cannot be cut short by it.
+        if (open == nullptr || size_t(end - open) < kMaxTagLength)
+            return next;
+        const Tag tag = parseTag(open, size_t(end - open));
+        if (tag.kind != TagKind::Field || size_t(end - open) - tag.size < tag.dataLength ||
+            fields.size() == maxFields) {
+            stoppedAt = tag;
+            return open;
+        }
+        fields.push_back({{open + 1, tag.nameLength}, {open + tag.size, tag.dataLength}});
+        next = open + tag.size + tag.dataLength;
+    }
+}
+
 QString deviceName(const QIODevice& device) {
     if (const auto* file = qobject_cast<const QFileDevice*>(&device))
         return file->fileName();
@@ -199,32 +223,6 @@ void AdifReader::publish(AdifRecord& record, size_t end) {
     record.fields.swap(m_fields); // m_fields is cleared before the next record is read
 }
 
-// Most tags of a file are fields lying wholly in the buffer, after a blank or a line end. They
-// are taken here in a loop of their own, whose position stays in a register (the general loop
-// must reread it from the reader after every field it stores); anything else is left to the
-// general loop, from the first tag that is not such a field.
-void AdifReader::takePlainFields() {
-    if (m_oversized || m_encoding.encoding() == AdifTextEncoding::Utf8)
-        return;
-    const char* const data = m_buffer.data();
-    const char* const end = data + m_end;
-    const char* next = data + m_pos;
-    for (;;) {
-        const char* open = findTagOpening(next, end);
-        // So far from the end that the tag cannot be cut short by it.
-        if (open == nullptr || size_t(end - open) < kMaxTagLength)
-            break;
-        const Tag tag = parseTag(open, size_t(end - open));
-        if (tag.kind != TagKind::Field || size_t(end - open) - tag.size < tag.dataLength ||
-            m_fields.size() == kMaxFields)
-            break;
-        m_fields.push_back({{open + 1, tag.nameLength}, {open + tag.size, tag.dataLength}});
-        m_foundField = true;
-        next = open + tag.size + tag.dataLength;
-    }
-    m_pos = size_t(next - data);
-}
-
 bool AdifReader::next(AdifRecord& record) {
     if (m_emitted) {
         m_begin = m_pos;
@@ -232,8 +230,20 @@ bool AdifReader::next(AdifRecord& record) {
         m_emitted = false;
     }
     for (;;) {
-        takePlainFields();
-        const char* open = findTagOpening(m_buffer.data() + m_pos, m_buffer.data() + m_end);
+        Tag tag; // Incomplete: not read yet
+        tag.kind = TagKind::Incomplete;
+        const char* open = nullptr;
+        if (!m_oversized && m_encoding.encoding() != AdifTextEncoding::Utf8) {
+            const size_t before = m_fields.size();
+            const char* const stop = takePlainFields(
+                m_buffer.data() + m_pos, m_buffer.data() + m_end, m_fields, kMaxFields, tag);
+            m_foundField = m_foundField || m_fields.size() != before;
+            m_pos = size_t(stop - m_buffer.data());
+            if (tag.kind != TagKind::Incomplete)
+                open = stop;
+        }
+        if (open == nullptr)
+            open = findTagOpening(m_buffer.data() + m_pos, m_buffer.data() + m_end);
         if (open == nullptr) {
             m_pos = m_end;
             const Fill filled = fill();
@@ -251,8 +261,10 @@ bool AdifReader::next(AdifRecord& record) {
             }
             return false;
         }
-        m_pos = size_t(open - m_buffer.data());
-        Tag tag = parseTag(m_buffer.data() + m_pos, m_end - m_pos);
+        if (tag.kind == TagKind::Incomplete) {
+            m_pos = size_t(open - m_buffer.data());
+            tag = parseTag(open, m_end - m_pos);
+        }
         if (tag.kind == TagKind::Incomplete) {
             const Fill filled = fill();
             if (filled == Fill::Full)

@@ -86,7 +86,6 @@ private:
     // their new place.
     void rebaseFields(const char* from, char* to);
     void takeLongField(size_t tagSize, size_t nameLength, size_t dataLength);
-    void takePlainFields();
     void publish(AdifRecord& record, size_t end);
 
     QIODevice& m_device;
