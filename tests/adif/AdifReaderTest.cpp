@@ -213,6 +213,41 @@ TEST(AdifRecordFind, TakesTheFirstFieldOfThatNameInAnyCase) {
     EXPECT_EQ(record.find("CQZ"), nullptr);
 }
 
+// A long file is read by the reader's own loop for plain fields wherever a block holds enough
+// text ahead; tiny blocks never do. Both readings must give the same records, whatever stands
+// between and within the fields.
+TEST(AdifReader, LongFileGivesTheSameRecordsAsTinyBlocks) {
+    const std::vector<std::string> pieces = {"<CALL:5>SP3AB ",
+                                             "<QSO_DATE:8:D>20240101 ",
+                                             "<COMMENT:9>a <b> <c> ",
+                                             "<BAND:3>20m\r\n",
+                                             "<APP_SOMELOGGER_A_VERY_LONG_FIELD_NAME:2>ab ",
+                                             "< stray ",
+                                             "<NOLENGTH> ",
+                                             "<X:>y ",
+                                             "<FREQ:6:N>14.205",
+                                             "<NAME:0>",
+                                             "<TX_PWR:3:N>100 ",
+                                             "<eor>\n",
+                                             "<EOR>",
+                                             "junk text ",
+                                             "<DXCC:3>230 ",
+                                             "<CQZ:2>14 ",
+                                             "<LOTW_QSL_RCVD:1>Y "};
+    std::string file = "exported <EOH>\n";
+    unsigned state = 1;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 1103515245U + 12345U;
+        file += pieces[(state >> 8) % pieces.size()];
+    }
+    bool foundInBlocks = false;
+    bool foundWhole = false;
+    const std::vector<std::string> records = readAll(file, qint64(1) << 20, &foundWhole);
+    EXPECT_GT(records.size(), 100u);
+    EXPECT_EQ(records, readAll(file, 1, &foundInBlocks));
+    EXPECT_EQ(records, readAll(file, 97, &foundInBlocks));
+}
+
 TEST(AdifReader, HoldsOneRecordNotTheFile) {
     // Many small records read in small blocks: the buffer never needs to grow past what one
     // record and one block take, so a long file is read in constant memory.
