@@ -166,16 +166,21 @@ void ImportAdifFile(LogTable& logTable, const QString& fileName, const ProgramPa
     const EntityRowTable rows = entityRows(keys, table);
     std::vector<WhatIfRun> runs = whatIfRuns(options, table, countries.has_value());
     AdifErrorList errorList(paths.errorListPath());
+    // Opened with the first record: a file that turns out to hold no ADIF data leaves none.
+    bool errorListOpen = false;
+    const auto openErrorList = [&] {
+        errorList.open();
+        result.errorListSizeBefore = errorList.sizeBefore();
+        errorListOpen = true;
+    };
     AdifReader reader(file);
     AdifRecord record;
     qint64 reported = 0;
     const CountryFile* countryFile = countries ? &*countries : nullptr;
     ContactLookup lookup(countryFile);
     while (reader.next(record)) {
-        if (!options.dryRun && !errorList.isOpen()) {
-            errorList.open();
-            result.errorListSizeBefore = errorList.sizeBefore();
-        }
+        if (!options.dryRun && !errorListOpen)
+            openErrorList();
         ++result.records;
         const AdifContact contact = readAdifContact(record);
         lookup.reset();
@@ -211,10 +216,8 @@ void ImportAdifFile(LogTable& logTable, const QString& fileName, const ProgramPa
                                              run.points - result.pointsAdded()};
     }
     if (!options.dryRun) {
-        if (!errorList.isOpen()) {
-            errorList.open(); // a file with a header and no records still gets its error list
-            result.errorListSizeBefore = errorList.sizeBefore();
-        }
+        if (!errorListOpen)
+            openErrorList(); // a file with a header and no records still gets its error list
         errorList.close();
     }
     report(reader.bytesRead());
