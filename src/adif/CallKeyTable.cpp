@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 CallKeyTable::Key CallKeyTable::keyOf(std::string_view text) {
@@ -84,14 +85,51 @@ const CallLocation* CallKeyTable::find(std::string_view key) const {
         const auto found = m_long.find(std::string(key));
         return found == m_long.end() ? nullptr : &found->second;
     }
-    if (m_slots.empty())
-        return nullptr;
-    const Key wanted = keyOf(key);
+    return m_slots.empty() ? nullptr : findInline(keyOf(key));
+}
+
+const CallLocation* CallKeyTable::findInline(const Key& wanted) const {
     const std::uint64_t hash = hashOf(wanted);
     if (!mayHold(hash))
         return nullptr;
     for (size_t at = home(hash); m_slots[at].key.length != 0; at = (at + 1) & (m_slots.size() - 1))
         if (m_slots[at].key == wanted)
             return &m_slots[at].location;
+    return nullptr;
+}
+
+namespace {
+
+// The bits of the first `count` bytes (0 to 8), in memory order, of a word read from memory.
+std::uint64_t firstBytes(size_t count) {
+    if (count == 0)
+        return 0;
+    if (count >= 8)
+        return ~std::uint64_t(0);
+    if constexpr (std::endian::native == std::endian::little)
+        return (std::uint64_t(1) << (8 * count)) - 1;
+    else
+        return ~std::uint64_t(0) << (8 * (8 - count));
+}
+
+} // namespace
+
+const CallLocation* CallKeyTable::findLongestPrefix(std::string_view text, size_t maxLength) const {
+    size_t length = std::min(text.size(), maxLength);
+    for (; length > kInlineKey; --length)
+        if (const CallLocation* found = find(text.substr(0, length)))
+            return found;
+    if (length == 0 || m_slots.empty())
+        return nullptr;
+    // Each shorter prefix is the longer one's key with its last byte cleared: the call is
+    // copied into a key once, not once for every length.
+    const Key whole = keyOf(text.substr(0, length));
+    for (; length > 0; --length) {
+        const Key prefix{whole.low & firstBytes(length),
+                         whole.high & firstBytes(length > 8 ? length - 8 : 0),
+                         std::uint8_t(length)};
+        if (const CallLocation* found = findInline(prefix))
+            return found;
+    }
     return nullptr;
 }

@@ -28,6 +28,9 @@ public:
     // Makes room for `keys` keys at once, instead of growing step by step.
     void reserve(size_t keys);
     const CallLocation* find(std::string_view key) const;
+    // The location of the longest key that `text` begins with, of at most `maxLength`
+    // characters, or null.
+    const CallLocation* findLongestPrefix(std::string_view text, size_t maxLength) const;
     size_t size() const { return m_count + m_long.size(); }
 
 private:
@@ -48,6 +51,7 @@ private:
     static std::uint64_t hashOf(const Key& key);
     size_t home(std::uint64_t hash) const { return size_t(hash) & (m_slots.size() - 1); }
     bool mayHold(std::uint64_t hash) const;
+    const CallLocation* findInline(const Key& wanted) const;
     void place(const Slot& slot);
     bool roomFor(size_t keys) const;
     void grow();

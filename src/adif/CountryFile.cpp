@@ -113,11 +113,7 @@ const CallLocation* CountryFile::exactCall(std::string_view call) const {
 }
 
 const CallLocation* CountryFile::longestPrefix(std::string_view call) const {
-    for (size_t length = std::min(call.size(), m_longestPrefix); length > 0; --length) {
-        if (const CallLocation* found = m_prefixes.find(call.substr(0, length)))
-            return found;
-    }
-    return nullptr;
+    return m_prefixes.findLongestPrefix(call, m_longestPrefix);
 }
 
 QString findCountryFile(const QString& namedFile, const ProgramPaths& paths,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,32 @@ TEST(CallKeyTable, TheFirstLocationOfAKeyIsKept) {
         EXPECT_EQ(*table.find(key), (CallLocation{230, 14})) << key;
     }
     EXPECT_EQ(table.size(), 3u);
+}
+
+// Keys on both sides of the 8 bytes of a word and of the 16 kept inline.
+TEST(CallKeyTable, FindsTheLongestKeyATextBeginsWith) {
+    CallKeyTable table;
+    const std::vector<std::string> keys = {
+        "D", "DL", "DL1ABCDE", "DL1ABCDEF", "DL1ABCDEFGHIJKLM", "DL1ABCDEFGHIJKLMNOP"};
+    for (size_t i = 0; i < keys.size(); ++i)
+        table.insert(keys[i], {int(i), 0});
+    const auto longest = [&](std::string_view text, size_t maxLength = 99) {
+        const CallLocation* found = table.findLongestPrefix(text, maxLength);
+        return found ? keys[size_t(found->dxcc)] : std::string("-");
+    };
+    EXPECT_EQ(longest("DX"), "D");
+    EXPECT_EQ(longest("DL2X"), "DL");
+    EXPECT_EQ(longest("DL1ABCDX"), "DL");
+    EXPECT_EQ(longest("DL1ABCDE"), "DL1ABCDE");
+    EXPECT_EQ(longest("DL1ABCDEX"), "DL1ABCDE");
+    EXPECT_EQ(longest("DL1ABCDEFGHIJKLX"), "DL1ABCDEF");
+    EXPECT_EQ(longest("DL1ABCDEFGHIJKLMN"), "DL1ABCDEFGHIJKLM");
+    EXPECT_EQ(longest("DL1ABCDEFGHIJKLMNOPQ"), "DL1ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(longest("DL1ABCDEFGHIJKLMNOPQ", 18), "DL1ABCDEFGHIJKLM");
+    EXPECT_EQ(longest("DL1ABCDE", 3), "DL");
+    EXPECT_EQ(longest("XDL"), "-");
+    EXPECT_EQ(longest(""), "-");
+    EXPECT_EQ(CallKeyTable().findLongestPrefix("DL", 2), nullptr);
 }
 
 TEST(CallKeyTable, FindsNothingWhereNothingFits) {
