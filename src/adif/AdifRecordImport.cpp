@@ -37,11 +37,31 @@ struct ContactFields {
     const AdifField* confirmation(size_t source) const { return found[kQsl + source]; }
 };
 
+// Whether the `size` (1 to 16) bytes at `a` and at `b` are the same, compared as two words
+// that overlap where needed: a call of memcmp for a name of a few letters costs more than
+// the comparison itself.
+bool sameBytes(const char* a, const char* b, size_t size) {
+    const auto sameWords = [&]<typename Word>(Word) {
+        Word a0, a1, b0, b1;
+        std::memcpy(&a0, a, sizeof(Word));
+        std::memcpy(&b0, b, sizeof(Word));
+        std::memcpy(&a1, a + size - sizeof(Word), sizeof(Word));
+        std::memcpy(&b1, b + size - sizeof(Word), sizeof(Word));
+        return a0 == b0 && a1 == b1;
+    };
+    if (size >= 8)
+        return sameWords(std::uint64_t());
+    if (size >= 4)
+        return sameWords(std::uint32_t());
+    if (size >= 2)
+        return sameWords(std::uint16_t());
+    return a[0] == b[0];
+}
+
 // Whether a field's name, of the length of a slot's name, is that name: written in capitals as
 // files nearly always have it, or in any other case.
 bool isSlotName(std::string_view name, std::string_view slotName) {
-    return std::memcmp(name.data(), slotName.data(), slotName.size()) == 0 ||
-           isAdifName(name, slotName);
+    return sameBytes(name.data(), slotName.data(), slotName.size()) || isAdifName(name, slotName);
 }
 
 ContactFields pickContactFields(const AdifRecord& record) {
