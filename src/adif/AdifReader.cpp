@@ -101,14 +101,14 @@ const char* findTagOpening(const char* from, const char* end) {
 const char* takePlainFields(const char* next, const char* end, std::vector<AdifField>& fields,
                             size_t maxFields, Tag& stoppedAt) {
     stoppedAt.kind = TagKind::Incomplete;
-    for (;;) {
+    for (size_t room = maxFields - fields.size();; --room) {
         const char* open = findTagOpening(next, end);
         // So far from the end that the tag cannot be cut short by it.
         if (open == nullptr || size_t(end - open) < kMaxTagLength)
             return next;
         const Tag tag = parseTag(open, size_t(end - open));
         if (tag.kind != TagKind::Field || size_t(end - open) - tag.size < tag.dataLength ||
-            fields.size() == maxFields) {
+            room == 0) {
             stoppedAt = tag;
             return open;
         }
@@ -230,9 +230,9 @@ bool AdifReader::next(AdifRecord& record) {
         m_emitted = false;
     }
     for (;;) {
-        Tag tag; // Incomplete: not read yet
-        tag.kind = TagKind::Incomplete;
+        Tag tag{TagKind::Incomplete}; // not read yet
         const char* open = nullptr;
+        // In UTF-8 a length may count characters: such fields take the general way.
         if (!m_oversized && m_encoding.encoding() != AdifTextEncoding::Utf8) {
             const size_t before = m_fields.size();
             const char* const stop = takePlainFields(
