@@ -248,6 +248,33 @@ TEST(AdifReader, LongFileGivesTheSameRecordsAsTinyBlocks) {
     EXPECT_EQ(records, readAll(file, 97, &foundInBlocks));
 }
 
+// The limit on fields holds where the reader takes fields in its own loop (a block holds the
+// whole file, and more than the longest tag follows each record): a record of exactly
+// kMaxFields fields is kept, one more is passed over.
+TEST(AdifReader, KeepsARecordOfAsManyFieldsAsAllowedAndNoMore) {
+    const auto recordOf = [](size_t fieldCount) {
+        std::string record;
+        for (size_t i = 0; i < fieldCount; ++i)
+            record += "<A:1>a ";
+        return record + "<EOR>\n";
+    };
+    const std::string last = "<CALL:2>K2 <NOTE:300>" + std::string(300, 'n') + "<EOR>\n";
+    const std::string file =
+        recordOf(AdifReader::kMaxFields) + recordOf(AdifReader::kMaxFields + 1) + last;
+    QByteArray data(file.data(), qsizetype(file.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    AdifReader reader(buffer);
+    AdifRecord record;
+    ASSERT_TRUE(reader.next(record));
+    EXPECT_EQ(record.fields.size(), AdifReader::kMaxFields);
+    ASSERT_TRUE(reader.next(record));
+    ASSERT_FALSE(record.fields.empty());
+    EXPECT_EQ(record.fields.front().value, "K2");
+    EXPECT_FALSE(reader.next(record));
+    EXPECT_EQ(reader.oversizedRecords(), 1);
+}
+
 TEST(AdifReader, HoldsOneRecordNotTheFile) {
     // Many small records read in small blocks: the buffer never needs to grow past what one
     // record and one block take, so a long file is read in constant memory.
