@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -135,7 +136,11 @@ const AdifField* AdifRecord::find(std::string_view upperName) const {
 AdifReader::AdifReader(QIODevice& device, qint64 blockSize, qint64 maxRecordBytes)
     : m_device(device), m_blockSize(size_t(std::max<qint64>(blockSize, 1))),
       m_bufferLimit(size_t(std::max<qint64>(maxRecordBytes, 1)) + m_blockSize),
-      m_buffer(std::min(2 * m_blockSize, m_bufferLimit)) {}
+      m_buffer(std::min(2 * m_blockSize, m_bufferLimit)) {
+    // With one processor a second thread would only take turns with the scanning.
+    if (blockSize >= kReadAheadBlockSize && std::thread::hardware_concurrency() > 1)
+        m_readAhead = std::make_unique<ReadAhead>(device, m_blockSize);
+}
 
 AdifReader::Fill AdifReader::fill() {
     if (m_atEnd)
@@ -156,9 +161,13 @@ AdifReader::Fill AdifReader::fill() {
         rebaseFields(m_buffer.data(), larger.data());
         std::swap(m_buffer, larger);
     }
-    const qint64 count = m_device.read(m_buffer.data() + m_end, qint64(m_blockSize));
+    char* const free = m_buffer.data() + m_end;
+    const qint64 count =
+        m_readAhead ? m_readAhead->read(free) : m_device.read(free, qint64(m_blockSize));
     if (count < 0)
-        throw QuorvelError::cannotRead(deviceName(m_device), m_device.errorString());
+        throw QuorvelError::cannotRead(deviceName(m_device), m_readAhead
+                                                                 ? m_readAhead->errorString()
+                                                                 : m_device.errorString());
     if (count == 0) {
         m_atEnd = true;
         return Fill::End;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "adif/AdifEncoding.h"
+#include "core/ReadAhead.h"
 
 #include <QIODevice>
 #include <memory>
@@ -57,6 +58,8 @@ public:
     static constexpr qint64 kBlockSize = qint64(1) << 20;
     static constexpr qint64 kMaxRecordBytes = qint64(4) << 20;
     static constexpr size_t kMaxFields = 1024; // a real record has a few dozen
+    // Smaller blocks are read where the scanning needs them.
+    static constexpr qint64 kReadAheadBlockSize = qint64(64) << 10;
 
     // `device` is open for reading; it stays owned by the caller.
     explicit AdifReader(QIODevice& device, qint64 blockSize = kBlockSize,
@@ -90,6 +93,8 @@ private:
 
     QIODevice& m_device;
     size_t m_blockSize;
+    // Blocks of a file's usual size are read on a thread of their own, ahead of the scanning.
+    std::unique_ptr<ReadAhead> m_readAhead;
     size_t m_bufferLimit; // the largest the buffer may grow: a whole record and one block
     // Not set to zero first: every byte is read into before it is looked at, and a small file
     // then touches only the memory it needs.
