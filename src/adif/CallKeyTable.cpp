@@ -23,8 +23,12 @@ std::uint64_t CallKeyTable::hashOf(const Key& key) {
 }
 
 // The filter takes the hash's high bits, the slots its low bits.
+size_t CallKeyTable::filterBit(std::uint64_t hash) const {
+    return size_t(hash >> 32) & (64 * m_filter.size() - 1);
+}
+
 bool CallKeyTable::mayHold(std::uint64_t hash) const {
-    const size_t bit = size_t(hash >> 32) & (64 * m_filter.size() - 1);
+    const size_t bit = filterBit(hash);
     return (m_filter[bit / 64] >> (bit % 64)) & 1U;
 }
 
@@ -34,7 +38,7 @@ void CallKeyTable::place(const Slot& slot) {
     while (m_slots[at].key.length != 0)
         at = (at + 1) & (m_slots.size() - 1);
     m_slots[at] = slot;
-    const size_t bit = size_t(hash >> 32) & (64 * m_filter.size() - 1);
+    const size_t bit = filterBit(hash);
     m_filter[bit / 64] |= std::uint64_t(1) << (bit % 64);
     ++m_count;
 }
@@ -74,7 +78,7 @@ void CallKeyTable::insert(std::string_view key, CallLocation location) {
     if (!roomFor(m_count + 1))
         grow();
     const Key wanted = keyOf(key);
-    if (find(key) == nullptr)
+    if (findInline(wanted) == nullptr)
         place({wanted, location});
 }
 

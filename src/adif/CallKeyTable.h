@@ -50,6 +50,7 @@ private:
     static Key keyOf(std::string_view text);
     static std::uint64_t hashOf(const Key& key);
     size_t home(std::uint64_t hash) const { return size_t(hash) & (m_slots.size() - 1); }
+    size_t filterBit(std::uint64_t hash) const;
     bool mayHold(std::uint64_t hash) const;
     const CallLocation* findInline(const Key& wanted) const;
     void place(const Slot& slot);
