@@ -71,6 +71,7 @@ void CallKeyTable::rehash(size_t slotCount) {
 void CallKeyTable::insert(std::string_view key, CallLocation location) {
     if (key.empty())
         return;
+    m_longestKey = std::max(m_longestKey, key.size());
     if (key.size() > kInlineKey) {
         m_long.try_emplace(std::string(key), location);
         return;
@@ -119,7 +120,7 @@ std::uint64_t firstBytes(size_t count) {
 } // namespace
 
 const CallLocation* CallKeyTable::findLongestPrefix(std::string_view text, size_t maxLength) const {
-    size_t length = std::min(text.size(), maxLength);
+    size_t length = std::min({text.size(), maxLength, m_longestKey});
     for (; length > kInlineKey; --length)
         if (const CallLocation* found = find(text.substr(0, length)))
             return found;

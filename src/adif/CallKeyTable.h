@@ -29,8 +29,8 @@ public:
     void reserve(size_t keys);
     const CallLocation* find(std::string_view key) const;
     // The location of the longest key that `text` begins with, of at most `maxLength`
-    // characters, or null.
-    const CallLocation* findLongestPrefix(std::string_view text, size_t maxLength) const;
+    // characters, or null. Lengths beyond the longest key are not tried.
+    const CallLocation* findLongestPrefix(std::string_view text, size_t maxLength = SIZE_MAX) const;
     size_t size() const { return m_count + m_long.size(); }
 
 private:
@@ -61,5 +61,6 @@ private:
     std::vector<Slot> m_slots;
     std::vector<std::uint64_t> m_filter; // 8 bits a slot
     size_t m_count = 0;
+    size_t m_longestKey = 0;
     std::unordered_map<std::string, CallLocation> m_long;
 };

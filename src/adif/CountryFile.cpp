@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -93,8 +92,6 @@ CountryFile CountryFile::parse(QIODevice& device, const QString& fileNameForErro
     // The first line naming a prefix or call is the one that counts, as in the file's order.
     forEachAlias(lines, [&](const Alias& alias) {
         (alias.exact ? file.m_exact : file.m_prefixes).insert(alias.name, alias.location);
-        if (!alias.exact)
-            file.m_longestPrefix = std::max(file.m_longestPrefix, alias.name.size());
     });
     if (file.entryCount() == 0)
         throw QuorvelError::badFormat(fileNameForErrors,
@@ -113,7 +110,7 @@ const CallLocation* CountryFile::exactCall(std::string_view call) const {
 }
 
 const CallLocation* CountryFile::longestPrefix(std::string_view call) const {
-    return m_prefixes.findLongestPrefix(call, m_longestPrefix);
+    return m_prefixes.findLongestPrefix(call);
 }
 
 QString findCountryFile(const QString& namedFile, const ProgramPaths& paths,

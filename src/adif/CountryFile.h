@@ -28,7 +28,6 @@ public:
 private:
     CallKeyTable m_exact;
     CallKeyTable m_prefixes;
-    size_t m_longestPrefix = 0;
 };
 
 inline constexpr const char* kCountryFileName = "cty.csv";
