@@ -5,6 +5,7 @@
 #include "chase/ChaseTexts.h"
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
+#include "forms/AdifFileChoice.h"
 #include "forms/ChaseListPrinting.h"
 #include "forms/HelpTopic.h"
 #include "forms/PrintDocumentName.h"
@@ -63,11 +64,6 @@ const QString kCaptionNotice = QStringLiteral("Komunikat");
 
 QString latin(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-QStringList adifFileFilters() {
-    return {QStringLiteral("Pliki ADIF (*.ADI *.adi *.ADIF *.adif)"),
-            QStringLiteral("Wszystkie pliki (*)")};
 }
 
 QColor stateDesignColor(ChaseState state) {
@@ -304,9 +300,7 @@ void ChaseWindow::ShowModal() {
 }
 
 void ChaseWindow::chooseFile() {
-    const QStringList filters = adifFileFilters();
-    const QString chosen =
-        m_dialogs.openFileName(QStringLiteral("Otwórz"), m_chosenFileName, filters, filters.at(0));
+    const QString chosen = chooseAdifFile(m_dialogs, m_chosenFileName);
     if (chosen.isEmpty())
         return;
     m_chosenFileName = chosen;

@@ -5,6 +5,7 @@
 #include "adif/AdifImportSummary.h"
 #include "adif/ImportChoiceStore.h"
 #include "core/QuorvelError.h"
+#include "forms/AdifFileChoice.h"
 #include "forms/HelpTopic.h"
 #include "forms/ReadProgress.h"
 
@@ -27,11 +28,6 @@ constexpr QSize kWindowSize(460, 240);
 
 QStringList countryFileFilters() {
     return {QStringLiteral("Plik prefiksów (cty.csv)"), QStringLiteral("Pliki CSV (*.csv *.CSV)"),
-            QStringLiteral("Wszystkie pliki (*)")};
-}
-
-QStringList adifFileFilters() {
-    return {QStringLiteral("Pliki ADIF (*.ADI *.adi *.ADIF *.adif)"),
             QStringLiteral("Wszystkie pliki (*)")};
 }
 
@@ -168,9 +164,7 @@ void TForm7::ShowModal() {
 }
 
 void TForm7::Button1Click() {
-    const QStringList filters = adifFileFilters();
-    const QString chosen =
-        m_dialogs.openFileName(QStringLiteral("Otwórz"), m_chosenFileName, filters, filters.at(0));
+    const QString chosen = chooseAdifFile(m_dialogs, m_chosenFileName);
     if (!chosen.isEmpty())
         m_chosenFileName = chosen;
     // A cancelled dialog still hands over the file it last returned.
