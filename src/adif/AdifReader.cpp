@@ -94,6 +94,11 @@ const char* findTagOpening(const char* from, const char* end) {
                        : static_cast<const char*>(std::memchr(near, '<', size_t(end - near)));
 }
 
+// The field whose tag starts at `open` and whose data follows it whole.
+AdifField fieldAt(const char* open, const Tag& tag) {
+    return {{open + 1, tag.nameLength}, {open + tag.size, tag.dataLength}};
+}
+
 // Most tags of a file are fields lying wholly in the buffer, after a blank or a line end. They
 // are taken here in a loop of their own, whose position stays in a register (the reader's
 // loop must reread its position after every field it stores). Returns where it stopped: at
@@ -113,7 +118,7 @@ const char* takePlainFields(const char* next, const char* end, std::vector<AdifF
             stoppedAt = tag;
             return open;
         }
-        fields.push_back({{open + 1, tag.nameLength}, {open + tag.size, tag.dataLength}});
+        fields.push_back(fieldAt(open, tag));
         next = open + tag.size + tag.dataLength;
     }
 }
@@ -320,9 +325,7 @@ bool AdifReader::next(AdifRecord& record) {
                                                  m_end - m_pos - tag.size, tag.dataLength);
             if (m_end - m_pos - tag.size >= tag.dataLength && !m_oversized &&
                 m_fields.size() < kMaxFields) {
-                const char* tagStart = m_buffer.data() + m_pos;
-                m_fields.push_back(
-                    {{tagStart + 1, tag.nameLength}, {tagStart + tag.size, tag.dataLength}});
+                m_fields.push_back(fieldAt(m_buffer.data() + m_pos, tag));
                 m_pos += tag.size + tag.dataLength;
             } else {
                 takeLongField(tag.size, tag.nameLength, tag.dataLength);
