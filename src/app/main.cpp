@@ -55,7 +55,8 @@ int main(int argc, char* argv[]) {
         return kExitUsage;
     }
 
-    QuorvelProgram program(parser.value(QStringLiteral("home")));
-    program.start(parser.positionalArguments().value(0));
+    QuorvelProgram program(parser.value(QStringLiteral("home")),
+                           parser.positionalArguments().value(0));
+    program.start();
     return QApplication::exec();
 }

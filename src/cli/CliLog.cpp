@@ -12,56 +12,60 @@ QString templatePathFor(const CliContext& context) {
 }
 
 LoadedLog loadLogForCli(CliContext& context, const QString& fileName) {
-    return LoadLog(fileName, templatePathFor(context), [&] {
-        context.err << "Dziennik " << QDir::toNativeSeparators(fileName)
-                    << " pochodzi z poprzedniej wersji programu; przekonwertowano go, kopia: "
-                    << QDir::toNativeSeparators(fileName) << "~\n";
-        context.err.flush();
-    });
+    CliLogAnswers answers(context, false);
+    return LoadLog(fileName, templatePathFor(context), [&] { answers.conversionStarts(fileName); });
 }
 
 void refuseTemplate(const CliContext& context, const QString& fileName) {
-    if (isSameFile(fileName, templatePathFor(context)))
-        throw QuorvelError(QuorvelError::Kind::Refused,
-                           QStringLiteral("Plik \"%1\" jest szablonem dziennika, którego program "
-                                          "nigdy nie zapisuje.")
-                               .arg(QDir::toNativeSeparators(fileName)),
-                           fileName);
+    LogSession::refuseTemplate(fileName, templatePathFor(context));
 }
 
 void refuseOutputOverLog(const CliContext& context, const QString& logFile,
                          const QString& outFile) {
     if (isStandardOutput(outFile))
         return;
-    refuseTemplate(context, outFile);
-    if (isSameFile(outFile, logFile))
-        throw QuorvelError(QuorvelError::Kind::Refused,
-                           QStringLiteral("Plik wynikowy \"%1\" jest samym dziennikiem, więc "
-                                          "nie zostanie nim zastąpiony.")
-                               .arg(QDir::toNativeSeparators(outFile)),
-                           outFile);
+    LogSession::refuseAsOutput(outFile, logFile, templatePathFor(context));
 }
 
-LogForWriting openLogForWriting(CliContext& context, const QString& fileName, bool force) {
+bool CliLogAnswers::openReadOnly(const QString&, const LogLock& heldLock) {
+    throw heldLock.refusal(LogLock::Outcome::HeldElsewhere);
+}
+
+bool CliLogAnswers::goOnWithoutLock(const LogLock& failedLock) {
+    throw failedLock.refusal(LogLock::Outcome::Failed);
+}
+
+void CliLogAnswers::conversionStarts(const QString& fileName) {
+    m_context.err << "Dziennik " << QDir::toNativeSeparators(fileName)
+                  << " pochodzi z poprzedniej wersji programu; przekonwertowano go, kopia: "
+                  << QDir::toNativeSeparators(fileName) << "~\n";
+    m_context.err.flush();
+}
+
+bool CliLogAnswers::overwriteNotALog(const QString& fileName, NotALog) {
+    if (m_force)
+        return true;
+    throw QuorvelError(QuorvelError::Kind::Refused,
+                       QStringLiteral("Plik \"%1\" nie jest dziennikiem, więc nie zostanie "
+                                      "nadpisany bez opcji --force.")
+                           .arg(QDir::toNativeSeparators(fileName)),
+                       fileName);
+}
+
+LogSessionQuestions::DiskChange CliLogAnswers::changedOnDisk(const QString& fileName) {
+    throw changedOnDiskRefusal(fileName);
+}
+
+LogSession openLogForWriting(CliContext& context, const QString& fileName, bool force) {
     refuseTemplate(context, fileName);
-    LogForWriting opened{fileName, std::make_unique<LogLock>(fileName), {}};
-    opened.lock->take();
-    opened.log = loadLogForCli(context, fileName);
-    if (!opened.log.isLog && !force)
-        throw QuorvelError(QuorvelError::Kind::Refused,
-                           QStringLiteral("Plik \"%1\" nie jest dziennikiem, więc nie zostanie "
-                                          "nadpisany bez opcji --force.")
-                               .arg(QDir::toNativeSeparators(fileName)),
-                           fileName);
-    return opened;
+    CliLogAnswers answers(context, force);
+    LogSession log;
+    (void)log.open(fileName, templatePathFor(context), answers);
+    (void)log.confirmWritable(answers);
+    return log;
 }
 
-QString backupFileNameFor(const QString& logFileName) {
-    return logFileName + QStringLiteral(".bak");
-}
-
-void saveWithBackup(LogForWriting& log) {
-    checkUnchangedOnDisk(log.fileName, log.log.fingerprint);
-    copyFileAtomically(log.fileName, backupFileNameFor(log.fileName), kMaxLogFileSize);
-    SaveLog(log.log.table, log.fileName);
+void saveWithBackup(CliContext& context, LogSession& log) {
+    CliLogAnswers answers(context, false);
+    (void)log.save(templatePathFor(context), answers, LogSession::Backup::Keep);
 }

@@ -3,9 +3,7 @@
 
 #include "cli/CliContext.h"
 #include "core/LogFile.h"
-#include "core/LogLock.h"
-
-#include <memory>
+#include "core/LogSession.h"
 
 // Loads a log as the desktop program does, converting a previous-version log in place and
 // saying so on stderr.
@@ -19,19 +17,29 @@ void refuseTemplate(const CliContext& context, const QString& fileName);
 // (standard output is neither).
 void refuseOutputOverLog(const CliContext& context, const QString& logFile, const QString& outFile);
 
-// A log opened by a command that writes it: its lock is held from before the load until the
-// object goes away, so no other program writes the log in between.
-struct LogForWriting {
-    QString fileName;
-    std::unique_ptr<LogLock> lock;
-    LoadedLog log;
+// The command line's answers to the open log's questions: no one to ask, so every
+// question that would risk the file is a refusal, unless --force allows writing a log
+// over a file that was not one.
+class CliLogAnswers final : public LogSessionQuestions {
+public:
+    CliLogAnswers(CliContext& context, bool force) : m_context(context), m_force(force) {}
+
+    bool openReadOnly(const QString& fileName, const LogLock& heldLock) override;
+    bool goOnWithoutLock(const LogLock& failedLock) override;
+    void conversionStarts(const QString& fileName) override;
+    bool overwriteNotALog(const QString& fileName, NotALog which) override;
+    DiskChange changedOnDisk(const QString& fileName) override;
+
+private:
+    CliContext& m_context;
+    bool m_force;
 };
 
-// Takes the lock and loads the log; refuses the template, and a file that was not a log
-// unless `force`, before anything is written.
-LogForWriting openLogForWriting(CliContext& context, const QString& fileName, bool force);
+// A log opened by a command that writes it: the lock is held from before the load until
+// the session goes away, so no other program writes the log in between. The template, and
+// a file that was not a log unless `force`, are refused before anything is written.
+LogSession openLogForWriting(CliContext& context, const QString& fileName, bool force);
 
 // Keeps the log's bytes as it was in "LOG.bak", then saves the table, after checking that
 // the file is still the one loaded.
-void saveWithBackup(LogForWriting& log);
-QString backupFileNameFor(const QString& logFileName);
+void saveWithBackup(CliContext& context, LogSession& log);

@@ -66,13 +66,13 @@ int runImportCommand(CliContext& context, const QStringList& arguments) {
         LoadedLog log = loadLogForCli(context, logFile);
         ImportAdifFile(log.table, adifFile, context.paths, result, {}, options);
     } else {
-        LogForWriting log = openLogForWriting(context, logFile, optionSet(parser, "force"));
-        ImportAdifFile(log.log.table, adifFile, context.paths, result, {}, options);
+        LogSession log = openLogForWriting(context, logFile, optionSet(parser, "force"));
+        ImportAdifFile(log.table(), adifFile, context.paths, result, {}, options);
         // An import whose log cannot be saved leaves no entries behind: a retry would list
         // them again. An import that placed nothing leaves the log as it is.
         if (result.modified()) {
             try {
-                saveWithBackup(log);
+                saveWithBackup(context, log);
             } catch (const QuorvelError&) {
                 takeBackErrorListEntries(context.paths.errorListPath(), result.errorListSizeBefore);
                 throw;

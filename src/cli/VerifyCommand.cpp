@@ -17,11 +17,11 @@ int runVerifyCommand(CliContext& context, const QStringList& arguments) {
     // Without --date the mark is what the desktop's date dialog proposes for today.
     const QString mark = optionValue(parser, "date", proposedMarkText(QDate::currentDate()));
     const QString logFile = parser.positionalArguments().at(0);
-    LogForWriting log = openLogForWriting(context, logFile, optionSet(parser, "force"));
-    const int marked = MarkVerified(log.log.table, toCp1250(mark));
+    LogSession log = openLogForWriting(context, logFile, optionSet(parser, "force"));
+    const int marked = MarkVerified(log.table(), toCp1250(mark));
     // Nothing marked: the log is left as it is, not written again.
     if (marked > 0)
-        saveWithBackup(log);
+        saveWithBackup(context, log);
     if (optionSet(parser, "json")) {
         writeJson(context.out, {{"log", logFile}, {"marked", marked}});
         return 0;

@@ -113,13 +113,17 @@ bool fileHoldsLog(const QString& fileName) {
     return isLogHeader(header);
 }
 
+QuorvelError changedOnDiskRefusal(const QString& fileName) {
+    return QuorvelError(QuorvelError::Kind::Refused,
+                        QStringLiteral("Plik \"%1\" zmienił się na dysku od chwili wczytania, "
+                                       "więc nie został zapisany.")
+                            .arg(QDir::toNativeSeparators(fileName)),
+                        fileName);
+}
+
 void checkUnchangedOnDisk(const QString& fileName, const FileFingerprint& loaded) {
     if (fingerprintOfFile(fileName) != loaded)
-        throw QuorvelError(QuorvelError::Kind::Refused,
-                           QStringLiteral("Plik \"%1\" zmienił się na dysku od chwili wczytania, "
-                                          "więc nie został zapisany.")
-                               .arg(QDir::toNativeSeparators(fileName)),
-                           fileName);
+        throw changedOnDiskRefusal(fileName);
 }
 
 void SaveLog(const LogTable& table, const QString& fileName) {

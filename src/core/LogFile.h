@@ -3,6 +3,7 @@
 
 #include "core/FileFingerprint.h"
 #include "core/LogTable.h"
+#include "core/QuorvelError.h"
 #include "core/TextFile.h"
 
 #include <QIODevice>
@@ -54,6 +55,7 @@ struct LoadedLog {
 bool fileHoldsLog(const QString& fileName);
 
 // Throws QuorvelError (Refused) when the file on disk is no longer the one loaded.
+QuorvelError changedOnDiskRefusal(const QString& fileName);
 void checkUnchangedOnDisk(const QString& fileName, const FileFingerprint& loaded);
 
 // Writes the log atomically: a failed write leaves the old file as it was.

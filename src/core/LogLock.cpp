@@ -33,17 +33,18 @@ LogLock::Outcome LogLock::tryTake() {
 }
 
 void LogLock::take() {
-    switch (tryTake()) {
-    case Outcome::Taken:
-        return;
-    case Outcome::HeldElsewhere:
-        throw QuorvelError(QuorvelError::Kind::Refused, heldElsewhereText(), m_logFileName);
-    case Outcome::Failed:
-        throw QuorvelError(QuorvelError::Kind::Io,
-                           QStringLiteral("Nie można założyć blokady dziennika \"%1\".")
-                               .arg(QDir::toNativeSeparators(m_logFileName)),
-                           m_logFileName, m_failureReason);
-    }
+    const Outcome outcome = tryTake();
+    if (outcome != Outcome::Taken)
+        throw refusal(outcome);
+}
+
+QuorvelError LogLock::refusal(Outcome outcome) const {
+    if (outcome == Outcome::HeldElsewhere)
+        return QuorvelError(QuorvelError::Kind::Refused, heldElsewhereText(), m_logFileName);
+    return QuorvelError(QuorvelError::Kind::Io,
+                        QStringLiteral("Nie można założyć blokady dziennika \"%1\".")
+                            .arg(QDir::toNativeSeparators(m_logFileName)),
+                        m_logFileName, m_failureReason);
 }
 
 QString LogLock::holderText() const {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/QuorvelError.h"
+
 #include <QLockFile>
 #include <QString>
 
@@ -22,6 +24,8 @@ public:
     [[nodiscard]] Outcome tryTake();
     // Takes the lock or throws QuorvelError (Refused when held elsewhere, Io otherwise).
     void take();
+    // The error take() throws for an outcome other than Taken.
+    QuorvelError refusal(Outcome outcome) const;
 
     const QString& logFileName() const { return m_logFileName; }
     // "the program quorvel-cli (process 123) on host xyz", in Polish.

@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString kCaptionError = QStringLiteral("Błąd");
 const QString kCaptionNotice = QStringLiteral("Komunikat");
 
 struct LayoutAndKind {
@@ -87,7 +86,7 @@ void nameDocument(TForm10& form, const AppState& state) {
 bool acceptsOrientation(const Printer& renderer, LayoutAndKind what, UserDialogs& dialogs) {
     const LandscapeVerdict verdict = landscapeVerdict(renderer, landscapeRule(what.layout));
     if (verdict != LandscapeVerdict::Portrait)
-        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, landscapeMessage());
+        dialogs.showError(landscapeMessage());
     return verdict != LandscapeVerdict::Refuse;
 }
 
@@ -107,7 +106,7 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
         const PleaseWait wait(form);
         PrintBandList(renderer, printout);
     } catch (const QuorvelError& error) {
-        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, error.userText());
+        dialogs.showError(error.userText());
         return;
     }
     dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice, sentToPrinterMessage());
@@ -133,5 +132,5 @@ void previewBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
         }
     });
     if (!failure.isEmpty())
-        dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, failure);
+        dialogs.showError(failure);
 }

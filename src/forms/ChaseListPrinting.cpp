@@ -9,10 +9,8 @@
 
 namespace {
 
-const QString kCaptionError = QStringLiteral("Błąd");
-
 void showError(UserDialogs& dialogs, const QString& text) {
-    dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, text);
+    dialogs.showError(text);
 }
 
 } // namespace

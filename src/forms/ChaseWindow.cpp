@@ -312,7 +312,7 @@ bool ChaseWindow::readFile() {
     const AdifImportOptions options = chosenOptions();
     if (std::none_of(options.confirmedBy.begin(), options.confirmedBy.end(),
                      [](bool on) { return on; })) {
-        showError(QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
+        m_dialogs.showError(QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
         return false;
     }
     // The same choice as the import's: "gotowe" is what the import would then fill.
@@ -321,11 +321,11 @@ bool ChaseWindow::readFile() {
     ChaseList list;
     try {
         list = buildChaseList(
-            m_state.table, fileName, m_state.paths, options,
+            m_state.log.table(), fileName, m_state.paths, options,
             [this](qint64 read, qint64 total) { showReadProgress(*ProgressBar, read, total); });
     } catch (const QuorvelError& error) {
         ProgressBar->hide();
-        showError(error.userText());
+        m_dialogs.showError(error.userText());
         return false;
     }
     ProgressBar->hide();
@@ -442,13 +442,10 @@ void ChaseWindow::moveSelected() {
                           .arg(upgrades),
                       false, UserDialogs::Answer::Yes) != UserDialogs::Answer::Yes)
         return;
-    AppState::UndoPoint before = m_state.currentPoint();
-    const int changed = moveChaseSlotsIntoLog(movable, m_state.table);
-    if (changed > 0) {
-        m_state.undoPoint = std::move(before);
-        m_state.markModified();
+    int changed = 0;
+    if (m_state.log.applyBulkChange(
+            [&](LogTable& table) { changed = moveChaseSlotsIntoLog(movable, table); }))
         emit logChanged();
-    }
     m_dialogs.showMessage(
         UserDialogs::Icon::Information, kCaptionNotice,
         changed > 0 ? QStringLiteral("Wpisano do dziennika znaków: %1.\nPlik → „Cofnij ostatni "
@@ -488,8 +485,4 @@ void ChaseWindow::preview() {
     askStationCallIfMissing(m_state, m_dialogs);
     printer().setDocName(printDocumentName(m_state, QStringLiteral("punkty")));
     previewChaseList(printer(), printout(), m_dialogs);
-}
-
-void ChaseWindow::showError(const QString& text) {
-    m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"), text);
 }

@@ -85,7 +85,6 @@ private:
     void showList();
     void showCurrentContacts();
     void showTotals();
-    void showError(const QString& text);
     // The shown slots whose rows are selected, in the table's order.
     std::vector<ChaseSlot> selectedSlots() const;
 

@@ -13,8 +13,7 @@ HelpViewer* showHelpTopic(QWidget* window, const AppState& state, UserDialogs& d
                           const QString& topic) {
     const QString fileName = state.paths.helpPath();
     if (!QFileInfo::exists(fileName)) {
-        dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"),
-                            QuorvelError::missingFile(fileName).userText());
+        dialogs.showError(QuorvelError::missingFile(fileName).userText());
         return nullptr;
     }
     auto* viewer = window->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly);

@@ -6,9 +6,9 @@
 #include <QFileInfo>
 
 QString printDocumentName(const AppState& state, const QString& detail) {
-    QString name = state.currentFileName.isEmpty()
+    QString name = state.log.fileName().isEmpty()
                        ? QStringLiteral("quorvel")
-                       : QFileInfo(state.currentFileName).completeBaseName();
+                       : QFileInfo(state.log.fileName()).completeBaseName();
     if (!detail.isEmpty())
         name += QLatin1Char('_') + detail;
     return name;

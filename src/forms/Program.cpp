@@ -15,10 +15,11 @@
 
 #include <QApplication>
 
-QuorvelProgram::QuorvelProgram(const QString& homeOption) {
+QuorvelProgram::QuorvelProgram(const QString& homeOption, const QString& logFile)
+    : m_logFile(logFile) {
     m_state.paths = resolveProgramPaths(homeOption);
 
-    m_form1 = std::make_unique<TForm1>(m_state, m_dialogs);
+    m_form1 = std::make_unique<TForm1>(m_state, m_dialogs, nullptr, m_logFile);
     m_dialogs.setParent(m_form1.get());
     m_dialogs.setStartFolder([this] { return m_form1->logFolder(); });
     // The program ends only through the end-of-program check, never because the main
@@ -37,14 +38,14 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption) {
 
 QuorvelProgram::~QuorvelProgram() = default;
 
-void QuorvelProgram::start(const QString& logFile) {
+void QuorvelProgram::start() {
     if (m_form1->startupAskedToEnd()) {
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         return;
     }
     m_form1->show();
-    if (!logFile.isEmpty())
-        m_form1->openLogFile(logFile);
+    if (!m_logFile.isEmpty())
+        m_form1->openLogFile(m_logFile);
 }
 
 template <class Window> void QuorvelProgram::recomputeScoreOnLogChange(Window& window) {
@@ -93,14 +94,17 @@ void QuorvelProgram::createSearchDialog() {
 }
 
 void QuorvelProgram::createVerificationWindow() {
-    m_form3 = std::make_unique<TForm3>(m_state, m_dialogs);
+    m_form3 = std::make_unique<TForm3>(m_state, m_dialogs, m_form1.get());
     TForm1* mainWindow = m_form1.get();
     TForm3* verification = m_form3.get();
     recomputeScoreOnLogChange(*verification);
     connectDateDialog(*verification, *m_form4);
     QObject::connect(verification, &TForm3::allEntriesRequested, mainWindow,
                      [mainWindow] { mainWindow->selectScoreFilter(ScoreFilter::All); });
-    QObject::connect(verification, &TForm3::mainWindowRequested, mainWindow, &QWidget::show);
+    QObject::connect(verification, &TForm3::mainWindowRequested, mainWindow, [mainWindow] {
+        mainWindow->show();
+        mainWindow->activateWindow();
+    });
     QObject::connect(mainWindow, &TForm1::verificationRequested, verification, &QWidget::show);
 }
 

@@ -22,16 +22,16 @@ class ChaseWindow;
 class QuorvelProgram {
 public:
     // `homeOption` is the --home directory, or empty for the executable's directory.
-    explicit QuorvelProgram(const QString& homeOption);
+    // A `logFile` named on the command line is opened in place of the one used last.
+    explicit QuorvelProgram(const QString& homeOption, const QString& logFile = {});
     ~QuorvelProgram();
 
     QuorvelProgram(const QuorvelProgram&) = delete;
     QuorvelProgram& operator=(const QuorvelProgram&) = delete;
 
     // Shows the main window, or ends the program as soon as the event loop starts when the
-    // start-up asked for that (no template). A `logFile` named on the command line is opened
-    // in place of the one used last.
-    void start(const QString& logFile = {});
+    // start-up asked for that (no template), then opens the log named on the command line.
+    void start();
 
     AppState& state() { return m_state; }
     UserDialogs& dialogs() { return m_dialogs; }
@@ -53,6 +53,7 @@ private:
 
     AppState m_state;
     QtDialogs m_dialogs;
+    QString m_logFile; // named on the command line
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm10> m_form10;
     // The entry and search dialogs are children of the band list: destroyed before it.

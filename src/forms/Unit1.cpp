@@ -13,7 +13,9 @@
 #include "core/TextFile.h"
 #include "forms/HelpTopic.h"
 #include "forms/HelpViewer.h"
+#include "forms/LogSessionDialogs.h"
 #include "forms/PrintDocumentName.h"
+#include "forms/ReadOnlyLog.h"
 #include "forms/ReadableColor.h"
 #include "forms/RecentLogs.h"
 #include "forms/StationCallPrompt.h"
@@ -36,7 +38,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
@@ -57,7 +58,6 @@ const QColor kMaroon(0x80, 0x00, 0x00);
 // "MS Sans Serif" and "Arial" of the original look; Liberation Sans has Arial's metrics.
 constexpr const char* kWindowFontFamily = "Liberation Sans";
 
-const QString kCaptionError = QStringLiteral("Błąd");
 const QString kCaptionWarning = QStringLiteral("Ostrzeżenie");
 const QString kCaptionInformation = QStringLiteral("Informacja");
 
@@ -91,17 +91,18 @@ QSize cellSize() {
     return {qRound(kCellSize.width() * scale), qRound(kCellSize.height() * scale)};
 }
 
-QString logTitle(const QString& fileName, bool modified) {
+QString logTitle(const QString& fileName, bool modified, bool readOnly) {
     const QString mark = modified ? QStringLiteral("*") : QString();
     if (fileName.isEmpty())
         return mark + QStringLiteral("Quorvel");
-    return mark + QFileInfo(fileName).fileName() + QStringLiteral(" – Quorvel");
+    const QString access = readOnly ? QStringLiteral(" (%1)").arg(readOnlyLogMark()) : QString();
+    return mark + QFileInfo(fileName).fileName() + access + QStringLiteral(" – Quorvel");
 }
 
 } // namespace
 
-TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs) {
+TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent, QString startupLog)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_startupLog(std::move(startupLog)) {
     setWindowTitle(QStringLiteral("Quorvel"));
     setFont(windowFont(desktopPoints()));
     createMenus();
@@ -136,7 +137,7 @@ void TForm1::createMenus() {
     MenuRecent = file->addMenu(QStringLiteral("Ostatnio &używane"));
     showRecentLogs();
     MenuUndo = file->addAction(QStringLiteral("&Cofnij ostatni import lub weryfikację"), this,
-                               &TForm1::UndoBulkChange);
+                               &TForm1::undoBulkChange);
     MenuUndo->setShortcut(QKeySequence::Undo);
     MenuUndo->setEnabled(false);
     file->addSeparator();
@@ -325,7 +326,6 @@ void TForm1::createStatusBar() {
 
 void TForm1::FormCreate() {
     Label3->setText(QStringLiteral("Quorvel wersja %1 ").arg(programVersion()));
-    m_state.modified = false;
     showModifiedMark();
     showFileName({});
 
@@ -335,18 +335,16 @@ void TForm1::FormCreate() {
         StringGrid1->setCellText(band, 0, QString::fromLatin1(kScoreGridBandLabels[band - 1]));
     StringGrid2->setCellText(0, 0, QString::fromLatin1(kTotalsHeading));
 
-    m_state.currentFileName.clear();
     if (!QFileInfo::exists(m_state.templatePath())) {
-        m_dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError,
-                              QStringLiteral("Nie można znaleźć pliku \"QUORVEL.CSV\"\n"
-                                             "Plik ten jest niezbędny do działania programu!"));
+        m_dialogs.showError(QStringLiteral("Nie można znaleźć pliku \"QUORVEL.CSV\"\n"
+                                           "Plik ten jest niezbędny do działania programu!"));
         m_startupAskedToEnd = true;
     } else {
         try {
             checkTemplate(m_state.templatePath());
         } catch (const QuorvelError& error) {
             // Every log is made from it: a damaged one ends the program as a missing one does.
-            showError(error.userText());
+            m_dialogs.showError(error.userText());
             m_startupAskedToEnd = true;
         }
     }
@@ -355,14 +353,15 @@ void TForm1::FormCreate() {
     try {
         settings = ReadSettings(m_state.settingsPath());
     } catch (const QuorvelError& error) {
-        showError(error.userText());
+        m_dialogs.showError(error.userText());
         // Nothing is loaded: the commands that would write a log stay off.
         setLogCommandsEnabled(false);
         return;
     }
+    QString lastLog;
     if (settings) {
         m_state.settings = *settings;
-        m_state.currentFileName = settings->logFileName;
+        lastLog = settings->logFileName;
         if (const auto filter = scoreFilterFromNumber(settings->scoreFilter))
             selectScoreFilter(*filter);
     } else {
@@ -370,11 +369,16 @@ void TForm1::FormCreate() {
         Label2->setText(QString::fromLatin1(kInitialVerifiedPointsText));
     }
 
-    const QString& lastLog = m_state.currentFileName;
+    // A log named on the command line is the one the user asked for: the last one is not
+    // loaded (nor its lock asked about) first.
+    if (!m_startupLog.isEmpty())
+        lastLog.clear();
     if (!lastLog.isEmpty() && QFileInfo::exists(lastLog)) {
         showFileName(lastLog);
         if (!loadLogFile(lastLog)) {
-            // The log could not be read: keep Save from writing the empty table over it.
+            // Nothing was loaded: keep Save from writing the empty table over that log, and
+            // name no log in the title.
+            showFileName({});
             setLogCommandsEnabled(false);
             return;
         }
@@ -382,8 +386,8 @@ void TForm1::FormCreate() {
         StringGrid1->clearSelection();
     } else {
         if (!lastLog.isEmpty())
-            showError(QStringLiteral("Nie można otworzyć pliku\n") +
-                      QDir::toNativeSeparators(lastLog));
+            m_dialogs.showError(QStringLiteral("Nie można otworzyć pliku\n") +
+                                QDir::toNativeSeparators(lastLog));
         setLogCommandsEnabled(false);
         selectScoreFilter(ScoreFilter::All);
         for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3})
@@ -393,7 +397,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::przeliczanie_danych() {
-    const ScoreTexts texts = formatScore(computeScore(m_state.table, m_state.scoreFilter));
+    const ScoreTexts texts = formatScore(computeScore(m_state.log.table(), m_state.scoreFilter));
     for (const Band band : kAllBands)
         for (int column = 1; column <= 4; ++column)
             StringGrid1->setCellText(band, column, toUnicode(texts.grid[band - 1][column - 1]));
@@ -402,17 +406,12 @@ void TForm1::przeliczanie_danych() {
     Label2->setText(toUnicode(texts.verifiedPoints));
     StringGrid1->clearSelection();
     showModifiedMark();
-    MenuUndo->setEnabled(m_state.undoPoint.has_value());
+    showReadOnly();
 }
 
-void TForm1::UndoBulkChange() {
-    if (!m_state.undoPoint)
-        return;
-    m_state.table = std::move(m_state.undoPoint->table);
-    m_state.undoPoint.reset();
-    // The file may hold the change by now: the log differs from it either way.
-    m_state.markModified();
-    przeliczanie_danych();
+void TForm1::undoBulkChange() {
+    if (m_state.log.undo())
+        przeliczanie_danych();
 }
 
 void TForm1::EnableLogCommands() {
@@ -429,23 +428,33 @@ void TForm1::setLogCommandsEnabled(bool enabled) {
     }
     for (QAction* action : m_logActions)
         action->setEnabled(enabled);
+    showReadOnly();
+}
+
+void TForm1::showReadOnly() {
+    const bool readOnly = m_state.log.isReadOnly();
+    const bool logOpen = MenuSave->isEnabled();
+    MenuImport->setEnabled(logOpen && !readOnly);
+    ToolButtonImport->setEnabled(logOpen && !readOnly);
+    ToolButtonImport->setToolTip(readOnly  ? readOnlyLogReason()
+                                 : logOpen ? QStringLiteral("Importuj dane")
+                                           : QString());
+    MenuUndo->setEnabled(m_state.log.canUndo() && !readOnly);
+    showFileName(m_shownFileName);
 }
 
 void TForm1::NewLog() {
     if (!settleUnsavedChanges())
         return;
-    m_state.currentFileName.clear();
-    m_state.forgetLogFile();
-    const QString templatePath = m_state.templatePath();
-    if (!QFileInfo::exists(templatePath)) {
-        showError(QStringLiteral("Brak pliku wzorcowego QUORVEL.CSV!"));
+    LogSessionDialogs answers(m_dialogs);
+    try {
+        m_state.log.newFromTemplate(m_state.templatePath(), answers);
+    } catch (const QuorvelError& error) {
+        showFileName({});
+        m_dialogs.showError(error.userText());
         return;
     }
-    if (!loadLogFile(templatePath))
-        return;
-    markLoadedLogUnmodified();
     przeliczanie_danych();
-    m_state.currentFileName.clear();
     showFileName({});
     EnableLogCommands();
 }
@@ -453,7 +462,6 @@ void TForm1::NewLog() {
 void TForm1::OpenLog() {
     if (!settleUnsavedChanges())
         return;
-    m_state.currentFileName.clear();
     const QString fileName = m_dialogs.openFileName(QStringLiteral("Otwórz"), QString(),
                                                     logFileFilters(), logFileFilters().at(0));
     if (fileName.isEmpty())
@@ -462,21 +470,18 @@ void TForm1::OpenLog() {
 }
 
 void TForm1::openLogFile(const QString& fileName) {
-    m_state.currentFileName = fileName;
     showFileName(fileName);
     if (!loadLogFile(fileName)) {
-        // The table still holds the previous log: forget the name so that Save asks for one
-        // instead of writing that log over the file that could not be read.
-        m_state.currentFileName.clear();
-        m_state.forgetLogFile();
+        // The table still holds the previous log: forget its file so that Save asks for a
+        // name instead of writing that log over another.
+        m_state.log.forgetFile();
         showFileName({});
         RecentLogs(m_state.paths).forget(fileName);
         showRecentLogs();
         return;
     }
-    if (!m_state.currentFileName.isEmpty())
+    if (!m_state.log.fileName().isEmpty())
         rememberRecentLog(fileName);
-    markLoadedLogUnmodified();
     przeliczanie_danych();
     EnableLogCommands();
 }
@@ -485,7 +490,6 @@ void TForm1::OpenRecentLog(const QString& fileName) {
     // The path of Otwórz once its dialog has named the file.
     if (!settleUnsavedChanges())
         return;
-    m_state.currentFileName.clear();
     openLogFile(fileName);
 }
 
@@ -511,188 +515,37 @@ void TForm1::showRecentLogs() {
     MenuRecent->setEnabled(!files.isEmpty());
 }
 
-std::optional<TForm1::LogOwnership> TForm1::takeOwnership(const QString& fileName) {
-    LogOwnership ownership;
-    // The log open now is already ours: its lock goes over to the file loaded again.
-    if (m_state.logLock &&
-        lockFileNameFor(m_state.logLock->logFileName()) == lockFileNameFor(fileName)) {
-        ownership.lock = std::move(m_state.logLock);
-        return ownership;
-    }
-    ownership.lock = std::make_unique<LogLock>(fileName);
-    switch (ownership.lock->tryTake()) {
-    case LogLock::Outcome::Taken:
-        return ownership;
-    case LogLock::Outcome::Failed:
-        // A folder without the right to create files: a save there fails and says why.
-        ownership.lock.reset();
-        return ownership;
-    case LogLock::Outcome::HeldElsewhere:
-        break;
-    }
-    const UserDialogs::Answer answer =
-        m_dialogs.ask(kCaptionWarning,
-                      QStringLiteral("Dziennik \"%1\" jest otwarty gdzie indziej (trzyma go %2), "
-                                     "czy otworzyć go tylko do odczytu?")
-                          .arg(QDir::toNativeSeparators(fileName), ownership.lock->holderText()),
-                      false, UserDialogs::Answer::No);
-    if (answer != UserDialogs::Answer::Yes)
-        return std::nullopt;
-    ownership.lock.reset();
-    ownership.readOnly = true;
-    return ownership;
-}
-
 bool TForm1::loadLogFile(const QString& fileName) {
-    std::optional<LogOwnership> ownership;
-    // The template is read, never written: it needs no lock.
-    if (!isSameFile(fileName, m_state.templatePath())) {
-        ownership = takeOwnership(fileName);
-        if (!ownership)
-            return false;
-    }
+    LogSessionDialogs answers(m_dialogs);
     try {
-        // Converting writes the file, which is not this program's to write while read-only.
-        if (ownership && ownership->readOnly && isPreviousVersionLog(fileName)) {
-            showError(QStringLiteral("Dziennik \"%1\" pochodzi z poprzedniej wersji programu i "
-                                     "jest otwarty gdzie indziej, więc nie można go teraz "
-                                     "przekonwertować.")
-                          .arg(QDir::toNativeSeparators(fileName)));
+        if (!m_state.log.open(fileName, m_state.templatePath(), answers))
             return false;
-        }
-        LoadedLog loaded = LoadLog(fileName, m_state.templatePath(), [this] {
-            m_dialogs.showMessage(
-                UserDialogs::Icon::Information, kCaptionInformation,
-                QStringLiteral("Wczytywany plik pochodzi z poprzedniej wersji programu.\n"
-                               "Zostanie on automatycznie przekonwertowany do nowego formatu,\n"
-                               "a poprzednie dane zostaną zapisane w pliku z dodatkowym "
-                               "rozszerzeniem \"~\"."));
-        });
-        m_state.table = std::move(loaded.table);
-        m_state.forgetLogFile();
-        if (ownership) {
-            m_state.logLock = std::move(ownership->lock);
-            m_state.readOnly = ownership->readOnly;
-        }
-        m_state.fileWasLog = loaded.isLog || loaded.isTemplate;
-        m_state.fileFingerprint = loaded.fingerprint;
-        if (loaded.isTemplate) {
-            m_state.currentFileName.clear();
-            showFileName({});
-        }
-        return true;
     } catch (const QuorvelError& error) {
-        showError(error.userText());
+        m_dialogs.showError(error.userText());
         return false;
     }
+    // The template loads as a new log without a name.
+    showFileName(m_state.log.fileName());
+    return true;
 }
 
 bool TForm1::SaveCommand() {
-    if (m_state.currentFileName.isEmpty())
+    if (m_state.log.fileName().isEmpty())
         return SaveAsCommand();
     return saveCurrentLog();
 }
 
 bool TForm1::saveCurrentLog() {
-    const QString& fileName = m_state.currentFileName;
-    const QString shown = QDir::toNativeSeparators(fileName);
+    LogSessionDialogs answers(m_dialogs);
+    bool saved = false;
     try {
-        if (isSameFile(fileName, m_state.templatePath())) {
-            showError(templateRefusalText(fileName));
-            return false;
-        }
-        if (m_state.readOnly) {
-            showError(QStringLiteral("Dziennik \"%1\" otwarto tylko do odczytu, bo trzyma go inny "
-                                     "program, więc można go zapisać tylko pod inną nazwą.")
-                          .arg(shown));
-            return false;
-        }
-        if (!m_state.fileWasLog &&
-            m_dialogs.ask(kCaptionWarning,
-                          QStringLiteral("Plik \"%1\" nie był dziennikiem, gdy go wczytano; czy "
-                                         "na pewno zastąpić go dziennikiem?")
-                              .arg(shown),
-                          false, UserDialogs::Answer::No) != UserDialogs::Answer::Yes)
-            return false;
-        if (fingerprintOfFile(fileName) != m_state.fileFingerprint) {
-            const UserDialogs::Answer answer = m_dialogs.ask(
-                kCaptionWarning,
-                QStringLiteral("Plik \"%1\" zmienił się na dysku od chwili wczytania: Tak "
-                               "zastępuje go dziennikiem z okna, Nie wczytuje plik z dysku, "
-                               "Anuluj nie robi nic.")
-                    .arg(shown),
-                true, UserDialogs::Answer::Cancel);
-            if (answer == UserDialogs::Answer::Cancel)
-                return false;
-            if (answer == UserDialogs::Answer::No) {
-                reloadFromDisk();
-                return false;
-            }
-        }
-        SaveLog(m_state.table, fileName);
-        m_state.fileWasLog = true;
-        m_state.fileFingerprint = fingerprintOfFile(fileName);
+        saved = m_state.log.save(m_state.templatePath(), answers);
     } catch (const QuorvelError& error) {
-        showError(error.userText());
-        return false;
+        m_dialogs.showError(error.userText());
     }
-    m_state.modified = false;
-    showModifiedMark();
-    return true;
-}
-
-void TForm1::reloadFromDisk() {
-    if (!loadLogFile(m_state.currentFileName))
-        return;
-    m_state.modified = false;
+    // "Load the file from disk" may have replaced the log.
     przeliczanie_danych();
-}
-
-QString TForm1::templateRefusalText(const QString& fileName) {
-    return QStringLiteral("Plik \"%1\" jest szablonem dziennika, którego program nigdy nie "
-                          "zapisuje.")
-        .arg(QDir::toNativeSeparators(fileName));
-}
-
-bool TForm1::takeSaveAsTarget(const QString& fileName) {
-    try {
-        std::unique_ptr<LogLock> lock;
-        const bool alreadyOurs =
-            m_state.logLock &&
-            lockFileNameFor(m_state.logLock->logFileName()) == lockFileNameFor(fileName);
-        if (alreadyOurs) {
-            lock = std::move(m_state.logLock);
-        } else {
-            lock = std::make_unique<LogLock>(fileName);
-            const LogLock::Outcome outcome = lock->tryTake();
-            if (outcome == LogLock::Outcome::HeldElsewhere) {
-                showError(lock->heldElsewhereText());
-                return false;
-            }
-            if (outcome == LogLock::Outcome::Failed)
-                lock.reset();
-        }
-        if (QFileInfo::exists(fileName) && !fileHoldsLog(fileName) &&
-            m_dialogs.ask(kCaptionWarning,
-                          QStringLiteral("Plik \"%1\" nie jest dziennikiem; czy na pewno zastąpić "
-                                         "go dziennikiem?")
-                              .arg(QDir::toNativeSeparators(fileName)),
-                          false, UserDialogs::Answer::No) != UserDialogs::Answer::Yes) {
-            if (alreadyOurs)
-                m_state.logLock = std::move(lock);
-            return false;
-        }
-        std::optional<AppState::UndoPoint> undoPoint = std::move(m_state.undoPoint);
-        m_state.forgetLogFile();
-        m_state.undoPoint = std::move(undoPoint);
-        m_state.logLock = std::move(lock);
-        // The user chose to replace the file as it is now.
-        m_state.fileFingerprint = fingerprintOfFile(fileName);
-        return true;
-    } catch (const QuorvelError& error) {
-        showError(error.userText());
-        return false;
-    }
+    return saved;
 }
 
 bool TForm1::SaveAsCommand() {
@@ -702,19 +555,18 @@ bool TForm1::SaveAsCommand() {
                                  .value_or(QString());
     const QString proposedName = proposedLogName(callSign);
     const QStringList filters = logFileFilters();
+    QString fileName;
     for (;;) {
-        const QString fileName = m_dialogs.saveFileName(QStringLiteral("Zapisz jako"), proposedName,
-                                                        filters, filters.at(1));
-        if (fileName.isEmpty()) {
-            m_state.currentFileName.clear();
+        fileName = m_dialogs.saveFileName(QStringLiteral("Zapisz jako"), proposedName, filters,
+                                          filters.at(1));
+        if (fileName.isEmpty())
+            return false;
+        try {
+            LogSession::refuseTemplate(fileName, m_state.templatePath());
+        } catch (const QuorvelError& error) {
+            m_dialogs.showError(error.userText());
             return false;
         }
-        if (isSameFile(fileName, m_state.templatePath())) {
-            showError(templateRefusalText(fileName));
-            m_state.currentFileName.clear();
-            return false;
-        }
-        m_state.currentFileName = fileName;
         if (!QFileInfo::exists(fileName))
             break;
         const UserDialogs::Answer answer = m_dialogs.ask(
@@ -722,47 +574,47 @@ bool TForm1::SaveAsCommand() {
             UserDialogs::Answer::Yes);
         if (answer == UserDialogs::Answer::Yes)
             break;
-        if (answer == UserDialogs::Answer::Cancel) {
-            m_state.currentFileName.clear();
+        if (answer == UserDialogs::Answer::Cancel)
             return false;
-        }
     }
-    if (!takeSaveAsTarget(m_state.currentFileName) || !saveCurrentLog())
-        return false;
-    showFileName(m_state.currentFileName);
-    rememberRecentLog(m_state.currentFileName);
-    return true;
+    LogSessionDialogs answers(m_dialogs);
+    bool saved = false;
+    try {
+        saved = m_state.log.saveAs(fileName, m_state.templatePath(), answers);
+    } catch (const QuorvelError& error) {
+        m_dialogs.showError(error.userText());
+    }
+    showFileName(m_state.log.fileName());
+    przeliczanie_danych();
+    if (saved)
+        rememberRecentLog(fileName);
+    return saved;
 }
 
 bool TForm1::settleUnsavedChanges() {
-    if (!m_state.isModified())
+    if (!m_state.log.isModified())
         return true;
     const UserDialogs::Answer answer = m_dialogs.ask(
         kCaptionWarning, QStringLiteral("Dotychczasowe dane nie zostały zapisane!\nZapisać?"), true,
         UserDialogs::Answer::Yes);
     if (answer == UserDialogs::Answer::Cancel)
         return false;
-    // A save that did not happen keeps the changes rather than losing them.
+    // A save that did not happen keeps the changes rather than losing them. Changes given
+    // up with No stay in the table until another log has loaded in its place.
     return answer == UserDialogs::Answer::No || SaveCommand();
-}
-
-void TForm1::markLoadedLogUnmodified() {
-    // Only once the other log is loaded: a load that fails leaves the changes in the table.
-    // Changes still marked here were given up by the user's answer to settleUnsavedChanges.
-    m_state.modified = false;
 }
 
 bool TForm1::ExitCheck() {
     if (!settleUnsavedChanges())
         return false;
-    if (!m_state.currentFileName.isEmpty())
+    if (!m_state.log.fileName().isEmpty())
         writeSettingsFile();
     return true;
 }
 
 void TForm1::writeSettingsFile() {
     Settings settings = m_state.settings;
-    settings.logFileName = m_state.currentFileName;
+    settings.logFileName = m_state.log.fileName();
     settings.scoreFilter = static_cast<int>(checkedScoreFilter());
     emit settingsCollecting(settings);
     m_state.settings = settings;
@@ -770,7 +622,7 @@ void TForm1::writeSettingsFile() {
         WriteSettings(m_state.settingsPath(), settings);
     } catch (const QuorvelError& error) {
         // The log is safe by now; losing the settings is no reason to keep the program open.
-        showError(error.userText());
+        m_dialogs.showError(error.userText());
     }
 }
 
@@ -784,11 +636,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::OpenVerificationWindow() {
-    // Without the verification window nothing could bring the main window back.
-    if (!isSignalConnected(QMetaMethod::fromSignal(&TForm1::verificationRequested)))
-        return;
     emit verificationRequested();
-    hide();
     if (m_state.scoreFilter != ScoreFilter::Verified)
         selectScoreFilter(ScoreFilter::Verified);
     przeliczanie_danych();
@@ -810,11 +658,11 @@ void TForm1::Wydruk1Click() {
         return;
     try {
         if (!paintScoreSheet(printer())) {
-            showError(landscapeMessage());
+            m_dialogs.showError(landscapeMessage());
             return;
         }
     } catch (const QuorvelError& error) {
-        showError(error.userText());
+        m_dialogs.showError(error.userText());
         return;
     }
     QCoreApplication::processEvents();
@@ -826,7 +674,7 @@ void TForm1::PrintPreviewClick() {
     askStationCallIfMissing(m_state, m_dialogs);
     printer().setDocName(printDocumentName(m_state));
     if (printer().pageLayout().orientation() == QPageLayout::Landscape) {
-        showError(landscapeMessage());
+        m_dialogs.showError(landscapeMessage());
         return;
     }
     // A failure is shown once, after the preview: a message box in the middle of its
@@ -841,14 +689,14 @@ void TForm1::PrintPreviewClick() {
         }
     });
     if (!failure.isEmpty())
-        showError(failure);
+        m_dialogs.showError(failure);
 }
 
 bool TForm1::paintScoreSheet(QPrinter& target) {
     QtPrintRenderer renderer(target);
     const QString dateText = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    return PrintScoreSheet(renderer, m_state.table, m_state.stationCall, toCp1250(dateText)) !=
-           PrintOutcome::RefusedLandscape;
+    return PrintScoreSheet(renderer, m_state.log.table(), m_state.stationCall,
+                           toCp1250(dateText)) != PrintOutcome::RefusedLandscape;
 }
 
 QPrinter& TForm1::printer() {
@@ -975,10 +823,14 @@ void TForm1::StringGrid1KeyActivate(int row, int column) {
 }
 
 void TForm1::showFileName(const QString& fileName) {
-    StatusPanel2->setText(ShortenPath(QDir::toNativeSeparators(fileName), kShortPathLength));
-    statusBar()->setToolTip(QDir::toNativeSeparators(fileName));
+    QString path = ShortenPath(QDir::toNativeSeparators(fileName), kShortPathLength);
+    const bool readOnly = !fileName.isEmpty() && m_state.log.isReadOnly();
+    if (readOnly)
+        path += QStringLiteral(" (%1)").arg(readOnlyLogMark());
+    StatusPanel2->setText(path);
+    statusBar()->setToolTip(readOnly ? readOnlyLogReason() : QDir::toNativeSeparators(fileName));
     m_shownFileName = fileName;
-    setWindowTitle(logTitle(m_shownFileName, m_state.isModified()));
+    setWindowTitle(logTitle(m_shownFileName, m_state.log.isModified(), readOnly));
 }
 
 QString TForm1::logFolder() const {
@@ -987,9 +839,6 @@ QString TForm1::logFolder() const {
 
 void TForm1::showModifiedMark() {
     StatusPanel1->setText(m_state.modifiedMark());
-    setWindowTitle(logTitle(m_shownFileName, m_state.isModified()));
-}
-
-void TForm1::showError(const QString& text) {
-    m_dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, text);
+    setWindowTitle(logTitle(m_shownFileName, m_state.log.isModified(),
+                            !m_shownFileName.isEmpty() && m_state.log.isReadOnly()));
 }

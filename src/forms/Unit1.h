@@ -25,7 +25,10 @@ class TextGrid;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent = nullptr);
+    // `startupLog`: the log named on the command line, opened by openLogFile() once the
+    // window shows; the log used last is then not loaded.
+    TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent = nullptr,
+           QString startupLog = {});
     ~TForm1() override;
 
     // True when start-up found no template: the program ends as its event loop starts.
@@ -44,7 +47,7 @@ public:
     bool SaveCommand();
     bool SaveAsCommand();
     // Takes the last import or verification marking back ("Plik" menu).
-    void UndoBulkChange();
+    void undoBulkChange();
     // The end-of-program check; true when the program may end.
     bool ExitCheck();
 
@@ -115,7 +118,7 @@ signals:
     void bandListRequested();
     // The ADIF import window: hide its progress bar, then show it modally.
     void importRequested();
-    // Shows the verification window; the main window hides itself and recomputes.
+    // Shows the verification window over the main window, which recomputes its score.
     void verificationRequested();
     // The chase list window, shown modally.
     void chaseRequested();
@@ -147,27 +150,17 @@ private:
     void showCheckedFilter();
 
     void setLogCommandsEnabled(bool enabled);
+    // A log open read-only says so in the title and status line; the commands that would
+    // change it are off, their tooltips saying why.
+    void showReadOnly();
     void showFileName(const QString& fileName);
     void showModifiedMark();
-    // Writes the table to the current file and clears the mark; false (after the message)
-    // when the write failed, leaving the log, its mark and the old file as they were.
+    // Writes the log to its file and clears the mark; false (after the message, if any)
+    // when it was not written.
     bool saveCurrentLog();
-    // Loads `fileName` into the table, taking its lock (or, when another program holds it
-    // and the user agrees, opening it read-only); false (after the message) when it could
+    // Loads `fileName` in place of the open log; false (after the message) when it could
     // not be read or the user cancelled.
     bool loadLogFile(const QString& fileName);
-    struct LogOwnership {
-        std::unique_ptr<LogLock> lock;
-        bool readOnly = false;
-    };
-    // nullopt when another program holds the log and the user cancelled.
-    std::optional<LogOwnership> takeOwnership(const QString& fileName);
-    // Save As onto `fileName`: its lock taken, a file that is not a log needs a yes; false
-    // when the save must not go on.
-    bool takeSaveAsTarget(const QString& fileName);
-    // The "load the file from disk" answer to the changed-on-disk question.
-    void reloadFromDisk();
-    static QString templateRefusalText(const QString& fileName);
     void writeSettingsFile();
     // Fills "Ostatnio używane" from the store; disabled while it is empty.
     void showRecentLogs();
@@ -177,11 +170,8 @@ private:
     // kept by the user's answer. False: the user keeps them (Cancel, or a save that did not
     // happen).
     bool settleUnsavedChanges();
-    // The table now holds the log just loaded, nothing unsaved.
-    void markLoadedLogUnmodified();
     // Draws the score sheet on `target`; false when the page is landscape and refused.
     bool paintScoreSheet(QPrinter& target);
-    void showError(const QString& text);
     QRadioButton* radioButton(ScoreFilter filter) const;
 
     AppState& m_state;
@@ -190,6 +180,7 @@ private:
     std::vector<LogCommand> m_logButtons;
     std::vector<QAction*> m_logActions;
     HelpViewer* m_helpViewer = nullptr;
+    QString m_startupLog;
     QString m_shownFileName; // the log named in the title and the status bar
     std::unique_ptr<QPrinter> m_printer;
 };

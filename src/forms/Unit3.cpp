@@ -5,6 +5,7 @@
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"
 #include "forms/HelpTopic.h"
+#include "forms/ReadOnlyLog.h"
 #include "forms/StationCallPrompt.h"
 #include "verification/MarkVerified.h"
 #include "verification/ReportFileName.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,10 +40,11 @@ TForm3::TForm3(AppState& state, UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), m_state(state), m_dialogs(dialogs) {
     setWindowTitle(QStringLiteral("Weryfikacja"));
 
-    Button1 = new QPushButton(QStringLiteral("Zapisz plik z danymi do weryfikacji"), this);
-    Button3 = new QPushButton(QStringLiteral("Zweryfikuj dane "), this);
-    Button4 = new QPushButton(QStringLiteral("Powrót"), this);
-    Button5 = new QPushButton(QStringLiteral("Info"), this);
+    // Alt letters for the keyboard; the texts shown are the program's own.
+    Button1 = new QPushButton(QStringLiteral("&Zapisz plik z danymi do weryfikacji"), this);
+    Button3 = new QPushButton(QStringLiteral("Z&weryfikuj dane "), this);
+    Button4 = new QPushButton(QStringLiteral("&Powrót"), this);
+    Button5 = new QPushButton(QStringLiteral("&Info"), this);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, kReportPairCount);
     ProgressBar1->setFixedHeight(kProgressBarHeight);
@@ -96,12 +99,10 @@ TForm3::ReportRun TForm3::writeReportOnce() {
     if (chosen.isEmpty())
         return ReportRun::Finished;
     const QString fileName = withReportExtension(chosen);
-    if (isSameFile(fileName, m_state.templatePath()) ||
-        (!m_state.currentFileName.isEmpty() && isSameFile(fileName, m_state.currentFileName))) {
-        m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"),
-                              QStringLiteral("Plik \"%1\" jest dziennikiem lub jego szablonem, "
-                                             "więc raport nie zostanie w nim zapisany.")
-                                  .arg(QDir::toNativeSeparators(fileName)));
+    try {
+        LogSession::refuseAsOutput(fileName, m_state.log.fileName(), m_state.templatePath());
+    } catch (const QuorvelError& error) {
+        m_dialogs.showError(error.userText());
         return ReportRun::Finished;
     }
     if (QFileInfo::exists(fileName)) {
@@ -118,12 +119,12 @@ TForm3::ReportRun TForm3::writeReportOnce() {
     ProgressBar1->show();
     try {
         const auto lines =
-            BuildVerificationReport(m_state.table, m_state.stationCall, toCp1250(dateText),
+            BuildVerificationReport(m_state.log.table(), m_state.stationCall, toCp1250(dateText),
                                     [this](int examined) { ProgressBar1->setValue(examined); });
         writeVerificationReport(fileName, lines);
     } catch (const QuorvelError& error) {
         ProgressBar1->hide();
-        m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"), error.userText());
+        m_dialogs.showError(error.userText());
         return ReportRun::Finished;
     }
     ProgressBar1->hide();
@@ -150,11 +151,9 @@ void TForm3::Button3Click() {
 
 void TForm3::applyMark(const QString& text) {
     show();
-    AppState::UndoPoint before = m_state.currentPoint();
-    if (MarkVerified(m_state.table, toCp1250(text)) > 0)
-        m_state.undoPoint = std::move(before);
+    m_state.log.applyBulkChange([&](LogTable& table) { MarkVerified(table, toCp1250(text)); });
     // Marked before the recomputation, which is what shows ModifiedMark in the status bar.
-    m_state.markModified();
+    m_state.log.markModified();
     emit logChanged();
     QCoreApplication::processEvents();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"),
@@ -169,6 +168,22 @@ void TForm3::backToMainWindow() {
     emit allEntriesRequested();
     hide();
     emit mainWindowRequested();
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    const bool readOnly = m_state.log.isReadOnly();
+    Button3->setEnabled(!readOnly);
+    Button3->setToolTip(readOnly ? readOnlyLogReason() : QString());
+    QWidget::showEvent(event);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    // Esc goes back as "Powrót" does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        backToMainWindow();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {

@@ -12,8 +12,8 @@ class QProgressBar;
 class QPushButton;
 
 // The verification window: writes the verification request report and marks every waiting
-// entry verified. It stands in for the main window while shown; "Powrót" and closing it
-// through its frame bring the main window back.
+// entry verified. It opens over the main window, which stays in sight; "Powrót", Esc and
+// closing it through its frame bring the main window back to the front.
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +44,8 @@ signals:
     void mainWindowRequested();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -183,36 +183,30 @@ bool TForm7::runImport(const AdifImportOptions& options, AdifImportResult& resul
     const bool anySource = std::any_of(options.confirmedBy.begin(), options.confirmedBy.end(),
                                        [](bool on) { return on; });
     if (!anySource) {
-        m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"),
-                              QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
+        m_dialogs.showError(QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
         return false;
     }
     // The choice is kept even when the import then fails: it is what the user asked for.
     (void)writeImportChoice(m_state.paths, options);
-    AppState::UndoPoint before = m_state.currentPoint();
-    // Whatever the import changed, even when it then failed, can be taken back.
-    const auto keepUndoPoint = [&] {
-        if (result.modified() && !options.dryRun)
-            m_state.undoPoint = std::move(before);
-    };
     try {
-        ImportAdifFile(
-            m_state.table, Edit1->text(), m_state.paths, result,
-            [this](qint64 bytesRead, qint64 totalBytes) { showProgress(bytesRead, totalBytes); },
-            options);
+        // Whatever the import changed, even when it then failed, can be taken back.
+        m_state.log.applyBulkChange([&](LogTable& table) {
+            ImportAdifFile(
+                table, Edit1->text(), m_state.paths, result,
+                [this](qint64 bytesRead, qint64 totalBytes) {
+                    showProgress(bytesRead, totalBytes);
+                },
+                options);
+        });
     } catch (const QuorvelError& error) {
         resetProgress();
-        keepUndoPoint();
         // What was filled before the failure stays filled: the log must show it.
-        if (result.modified() && !options.dryRun) {
-            m_state.markModified();
+        if (result.modified() && !options.dryRun)
             emit logChanged();
-        }
-        m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"), error.userText());
+        m_dialogs.showError(error.userText());
         return false;
     }
     resetProgress();
-    keepUndoPoint();
     return true;
 }
 
@@ -221,8 +215,6 @@ void TForm7::Button2Click() {
     AdifImportResult result;
     if (!runImport(options, result))
         return;
-    if (result.modified())
-        m_state.markModified();
     emit logChanged();
     m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
                          closingText(result.errorEntries > 0, m_state.paths.errorListPath()),

@@ -20,6 +20,8 @@ public:
 
     // A modal message box with an OK button.
     virtual void showMessage(Icon icon, const QString& caption, const QString& text) = 0;
+    // The error message box every window shows, captioned "Błąd".
+    void showError(const QString& text) { showMessage(Icon::Error, QStringLiteral("Błąd"), text); }
     // A message box with more lines shown below its text (an import's figures).
     virtual void showReport(Icon icon, const QString& caption, const QString& text,
                             const QString& details) = 0;

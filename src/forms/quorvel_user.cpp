@@ -231,7 +231,7 @@ bool TForm10::buildList() {
     m_band = band;
     setWindowTitle(bandListTitle(m_kind, m_band));
 
-    m_lines = buildBandListLines(m_state.table, m_band, m_kind);
+    m_lines = buildBandListLines(m_state.log.table(), m_band, m_kind);
     m_counters = countBandListLines(m_lines, m_kind);
     ListBox1->clear();
     for (const BandListLine& line : m_lines)
@@ -240,7 +240,7 @@ bool TForm10::buildList() {
     Label1->setText(m_kind == BandListKind::Entities ? prefixSearchPrompt({}) : QString());
     Label1->adjustSize();
     StatusBar1->setPanelText(
-        4, ShortenPath(QDir::toNativeSeparators(m_state.currentFileName), kShortPathLength));
+        4, ShortenPath(QDir::toNativeSeparators(m_state.log.fileName()), kShortPathLength));
     return true;
 }
 

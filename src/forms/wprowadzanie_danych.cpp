@@ -101,8 +101,7 @@ void TForm2::SpeedButton2Click() {
     // A refused opening leaves an edit already in progress as it was.
     const auto opened = openEntry(m_bandList.lines(), m_bandList.selectedIndex());
     if (const auto* refusal = std::get_if<EntryRefusal>(&opened)) {
-        m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"),
-                              entryRefusalMessage(*refusal));
+        m_dialogs.showError(entryRefusalMessage(*refusal));
         return;
     }
     m_edit = std::get<EntryEdit>(opened);
@@ -127,15 +126,15 @@ void TForm2::Button1Click() {
         return;
     m_state.selectedBand = m_band;
     const EntryResult result = confirmEntry(m_edit, toCp1250(Edit1->text()), m_kind, m_band,
-                                            m_bandList.counters(), m_state.table);
+                                            m_bandList.counters(), m_state.log.table());
     Edit1->setText(fieldText(result.fieldText));
 
     if (result.setsModifiedMark)
-        m_state.markModified();
+        m_state.log.markModified();
     m_bandList.setCounters(result.counters);
     m_bandList.replaceLine(m_edit.editIndex, result.line);
     m_bandList.showWorkedPanels();
-    writeEntry(m_state.table, m_band, result);
+    writeEntry(m_state.log.table(), m_band, result);
     m_edit.editLine = result.line;
     m_bandList.selectIndex(m_edit.editIndex);
     emit logChanged();

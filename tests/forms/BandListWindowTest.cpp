@@ -134,7 +134,7 @@ void BandListWindowTest::init() {
     m_state->paths = ProgramPaths::portable(m_dir->path());
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_form1 = std::make_unique<TForm1>(*m_state, *m_dialogs);
-    QCOMPARE(m_state->currentFileName, log);
+    QCOMPARE(m_state->log.fileName(), log);
 
     // Joined as the program joins them.
     m_form10 = std::make_unique<TForm10>(*m_state, *m_dialogs, m_form1.get());
@@ -214,7 +214,7 @@ void BandListWindowTest::openingFromTheGrid() {
         QCOMPARE(m_form10->windowTitle(), title);
         int usedSlots = 0;
         for (int row = 1; row <= LogTable::kEntitySlotCount; ++row)
-            usedSlots += m_state->table.row(row).isUsedSlot();
+            usedSlots += m_state->log.table().row(row).isUsedSlot();
         QCOMPARE(m_form10->ListBox1->count(), column == kZonesColumn ? 40 : usedSlots);
         QCOMPARE(m_form10->Label1->text(), prompt);
         QCOMPARE(m_state->bandText, std::string(bandName(band)));
@@ -240,7 +240,7 @@ void BandListWindowTest::openingFromTheGrid() {
 
 void BandListWindowTest::enteringACallFollowsEverywhere() {
     const int entitiesBefore = number(gridText(k20m, kEntitiesColumn));
-    QVERIFY(!m_state->isModified());
+    QVERIFY(!m_state->log.isModified());
     openFromGrid(k20m, kEntitiesColumn, [&] {
         const QString workedBefore = m_form10->panelText(1);
         const QString toVerifyBefore = m_form10->panelText(3);
@@ -267,8 +267,8 @@ void BandListWindowTest::enteringACallFollowsEverywhere() {
         QVERIFY(!m_form2->isVisible());
         QCOMPARE(callColumn(m_form10->ListBox1, monaco), QStringLiteral("3A2MW          "));
         QCOMPARE(m_form10->selectedIndex(), monaco);
-        QCOMPARE(m_state->table.row(monaco + 1).call(k20m), std::string("3A2MW"));
-        QCOMPARE(m_state->table.row(monaco + 1).verification(k20m), std::string());
+        QCOMPARE(m_state->log.table().row(monaco + 1).call(k20m), std::string("3A2MW"));
+        QCOMPARE(m_state->log.table().row(monaco + 1).verification(k20m), std::string());
         QCOMPARE(m_state->selectedBand, k20m);
         const auto plusOne = [](const QString& panel) {
             return QStringLiteral("%1/%2")
@@ -277,7 +277,7 @@ void BandListWindowTest::enteringACallFollowsEverywhere() {
         };
         QCOMPARE(m_form10->panelText(1), plusOne(workedBefore));
         QCOMPARE(m_form10->panelText(3), plusOne(toVerifyBefore));
-        QVERIFY(m_state->isModified());
+        QVERIFY(m_state->log.isModified());
         QCOMPARE(m_form1->StatusPanel1->text(), QStringLiteral("Modyfikacja"));
         // The main window's score follows at once, while the list is still open.
         QCOMPARE(number(gridText(k20m, kEntitiesColumn)), entitiesBefore + 1);
@@ -303,10 +303,10 @@ void BandListWindowTest::clearingACall() {
         QCOMPARE(line.mid(33, 15), QString(15, u' '));
         QCOMPARE(line.size(), 60);
         QCOMPARE(line.back(), u'|');
-        QCOMPARE(m_state->table.row(spratly + 1).call(k20m), std::string());
+        QCOMPARE(m_state->log.table().row(spratly + 1).call(k20m), std::string());
         QCOMPARE(number(m_form10->panelText(1).section(u'/', 0, 0)), workedBefore - 1);
         QCOMPARE(m_form10->panelText(2), verifiedBefore);
-        QVERIFY(m_state->isModified());
+        QVERIFY(m_state->log.isModified());
         QCOMPARE(number(gridText(k20m, kEntitiesColumn)), entitiesBefore - 1);
     });
 }
@@ -319,14 +319,14 @@ void BandListWindowTest::replacingACallMarksTheLog() {
         // Confirming the same call changes nothing that would need saving.
         m_form10->SpeedButton2->click();
         m_form2->Button1->click();
-        QVERIFY(!m_state->isModified());
+        QVERIFY(!m_state->log.isModified());
 
         m_form10->SpeedButton2->click();
         QTest::keyClicks(m_form2->Edit1, QStringLiteral("1s0x"));
         m_form2->Button1->click();
-        QCOMPARE(m_state->table.row(spratly + 1).call(k20m), std::string("1S0X"));
+        QCOMPARE(m_state->log.table().row(spratly + 1).call(k20m), std::string("1S0X"));
         QCOMPARE(m_form10->panelText(1), worked);
-        QVERIFY(m_state->isModified());
+        QVERIFY(m_state->log.isModified());
     });
 }
 
@@ -346,7 +346,7 @@ void BandListWindowTest::refusedOpenings() {
         QCOMPARE(m_dialogs->last().caption, kErrorCaption);
         QCOMPARE(m_dialogs->last().text,
                  QStringLiteral("Nie można zmieniać zweryfikowanych danych!"));
-        QCOMPARE(m_state->table.row(georgia + 1).call(k20m), std::string("4L7PRV"));
+        QCOMPARE(m_state->log.table().row(georgia + 1).call(k20m), std::string("4L7PRV"));
     });
 }
 
@@ -361,8 +361,8 @@ void BandListWindowTest::escapeInTheEntryDialogChangesNothing() {
         QVERIFY(!m_form2->isVisible());
         QCOMPARE(m_form10->ListBox1->item(spratly)->text(), line);
         QCOMPARE(m_form10->panelText(1), worked);
-        QCOMPARE(m_state->table.row(spratly + 1).call(k20m), std::string("1S6PIZ"));
-        QVERIFY(!m_state->isModified());
+        QCOMPARE(m_state->log.table().row(spratly + 1).call(k20m), std::string("1S6PIZ"));
+        QVERIFY(!m_state->log.isModified());
     });
 }
 
@@ -380,8 +380,8 @@ void BandListWindowTest::anotherLineMovesTheShownDialog() {
         m_form10->selectIndex(monaco);
         QTest::keyClicks(m_form2->Edit1, QStringLiteral("1S1A"));
         m_form2->Button1->click();
-        QCOMPARE(m_state->table.row(spratly + 1).call(k20m), std::string("1S1A"));
-        QCOMPARE(m_state->table.row(monaco + 1).call(k20m), std::string());
+        QCOMPARE(m_state->log.table().row(spratly + 1).call(k20m), std::string("1S1A"));
+        QCOMPARE(m_state->log.table().row(monaco + 1).call(k20m), std::string());
         QCOMPARE(m_form10->selectedIndex(), spratly);
     });
 }
@@ -393,7 +393,7 @@ void BandListWindowTest::escapeClosesAndTheGridIsRecomputed() {
         QTest::keyClicks(m_form10->ListBox1, QStringLiteral("3"));
         QCOMPARE(m_form10->Label3->text(), QStringLiteral("3"));
         // A change the grid has not seen yet; closing the list must show it.
-        m_state->table.row(1).call(k20m) = "1A0KM";
+        m_state->log.table().row(1).call(k20m) = "1A0KM";
         QTest::keyClick(m_form10->ListBox1, Qt::Key_Escape);
         QVERIFY(!m_form10->isVisible());
         afterEscape = gridText(k20m, kEntitiesColumn);
@@ -414,7 +414,7 @@ void BandListWindowTest::escapeClosesAndTheGridIsRecomputed() {
     for (const auto& closeList : closers) {
         QString shown;
         openFromGrid(k20m, kEntitiesColumn, [&] {
-            m_state->table.row(3 + call).call(k20m) = "X" + std::to_string(call);
+            m_state->log.table().row(3 + call).call(k20m) = "X" + std::to_string(call);
             closeList();
             shown = gridText(k20m, kEntitiesColumn);
         });
@@ -535,7 +535,7 @@ void BandListWindowTest::dialogsCloseWithTheBandList() {
     });
     QVERIFY(!m_form2->isVisible());
     QVERIFY(!m_form8->isVisible());
-    QVERIFY(!m_state->isModified());
+    QVERIFY(!m_state->log.isModified());
 }
 
 void BandListWindowTest::statusBarHints() {
@@ -682,7 +682,7 @@ void BandListWindowTest::callFieldTakesTypingHoweverReached() {
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QCOMPARE(field->text(), shown);
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(QString::fromStdString(m_state->table.row(row + 1).call(k20m)), shown);
+        QCOMPARE(QString::fromStdString(m_state->log.table().row(row + 1).call(k20m)), shown);
         QCOMPARE(callColumn(m_form10->ListBox1, row), shown.leftJustified(15));
     });
 }
@@ -864,13 +864,13 @@ void BandListWindowTest::keyboardOnlyRound() {
     QTest::keyClick(grid, Qt::Key_Space);
     QVERIFY(ran);
     QVERIFY(!m_form10->isVisible());
-    QVERIFY(m_state->isModified());
+    QVERIFY(m_state->log.isModified());
     QVERIFY(m_form1->windowTitle().startsWith(u'*'));
 
     m_form1->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), m_form1.get());
     QTest::keyClick(grid, Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!m_state->isModified());
+    QVERIFY(!m_state->log.isModified());
     QCOMPARE(m_form1->windowTitle(), QStringLiteral("sample.csv – Quorvel"));
 
     bool ended = false;

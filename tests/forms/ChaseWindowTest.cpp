@@ -137,9 +137,9 @@ void ChaseWindowTest::init() {
     m_dialogs = ScriptedDialogs{};
     m_form1 = std::make_unique<TForm1>(m_state, m_dialogs);
     m_form1->NewLog();
-    m_state.table.row(kFrance).call(k20m) = "F1XX";
-    m_state.table.row(kItaly).call(k20m) = "I1AA";
-    m_state.table.row(kItaly).verification(k20m) = "05-03-2024";
+    m_state.log.table().row(kFrance).call(k20m) = "F1XX";
+    m_state.log.table().row(kItaly).call(k20m) = "I1AA";
+    m_state.log.table().row(kItaly).verification(k20m) = "05-03-2024";
     m_window = std::make_unique<ChaseWindow>(m_state, m_dialogs, m_form1.get());
     connectChaseWindow(*m_form1, *m_window);
     m_logChanges = 0;
@@ -151,7 +151,7 @@ void ChaseWindowTest::init() {
 void ChaseWindowTest::cleanup() {
     m_window.reset();
     m_form1.reset();
-    m_state.forgetLogFile();
+    m_state.log.forgetFile();
     m_home.reset();
 }
 
@@ -258,7 +258,7 @@ void ChaseWindowTest::listOfASmallWholeLog() {
              qPrintable(m_window->StatusLabel->text()));
     // Reading writes nothing.
     QCOMPARE(m_logChanges, 0);
-    QCOMPARE(m_state.table.row(kGermany).call(k20m), std::string());
+    QCOMPARE(m_state.log.table().row(kGermany).call(k20m), std::string());
 }
 
 void ChaseWindowTest::filters_data() {
@@ -303,7 +303,7 @@ void ChaseWindowTest::filters() {
 
 void ChaseWindowTest::movingSelectedSlotsFillsTheLogAndCanBeUndone() {
     readWholeLog();
-    const LogTable before = m_state.table;
+    const LogTable before = m_state.log.table();
     QVERIFY(!m_form1->MenuUndo->isEnabled());
     m_dialogs.clearShown();
     m_window->SlotTable->selectAll();
@@ -315,43 +315,43 @@ void ChaseWindowTest::movingSelectedSlotsFillsTheLogAndCanBeUndone() {
     QCOMPARE(m_dialogs.last().text,
              QStringLiteral("Wpisano do dziennika znaków: 4.\nPlik → „Cofnij ostatni import lub "
                             "weryfikację” przywraca dziennik sprzed zmiany."));
-    QCOMPARE(m_state.table.row(kGermany).call(k20m), std::string("DL1AA"));
-    QCOMPARE(m_state.table.row(kZone14).call(k20m), std::string("DL1AA"));
-    QCOMPARE(m_state.table.row(kZone15).call(k20m), std::string("I2BB"));
-    QCOMPARE(m_state.table.row(kFrance).call(k20m), std::string("F5ZZ"));
+    QCOMPARE(m_state.log.table().row(kGermany).call(k20m), std::string("DL1AA"));
+    QCOMPARE(m_state.log.table().row(kZone14).call(k20m), std::string("DL1AA"));
+    QCOMPARE(m_state.log.table().row(kZone15).call(k20m), std::string("I2BB"));
+    QCOMPARE(m_state.log.table().row(kFrance).call(k20m), std::string("F5ZZ"));
     // "do potwierdzenia" slots are not moved, a verified entry keeps its call.
-    QCOMPARE(m_state.table.row(kPoland).call(k40m), std::string());
-    QCOMPARE(m_state.table.row(kZone15).call(k40m), std::string());
-    QCOMPARE(m_state.table.row(kItaly).call(k20m), std::string("I1AA"));
+    QCOMPARE(m_state.log.table().row(kPoland).call(k40m), std::string());
+    QCOMPARE(m_state.log.table().row(kZone15).call(k40m), std::string());
+    QCOMPARE(m_state.log.table().row(kItaly).call(k20m), std::string("I1AA"));
     QCOMPARE(m_logChanges, 1);
-    QVERIFY(m_state.isModified());
+    QVERIFY(m_state.log.isModified());
     // The score followed, and the list was read again: only the slots still waiting.
     QCOMPARE(m_form1->StringGrid1->item(k20m, 1)->text().trimmed(), QStringLiteral("2"));
     QCOMPARE(shown(*m_window), (std::vector<ShownSlot>{kWholeList[0], kWholeList[3]}));
 
     QVERIFY(m_form1->MenuUndo->isEnabled());
     m_form1->MenuUndo->trigger();
-    QVERIFY(m_state.table == before);
+    QVERIFY(m_state.log.table() == before);
     QCOMPARE(m_form1->StringGrid1->item(k20m, 1)->text().trimmed(), QStringLiteral("0"));
 }
 
 void ChaseWindowTest::declinedReplacementChangesNothing() {
     readWholeLog();
-    const LogTable before = m_state.table;
+    const LogTable before = m_state.log.table();
     selectRows({rowOf(k20m, kGermany), rowOf(k20m, kFrance)});
     m_dialogs.answer(Answer::No);
     QTest::mouseClick(m_window->MoveButton, Qt::LeftButton);
     QCOMPARE(m_dialogs.last().kind, QStringLiteral("ask"));
-    QVERIFY(m_state.table == before);
+    QVERIFY(m_state.log.table() == before);
     QCOMPARE(m_logChanges, 0);
-    QVERIFY(!m_state.undoPoint);
+    QVERIFY(!m_state.log.canUndo());
 
     // Only the ready one: no question, one call.
     selectRows({rowOf(k20m, kGermany)});
     QTest::mouseClick(m_window->MoveButton, Qt::LeftButton);
     QCOMPARE(m_dialogs.last().kind, QStringLiteral("message"));
-    QCOMPARE(m_state.table.row(kGermany).call(k20m), std::string("DL1AA"));
-    QCOMPARE(m_state.table.row(kFrance).call(k20m), std::string("F1XX"));
+    QCOMPARE(m_state.log.table().row(kGermany).call(k20m), std::string("DL1AA"));
+    QCOMPARE(m_state.log.table().row(kFrance).call(k20m), std::string("F1XX"));
     QCOMPARE(m_logChanges, 1);
 }
 
@@ -360,14 +360,14 @@ void ChaseWindowTest::verifiedEntriesAreNeverMoved() {
     // Italy on 20 m is verified: never offered, whatever the file confirms.
     QCOMPARE(rowOf(k20m, kItaly), -1);
     // France is verified after the list was read: moving it leaves it alone.
-    m_state.table.row(kFrance).verification(k20m) = "06-03-2024";
-    const LogTable before = m_state.table;
+    m_state.log.table().row(kFrance).verification(k20m) = "06-03-2024";
+    const LogTable before = m_state.log.table();
     selectRows({rowOf(k20m, kFrance)});
     m_dialogs.answer(Answer::Yes);
     QTest::mouseClick(m_window->MoveButton, Qt::LeftButton);
-    QVERIFY(m_state.table == before);
+    QVERIFY(m_state.log.table() == before);
     QCOMPARE(m_logChanges, 0);
-    QVERIFY(!m_state.undoPoint);
+    QVERIFY(!m_state.log.canUndo());
     QCOMPARE(m_dialogs.last().text,
              QStringLiteral("Nic nie zostało wpisane: zaznaczone miejsca zmieniły się w "
                             "dzienniku od odczytania listy."));
@@ -376,14 +376,14 @@ void ChaseWindowTest::verifiedEntriesAreNeverMoved() {
 
 void ChaseWindowTest::onlyAskSlotsSelectedSaySo() {
     readWholeLog();
-    const LogTable before = m_state.table;
+    const LogTable before = m_state.log.table();
     selectRows({rowOf(k40m, kPoland), rowOf(k40m, kZone15)});
     QTest::mouseClick(m_window->MoveButton, Qt::LeftButton);
     QCOMPARE(m_dialogs.last().caption, QStringLiteral("Komunikat"));
     QCOMPARE(m_dialogs.last().text,
              QStringLiteral("Zaznacz na liście miejsca „gotowe” lub „do zamiany”: tylko je "
                             "można wpisać do dziennika."));
-    QVERIFY(m_state.table == before);
+    QVERIFY(m_state.log.table() == before);
 }
 
 void ChaseWindowTest::fileWithoutUsableContactSaysSo() {
@@ -493,7 +493,7 @@ void ChaseWindowTest::printAndPreviewTheShownList() {
 void ChaseWindowTest::sameSlotsAsTheCommandLine() {
     const QString log = homeFile("sample.csv");
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), log));
-    m_state.table = LoadLog(log, homeFile("quorvel.csv")).table;
+    m_state.log.table() = LoadLog(log, homeFile("quorvel.csv")).table;
     const QString adif = QStringLiteral(QUORVEL_TEST_FIXTURES "/adif-real/web-logbook-qrz.adi");
     m_window->LotwBox->setChecked(true);
     m_dialogs.answerText(adif);

@@ -78,7 +78,7 @@ void ImportWindowTest::init() {
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), path("quorvel.csv")));
     m_state = std::make_unique<AppState>();
     m_state->paths = ProgramPaths::portable(m_dir.path());
-    m_state->table = LoadLog(path("quorvel.csv"), path("quorvel.csv")).table;
+    m_state->log.table() = LoadLog(path("quorvel.csv"), path("quorvel.csv")).table;
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_recomputed = 0;
     m_form7 = std::make_unique<TForm7>(*m_state, *m_dialogs);
@@ -157,9 +157,9 @@ void ImportWindowTest::importFillsTheLogAndCloses() {
     QCOMPARE(m_dialogs->last().icon, UserDialogs::Icon::Information);
     QCOMPARE(m_dialogs->last().text, closingText);
     QCOMPARE(m_recomputed, 1);
-    QCOMPARE(m_state->isModified(), modified);
-    QCOMPARE(m_state->table.row(kGermany).call(3), std::string(modified ? "DL1AA" : ""));
-    QCOMPARE(m_state->table.row(kZone14).call(3), std::string(modified ? "DL1AA" : ""));
+    QCOMPARE(m_state->log.isModified(), modified);
+    QCOMPARE(m_state->log.table().row(kGermany).call(3), std::string(modified ? "DL1AA" : ""));
+    QCOMPARE(m_state->log.table().row(kZone14).call(3), std::string(modified ? "DL1AA" : ""));
     QVERIFY(QFile::exists(path("bledy.txt")));
     QVERIFY(m_form7->isHidden());
     QVERIFY(m_form7->ProgressBar1->isHidden());
@@ -204,7 +204,7 @@ void ImportWindowTest::refusedImportKeepsTheWindowOpen() {
     const QString fullName = fileName.isEmpty() ? QString() : m_dir.filePath(fileName);
     if (!adif.isEmpty())
         QVERIFY(writeFile(fullName, adif));
-    const LogTable before = m_state->table;
+    const LogTable before = m_state->log.table();
     m_form7->Edit1->setText(fullName);
     QTest::mouseClick(m_form7->Button2, Qt::LeftButton);
 
@@ -216,8 +216,8 @@ void ImportWindowTest::refusedImportKeepsTheWindowOpen() {
     QVERIFY(m_form7->isVisible());
     QVERIFY(m_form7->ProgressBar1->isHidden());
     QCOMPARE(m_recomputed, 0);
-    QVERIFY(m_state->table == before);
-    QVERIFY(!m_state->isModified());
+    QVERIFY(m_state->log.table() == before);
+    QVERIFY(!m_state->log.isModified());
     QVERIFY(!QFile::exists(path("bledy.txt")));
 }
 
@@ -285,8 +285,8 @@ void ImportWindowTest::chosenSourcesCountAndComeBackInTheNextRun() {
         m_dialogs->lastReportDetails().contains(QStringLiteral("Wypełnione podmioty: 2 (w tym ze "
                                                                "znaku: 0)")),
         qPrintable(m_dialogs->lastReportDetails()));
-    QCOMPARE(m_state->table.row(kPoland).call(3), std::string("SP3AA"));
-    QCOMPARE(m_state->table.row(kZone15).call(3), std::string("SP3AA"));
+    QCOMPARE(m_state->log.table().row(kPoland).call(3), std::string("SP3AA"));
+    QCOMPARE(m_state->log.table().row(kZone15).call(3), std::string("SP3AA"));
 
     // The next run's window starts with the same choice.
     TForm7 next(*m_state, *m_dialogs);
@@ -299,7 +299,7 @@ void ImportWindowTest::chosenSourcesCountAndComeBackInTheNextRun() {
 void ImportWindowTest::previewShowsWhatTheImportThenDoes() {
     QVERIFY(writeFile(path("log.adi"), "<EOH>\r\n" + kGoodRecord + kUnknownEntity + kLotwRecord));
     m_form7->Edit1->setText(path("log.adi"));
-    const LogTable before = m_state->table;
+    const LogTable before = m_state->log.table();
     QTest::mouseClick(m_form7->Button5, Qt::LeftButton);
 
     QCOMPARE(m_dialogs->last().caption, QStringLiteral("Podgląd importu"));
@@ -307,8 +307,8 @@ void ImportWindowTest::previewShowsWhatTheImportThenDoes() {
     QVERIFY2(preview.contains(QStringLiteral("Z potwierdzeniami LoTW byłoby więcej: komórki +2, "
                                              "punkty +16")),
              qPrintable(preview));
-    QVERIFY(m_state->table == before);
-    QVERIFY(!m_state->isModified());
+    QVERIFY(m_state->log.table() == before);
+    QVERIFY(!m_state->log.isModified());
     QVERIFY(!QFile::exists(path("bledy.txt")));
     QVERIFY(m_form7->isVisible());
     QCOMPARE(m_recomputed, 0);
@@ -317,7 +317,7 @@ void ImportWindowTest::previewShowsWhatTheImportThenDoes() {
     QCOMPARE(m_dialogs->last().text,
              kImportedWithErrors + QDir::toNativeSeparators(m_state->paths.errorListPath()) + u'.');
     QCOMPARE(m_dialogs->lastReportDetails(), preview);
-    QCOMPARE(m_state->table.row(kGermany).call(3), std::string("DL1AA"));
+    QCOMPARE(m_state->log.table().row(kGermany).call(3), std::string("DL1AA"));
 }
 
 void ImportWindowTest::noSourceChosenIsRefused() {
@@ -327,7 +327,7 @@ void ImportWindowTest::noSourceChosenIsRefused() {
     QCOMPARE(m_dialogs->last().text,
              QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
     QVERIFY(m_form7->isVisible());
-    QVERIFY(m_state->table.row(kGermany).call(3).empty());
+    QVERIFY(m_state->log.table().row(kGermany).call(3).empty());
 }
 
 namespace {
@@ -360,9 +360,9 @@ void ImportWindowTest::countryFileIsChosenUsedAndRemembered() {
     importFile("<EOH>\r\n" + kRecordWithoutEntity);
 
     QCOMPARE(m_dialogs->last().text, kImported);
-    QCOMPARE(m_state->table.row(kPoland).call(3), std::string("DL1AB"));
-    QCOMPARE(m_state->table.row(kZone15).call(3), std::string("DL1AB"));
-    QVERIFY(m_state->table.row(kGermany).call(3).empty());
+    QCOMPARE(m_state->log.table().row(kPoland).call(3), std::string("DL1AB"));
+    QCOMPARE(m_state->log.table().row(kZone15).call(3), std::string("DL1AB"));
+    QVERIFY(m_state->log.table().row(kGermany).call(3).empty());
 
     // The next run's window names the same file; emptied, it goes back to the usual places.
     auto next = std::make_unique<TForm7>(*m_state, *m_dialogs);
@@ -386,8 +386,8 @@ void ImportWindowTest::missingCountryFileIsReported() {
     QVERIFY2(m_dialogs->last().text.contains(QStringLiteral("no-such-cty.csv")),
              qPrintable(m_dialogs->last().text));
     QVERIFY(m_form7->isVisible());
-    QVERIFY(m_state->table.row(kPoland).call(3).empty());
-    QVERIFY(m_state->table.row(kGermany).call(3).empty());
+    QVERIFY(m_state->log.table().row(kPoland).call(3).empty());
+    QVERIFY(m_state->log.table().row(kGermany).call(3).empty());
 }
 
 QTEST_MAIN(ImportWindowTest)

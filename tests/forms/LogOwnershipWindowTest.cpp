@@ -11,8 +11,11 @@
 #include "forms/Unit7.h"
 
 #include <QAction>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -44,6 +47,9 @@ private slots:
     void aFileChangedOnDiskIsNotOverwrittenUnasked();
     void aFileThatWasNotALogNeedsAYes();
     void saveAsOntoTheTemplateIsRefused();
+    void aLogNamedAtStartIsTheOnlyOneLoaded_data();
+    void aLogNamedAtStartIsTheOnlyOneLoaded();
+    void decliningReadOnlyAtStartNamesNoLog();
     void undoTakesTheLastImportBack();
 
 private:
@@ -69,7 +75,7 @@ void LogOwnershipWindowTest::init() {
 
 void LogOwnershipWindowTest::cleanup() {
     m_form.reset();
-    m_state.forgetLogFile(); // its lock file goes before its folder
+    m_state.log.forgetFile(); // its lock file goes before its folder
     m_home.reset();
 }
 
@@ -86,12 +92,12 @@ void LogOwnershipWindowTest::startWithLog(const LogTable& table) {
     WriteSettings(m_state.settingsPath(), settings);
     startForm();
     QVERIFY(m_dialogs.shown().empty());
-    QCOMPARE(m_state.currentFileName, homeFile("log.csv"));
+    QCOMPARE(m_state.log.fileName(), homeFile("log.csv"));
 }
 
 void LogOwnershipWindowTest::makeUnsavedChange() {
-    m_state.table.row(5).call(1) = "JA1XX";
-    m_state.markModified();
+    m_state.log.table().row(5).call(1) = "JA1XX";
+    m_state.log.markModified();
     m_form->przeliczanie_danych();
 }
 
@@ -120,12 +126,21 @@ void LogOwnershipWindowTest::aLogHeldElsewhereIsOfferedReadOnly() {
     QVERIFY2(question.contains(QStringLiteral("tylko do odczytu")), qPrintable(question));
     QVERIFY(question.contains(QString::number(QCoreApplication::applicationPid())));
     if (!readOnly) {
-        QVERIFY(m_state.currentFileName.isEmpty());
-        QVERIFY(m_state.table.row(1).call(3).empty());
+        QVERIFY(m_state.log.fileName().isEmpty());
+        QVERIFY(m_state.log.table().row(1).call(3).empty());
         return;
     }
-    QCOMPARE(m_state.table.row(1).call(3), std::string("DL1AA"));
-    QVERIFY(m_state.readOnly);
+    QCOMPARE(m_state.log.table().row(1).call(3), std::string("DL1AA"));
+    QVERIFY(m_state.log.isReadOnly());
+    // It shows, and what would change the log is off, saying why; Save As stays the way out.
+    const QString mark = QStringLiteral("tylko do odczytu");
+    QVERIFY2(form.windowTitle().contains(mark), qPrintable(form.windowTitle()));
+    QVERIFY2(form.StatusPanel2->text().contains(mark), qPrintable(form.StatusPanel2->text()));
+    QVERIFY(!form.MenuImport->isEnabled());
+    QVERIFY(!form.ToolButtonImport->isEnabled());
+    QVERIFY(form.ToolButtonImport->toolTip().contains(mark));
+    QVERIFY(!form.MenuUndo->isEnabled());
+    QVERIFY(form.MenuSaveAs->isEnabled());
 
     m_dialogs.clearShown();
     makeUnsavedChange();
@@ -134,7 +149,7 @@ void LogOwnershipWindowTest::aLogHeldElsewhereIsOfferedReadOnly() {
     QVERIFY2(m_dialogs.last().text.contains(QStringLiteral("tylko do odczytu")),
              qPrintable(m_dialogs.last().text));
     QCOMPARE(readFile(held), onDisk);
-    QVERIFY(m_state.isModified());
+    QVERIFY(m_state.log.isModified());
 }
 
 void LogOwnershipWindowTest::aFileChangedOnDiskIsNotOverwrittenUnasked_data() {
@@ -162,19 +177,19 @@ void LogOwnershipWindowTest::aFileChangedOnDiskIsNotOverwrittenUnasked() {
     const LogTable onDisk = LoadLog(homeFile("log.csv"), m_state.templatePath()).table;
     switch (Answer(answer)) {
     case Answer::Yes:
-        QVERIFY(onDisk == m_state.table);
+        QVERIFY(onDisk == m_state.log.table());
         QCOMPARE(onDisk.row(5).call(1), std::string("JA1XX"));
-        QVERIFY(!m_state.isModified());
+        QVERIFY(!m_state.log.isModified());
         break;
     case Answer::No:
         QVERIFY(onDisk == marked);
-        QVERIFY(m_state.table == marked);
-        QVERIFY(!m_state.isModified());
+        QVERIFY(m_state.log.table() == marked);
+        QVERIFY(!m_state.log.isModified());
         break;
     case Answer::Cancel:
         QVERIFY(onDisk == marked);
-        QCOMPARE(m_state.table.row(5).call(1), std::string("JA1XX"));
-        QVERIFY(m_state.isModified());
+        QCOMPARE(m_state.log.table().row(5).call(1), std::string("JA1XX"));
+        QVERIFY(m_state.log.isModified());
         break;
     }
     // After the answer the window knows the file as it is: the next save asks nothing.
@@ -204,7 +219,7 @@ void LogOwnershipWindowTest::aFileThatWasNotALogNeedsAYes() {
     m_dialogs.answer(Answer::Yes);
     form.MenuSave->trigger();
     QVERIFY(fileHoldsLog(adif));
-    QVERIFY(!m_state.isModified());
+    QVERIFY(!m_state.log.isModified());
 }
 
 void LogOwnershipWindowTest::saveAsOntoTheTemplateIsRefused() {
@@ -228,7 +243,7 @@ void LogOwnershipWindowTest::saveAsOntoTheTemplateIsRefused() {
 
 void LogOwnershipWindowTest::undoTakesTheLastImportBack() {
     startWithLog(logWith("DL1AA"));
-    const LogTable before = m_state.table;
+    const LogTable before = m_state.log.table();
     QVERIFY(!m_form->MenuUndo->isEnabled());
 
     TForm7 importWindow(m_state, m_dialogs, m_form.get());
@@ -236,13 +251,62 @@ void LogOwnershipWindowTest::undoTakesTheLastImportBack() {
                      &TForm1::przeliczanie_danych);
     importWindow.Edit1->setText(QStringLiteral(QUORVEL_DATA_DIR "/sample.adi"));
     importWindow.Button2Click();
-    QVERIFY(!(m_state.table == before));
+    QVERIFY(!(m_state.log.table() == before));
     QVERIFY(m_form->MenuUndo->isEnabled());
 
     m_form->MenuUndo->trigger();
-    QVERIFY(m_state.table == before);
-    QVERIFY(m_state.isModified());
+    QVERIFY(m_state.log.table() == before);
+    QVERIFY(m_state.log.isModified());
     QVERIFY(!m_form->MenuUndo->isEnabled());
+}
+
+void LogOwnershipWindowTest::aLogNamedAtStartIsTheOnlyOneLoaded_data() {
+    QTest::addColumn<bool>("namedLogHeld");
+    QTest::newRow("the last log is held elsewhere") << false;
+    QTest::newRow("the named log is held elsewhere") << true;
+}
+
+void LogOwnershipWindowTest::aLogNamedAtStartIsTheOnlyOneLoaded() {
+    QFETCH(bool, namedLogHeld);
+    SaveLog(logWith("SP1LST"), homeFile("last.csv"));
+    SaveLog(logWith("SP2NMD"), homeFile("named.csv"));
+    Settings settings;
+    settings.logFileName = homeFile("last.csv");
+    WriteSettings(m_state.settingsPath(), settings);
+    LogLock elsewhere(homeFile(namedLogHeld ? "named.csv" : "last.csv"));
+    QCOMPARE(elsewhere.tryTake(), LogLock::Outcome::Taken);
+
+    m_dialogs.answer(Answer::Yes); // read-only, where asked
+    m_form = std::make_unique<TForm1>(m_state, m_dialogs, nullptr, homeFile("named.csv"));
+    QVERIFY(m_dialogs.shown().empty());
+    m_form->show();
+    m_form->openLogFile(homeFile("named.csv"));
+
+    // One question at most, and only about the log the user named.
+    QCOMPARE(m_dialogs.shown().size(), size_t(namedLogHeld ? 1 : 0));
+    if (namedLogHeld)
+        QVERIFY(m_dialogs.last().text.contains(QDir::toNativeSeparators(homeFile("named.csv"))));
+    QCOMPARE(m_state.log.fileName(), homeFile("named.csv"));
+    QCOMPARE(m_state.log.table().row(1).call(3), std::string("SP2NMD"));
+    QCOMPARE(m_state.log.isReadOnly(), namedLogHeld);
+}
+
+void LogOwnershipWindowTest::decliningReadOnlyAtStartNamesNoLog() {
+    SaveLog(logWith("SP1LST"), homeFile("log.csv"));
+    Settings settings;
+    settings.logFileName = homeFile("log.csv");
+    WriteSettings(m_state.settingsPath(), settings);
+    LogLock elsewhere(homeFile("log.csv"));
+    QCOMPARE(elsewhere.tryTake(), LogLock::Outcome::Taken);
+
+    m_dialogs.answer(Answer::No);
+    TForm1& form = startForm();
+
+    QCOMPARE(m_dialogs.shown().size(), size_t(1));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel"));
+    QVERIFY(form.StatusPanel2->text().isEmpty());
+    QVERIFY(m_state.log.fileName().isEmpty());
+    QVERIFY(!form.MenuSave->isEnabled());
 }
 
 QTEST_MAIN(LogOwnershipWindowTest)

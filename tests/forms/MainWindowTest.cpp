@@ -102,7 +102,7 @@ private slots:
     void gridPress();
     void gridMovementShowsTheHandOverNumbers_data();
     void gridMovementShowsTheHandOverNumbers();
-    void verificationWindowHidesMainAndSelectsVerified();
+    void verificationWindowKeepsMainInSightAndSelectsVerified();
     void helpAndAbout();
 
     void gridKeysOpenTheBandLists_data();
@@ -155,8 +155,8 @@ void MainWindowTest::writeLogAndSettings(const LogTable& table, int filter) {
 
 // What the entry dialog does after writing a call: mark and recompute.
 void MainWindowTest::makeUnsavedChange() {
-    m_state.table.row(5).call(1) = "JA1XX";
-    m_state.markModified();
+    m_state.log.table().row(5).call(1) = "JA1XX";
+    m_state.log.markModified();
     m_form->przeliczanie_danych();
     QCOMPARE(m_form->StatusPanel1->text(), kModified);
 }
@@ -250,7 +250,7 @@ void MainWindowTest::startWithSettings() {
     QCOMPARE(form.ToolButtonSave->toolTip(), QStringLiteral("Zapisz plik"));
     QVERIFY(form.MenuPrint->isEnabled());
     const QString logName = m_home->filePath(QStringLiteral("sp9abc_quorvel.csv"));
-    QCOMPARE(m_state.currentFileName, logName);
+    QCOMPARE(m_state.log.fileName(), logName);
     QCOMPARE(form.statusBar()->toolTip(), QDir::toNativeSeparators(logName));
     QVERIFY(!form.StatusPanel2->text().isEmpty());
     QVERIFY(form.StringGrid1->selectedItems().isEmpty());
@@ -266,7 +266,7 @@ void MainWindowTest::startWithMissingLastLogKeepsItsName() {
              QStringLiteral("Nie można otworzyć pliku\n") + QDir::toNativeSeparators(missing));
     QVERIFY(form.RadioButton1->isChecked());
     QVERIFY(!form.ToolButtonSave->isEnabled());
-    QCOMPARE(m_state.currentFileName, missing);
+    QCOMPARE(m_state.log.fileName(), missing);
 
     QVERIFY(form.close());
     const std::optional<Settings> written = ReadSettings(settingsFile());
@@ -297,8 +297,8 @@ void MainWindowTest::newThenSaveAsksForTheCallSign() {
     QTest::mouseClick(form.ToolButtonNew, Qt::LeftButton);
     QVERIFY(m_dialogs.shown().empty());
     QVERIFY(form.ToolButtonSave->isEnabled());
-    QVERIFY(m_state.currentFileName.isEmpty());
-    QVERIFY(!m_state.table.row(1).label().empty());
+    QVERIFY(m_state.log.fileName().isEmpty());
+    QVERIFY(!m_state.log.table().row(1).label().empty());
     makeUnsavedChange();
 
     const QString target = m_home->filePath(QStringLiteral("saved.csv"));
@@ -316,9 +316,9 @@ void MainWindowTest::newThenSaveAsksForTheCallSign() {
                                         QStringLiteral("Wszystkie pliki (*)")}));
     QCOMPARE(save.selectedFilter, QStringLiteral("Wszystkie pliki (*)"));
 
-    QCOMPARE(readFile(target), QByteArray::fromStdString(formatLog(m_state.table)));
-    QCOMPARE(m_state.table.row(5).call(1), std::string("JA1XX"));
-    QCOMPARE(m_state.currentFileName, target);
+    QCOMPARE(readFile(target), QByteArray::fromStdString(formatLog(m_state.log.table())));
+    QCOMPARE(m_state.log.table().row(5).call(1), std::string("JA1XX"));
+    QCOMPARE(m_state.log.fileName(), target);
     QVERIFY(m_state.modifiedMark().isEmpty());
     QCOMPARE(form.StatusPanel1->text(), QString());
     QCOMPARE(form.statusBar()->toolTip(), QDir::toNativeSeparators(target));
@@ -349,7 +349,7 @@ void MainWindowTest::saveAsOntoExistingFileNoThenCancel() {
     QCOMPARE(m_dialogs.shown().at(2).caption, QStringLiteral("Ostrzeżenie"));
     QCOMPARE(m_dialogs.shown().at(2).text, kReplaceQuestion);
     QCOMPARE(readFile(existing), QByteArray("keep me"));
-    QVERIFY(m_state.currentFileName.isEmpty());
+    QVERIFY(m_state.log.fileName().isEmpty());
     QCOMPARE(m_state.modifiedMark(), kModified);
 
     m_dialogs.clearShown();
@@ -361,7 +361,7 @@ void MainWindowTest::saveAsOntoExistingFileNoThenCancel() {
 void MainWindowTest::openOfAnUnreadableFileForgetsTheName() {
     writeLogAndSettings(smallLog(), 1);
     TForm1& form = startForm();
-    const LogTable before = m_state.table;
+    const LogTable before = m_state.log.table();
     const QString missing = m_home->filePath(QStringLiteral("missing.csv"));
 
     m_dialogs.answerText(missing);
@@ -371,9 +371,9 @@ void MainWindowTest::openOfAnUnreadableFileForgetsTheName() {
     QCOMPARE(m_dialogs.shown().at(0).selectedFilter, QStringLiteral("Pliki CSV (*.csv)"));
     QCOMPARE(m_dialogs.last().text,
              QStringLiteral("Brak pliku \"%1\".").arg(QDir::toNativeSeparators(missing)));
-    QVERIFY(m_state.table == before);
+    QVERIFY(m_state.log.table() == before);
     // Save must not write the previous log under the name that failed to open.
-    QVERIFY(m_state.currentFileName.isEmpty());
+    QVERIFY(m_state.log.fileName().isEmpty());
     QCOMPARE(form.StatusPanel2->text(), QString());
 }
 
@@ -383,10 +383,10 @@ void MainWindowTest::openOfTheTemplateLoadsItAsNew() {
     form.OpenLog();
 
     QCOMPARE(shownKinds(m_dialogs), QStringList{"open"});
-    QVERIFY(m_state.currentFileName.isEmpty());
+    QVERIFY(m_state.log.fileName().isEmpty());
     QCOMPARE(form.StatusPanel2->text(), QString());
     QVERIFY(form.ToolButtonSave->isEnabled());
-    QCOMPARE(m_state.table.row(1).label().size(), LogRow::kLabelWidth);
+    QCOMPARE(m_state.log.table().row(1).label().size(), LogRow::kLabelWidth);
 }
 
 // `quorvel LOG` (the desktop entry's %f): the log opens without the dialog; a file that
@@ -400,13 +400,13 @@ void MainWindowTest::openOfALogNamedOnTheCommandLine() {
 
     form.openLogFile(other);
     QCOMPARE(shownKinds(m_dialogs), QStringList{});
-    QCOMPARE(m_state.currentFileName, other);
+    QCOMPARE(m_state.log.fileName(), other);
     QVERIFY(form.StatusPanel2->text().contains(QStringLiteral("other.csv")));
     QVERIFY(form.ToolButtonSave->isEnabled());
 
     form.openLogFile(homeFile("missing.csv"));
     QCOMPARE(shownKinds(m_dialogs), QStringList{"message"});
-    QVERIFY(m_state.currentFileName.isEmpty());
+    QVERIFY(m_state.log.fileName().isEmpty());
 }
 
 void MainWindowTest::exitWithUnsavedChanges_data() {
@@ -454,11 +454,11 @@ void MainWindowTest::exitWithUnsavedChanges() {
     QCOMPARE(question.text, kSaveQuestion);
     QCOMPARE(form.isVisible(), !closes);
     QCOMPARE(m_endRequests, closes ? 1 : 0);
-    QCOMPARE(m_state.isModified(), !logWritten);
+    QCOMPARE(m_state.log.isModified(), !logWritten);
     if (named)
         QCOMPARE(readFile(logName) == logBefore, !logWritten);
     if (logWritten)
-        QCOMPARE(readFile(logName), QByteArray::fromStdString(formatLog(m_state.table)));
+        QCOMPARE(readFile(logName), QByteArray::fromStdString(formatLog(m_state.log.table())));
     if (settingsWritten) {
         const std::optional<Settings> written = ReadSettings(settingsFile());
         QVERIFY(written);
@@ -498,7 +498,7 @@ void MainWindowTest::replacingUnsavedChanges() {
     RecentLogs(m_state.paths).remember(other);
     TForm1& form = startForm();
     makeUnsavedChange();
-    const LogTable changed = m_state.table;
+    const LogTable changed = m_state.log.table();
     const QByteArray logBefore = readFile(logName);
     m_dialogs.clearShown();
 
@@ -514,12 +514,12 @@ void MainWindowTest::replacingUnsavedChanges() {
 
     QCOMPARE(m_dialogs.shown().at(0).kind, QStringLiteral("ask"));
     QCOMPARE(m_dialogs.shown().at(0).text, kSaveQuestion);
-    QCOMPARE(m_state.table == changed, !replaced);
+    QCOMPARE(m_state.log.table() == changed, !replaced);
     QCOMPARE(readFile(logName) == logBefore, !logWritten);
     if (logWritten)
         QCOMPARE(readFile(logName), QByteArray::fromStdString(formatLog(changed)));
     // The changes given up or saved do not linger as a mark on the log loaded now.
-    QCOMPARE(m_state.isModified(), !replaced);
+    QCOMPARE(m_state.log.isModified(), !replaced);
     QCOMPARE(form.StatusPanel1->text(), replaced ? QString() : kModified);
 }
 
@@ -617,7 +617,7 @@ void MainWindowTest::gridMovementShowsTheHandOverNumbers() {
     QCOMPARE(m_state.selectedColumn, 0);
 }
 
-void MainWindowTest::verificationWindowHidesMainAndSelectsVerified() {
+void MainWindowTest::verificationWindowKeepsMainInSightAndSelectsVerified() {
     writeLogAndSettings(smallLog(), 1);
     TForm1& form = startForm();
     bool shown = false;
@@ -626,7 +626,7 @@ void MainWindowTest::verificationWindowHidesMainAndSelectsVerified() {
     QTest::mouseClick(form.ToolButtonVerify, Qt::LeftButton);
 
     QVERIFY(shown);
-    QVERIFY(!form.isVisible());
+    QVERIFY(form.isVisible());
     QVERIFY(form.RadioButton3->isChecked());
     QVERIFY(form.RadioButton3->font().bold());
     QCOMPARE(form.StringGrid1->cellText(3, 3), QStringLiteral("2").rightJustified(16));
@@ -664,20 +664,20 @@ void MainWindowTest::failedSaveShowsTheErrorAndKeepsEverything() {
     writeLogAndSettings(smallLog(), 1);
     TForm1& form = startForm();
     makeUnsavedChange();
-    const LogTable inMemory = m_state.table;
-    const QByteArray onDisk = readFile(m_state.currentFileName);
+    const LogTable inMemory = m_state.log.table();
+    const QByteArray onDisk = readFile(m_state.log.fileName());
 
     // A folder where the log should be: the write cannot even start.
-    QVERIFY(QFile::rename(m_state.currentFileName, m_state.currentFileName + ".moved"));
-    QVERIFY(QDir().mkdir(m_state.currentFileName));
+    QVERIFY(QFile::rename(m_state.log.fileName(), m_state.log.fileName() + ".moved"));
+    QVERIFY(QDir().mkdir(m_state.log.fileName()));
     form.SaveCommand();
 
     QCOMPARE(m_dialogs.last().caption, QStringLiteral("Błąd"));
     QCOMPARE(m_dialogs.last().icon, UserDialogs::Icon::Error);
-    QVERIFY(m_dialogs.last().text.contains(QDir::toNativeSeparators(m_state.currentFileName)));
+    QVERIFY(m_dialogs.last().text.contains(QDir::toNativeSeparators(m_state.log.fileName())));
     QCOMPARE(form.StatusPanel1->text(), kModified);
-    QVERIFY(m_state.table == inMemory);
-    QCOMPARE(readFile(m_state.currentFileName + ".moved"), onDisk);
+    QVERIFY(m_state.log.table() == inMemory);
+    QCOMPARE(readFile(m_state.log.fileName() + ".moved"), onDisk);
     QVERIFY(form.isVisible());
 }
 
@@ -750,7 +750,7 @@ void MainWindowTest::printAndQuitKeys() {
     QCOMPARE(shownKinds(m_dialogs), QStringList{"ask"});
     QCOMPARE(m_endRequests, 0);
     QVERIFY(form.isVisible());
-    QVERIFY(m_state.isModified());
+    QVERIFY(m_state.log.isModified());
 
     m_dialogs.answer(UserDialogs::Answer::No);
     QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
@@ -775,10 +775,10 @@ void MainWindowTest::recentLogsInTheFileMenu() {
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), second));
     m_dialogs.answerText(first);
     form.MenuOpen->trigger();
-    const LogTable firstTable = m_state.table;
+    const LogTable firstTable = m_state.log.table();
     m_dialogs.answerText(second);
     form.MenuOpen->trigger();
-    QVERIFY(!(m_state.table == firstTable));
+    QVERIFY(!(m_state.log.table() == firstTable));
 
     QVERIFY(form.MenuRecent->isEnabled());
     QCOMPARE(recentTexts(), (QStringList{"&1 second.csv", "&2 first && one.csv"}));
@@ -789,8 +789,8 @@ void MainWindowTest::recentLogsInTheFileMenu() {
     m_dialogs.clearShown();
     form.MenuRecent->actions().at(1)->trigger();
     QCOMPARE(shownKinds(m_dialogs), QStringList{});
-    QCOMPARE(m_state.currentFileName, first);
-    QVERIFY(m_state.table == firstTable);
+    QCOMPARE(m_state.log.fileName(), first);
+    QVERIFY(m_state.log.table() == firstTable);
     QCOMPARE(form.windowTitle(), QStringLiteral("first & one.csv – Quorvel"));
     QCOMPARE(recentTexts(), (QStringList{"&1 first && one.csv", "&2 second.csv"}));
 
@@ -800,7 +800,7 @@ void MainWindowTest::recentLogsInTheFileMenu() {
     QVERIFY(QFile::remove(second));
     m_form->MenuRecent->actions().at(1)->trigger();
     QCOMPARE(shownKinds(m_dialogs), QStringList{"message"});
-    QVERIFY(m_state.currentFileName.isEmpty());
+    QVERIFY(m_state.log.fileName().isEmpty());
     QCOMPARE(recentTexts(), QStringList{"&1 first && one.csv"});
 }
 
@@ -812,13 +812,13 @@ void MainWindowTest::titleNamesTheLogAndItsChanges() {
     QCOMPARE(form.windowTitle(), QStringLiteral("*sp9abc_quorvel.csv – Quorvel"));
     QVERIFY(form.SaveCommand());
     QCOMPARE(form.windowTitle(), QStringLiteral("sp9abc_quorvel.csv – Quorvel"));
-    QCOMPARE(form.logFolder(), QFileInfo(m_state.currentFileName).absolutePath());
+    QCOMPARE(form.logFolder(), QFileInfo(m_state.log.fileName()).absolutePath());
 
     // quorvel FILE opens the named log as "Otwórz" would.
     const QString other = homeFile("second.csv");
     SaveLog(smallLog(), other);
     form.openLogFile(other);
-    QCOMPARE(m_state.currentFileName, other);
+    QCOMPARE(m_state.log.fileName(), other);
     QCOMPARE(form.windowTitle(), QStringLiteral("second.csv – Quorvel"));
 
     form.NewLog();

@@ -99,7 +99,7 @@ private:
 
 void VerificationWindowTest::init() {
     m_state = std::make_unique<AppState>();
-    m_state->table = sampleLog();
+    m_state->log.table() = sampleLog();
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_hookCalls.clear();
     m_form4 = std::make_unique<TForm4>();
@@ -127,10 +127,11 @@ void VerificationWindowTest::writeReport(const QString& fileName) {
 
 void VerificationWindowTest::windowAndDateDialogLook() {
     QCOMPARE(m_form3->windowTitle(), QStringLiteral("Weryfikacja"));
-    QCOMPARE(m_form3->Button1->text(), QStringLiteral("Zapisz plik z danymi do weryfikacji"));
-    QCOMPARE(m_form3->Button3->text(), QStringLiteral("Zweryfikuj dane "));
-    QCOMPARE(m_form3->Button4->text(), QStringLiteral("Powrót"));
-    QCOMPARE(m_form3->Button5->text(), QStringLiteral("Info"));
+    // The texts shown are the program's own; each has an Alt letter of its own.
+    QCOMPARE(m_form3->Button1->text(), QStringLiteral("&Zapisz plik z danymi do weryfikacji"));
+    QCOMPARE(m_form3->Button3->text(), QStringLiteral("Z&weryfikuj dane "));
+    QCOMPARE(m_form3->Button4->text(), QStringLiteral("&Powrót"));
+    QCOMPARE(m_form3->Button5->text(), QStringLiteral("&Info"));
     QVERIFY(m_form3->ProgressBar1->isHidden());
     QCOMPARE(m_form3->ProgressBar1->maximum(), 2200);
     QCOMPARE(m_form4->windowTitle(), QStringLiteral("Data weryfikacji"));
@@ -140,7 +141,7 @@ void VerificationWindowTest::windowAndDateDialogLook() {
 }
 
 void VerificationWindowTest::reportIsWrittenInWindows1250WithCrLf() {
-    const LogTable before = m_state->table;
+    const LogTable before = m_state->log.table();
     m_dialogs->answerText(QStringLiteral("sp9xyz"));
     writeReport(path("raport")); // no full stop: ".txt" is appended
 
@@ -174,7 +175,7 @@ void VerificationWindowTest::reportIsWrittenInWindows1250WithCrLf() {
 
     QVERIFY(m_form3->ProgressBar1->isHidden());
     QCOMPARE(m_form3->ProgressBar1->value(), 2200);
-    QVERIFY(m_state->table == before);
+    QVERIFY(m_state->log.table() == before);
     QVERIFY(m_state->modifiedMark().isEmpty());
 }
 
@@ -266,7 +267,7 @@ void VerificationWindowTest::unwritableReportShowsTheError() {
 }
 
 void VerificationWindowTest::markingAnsweredNoChangesNothing() {
-    const LogTable before = m_state->table;
+    const LogTable before = m_state->log.table();
     m_form3->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form3.get()));
     m_form3->Button4->setFocus();
@@ -278,7 +279,7 @@ void VerificationWindowTest::markingAnsweredNoChangesNothing() {
     QCOMPARE(m_dialogs->last().text, kMarkingWarning);
     QVERIFY(m_form4->isHidden());
     QVERIFY(m_form3->Button1->hasFocus());
-    QVERIFY(m_state->table == before);
+    QVERIFY(m_state->log.table() == before);
     QVERIFY(m_state->modifiedMark().isEmpty());
     QVERIFY(m_hookCalls.isEmpty());
 }
@@ -304,7 +305,7 @@ void VerificationWindowTest::markingMarksEveryWaitingEntry() {
     QFETCH(int, confirm);
     QFETCH(QString, typed);
     QFETCH(QByteArray, mark);
-    const LogTable before = m_state->table;
+    const LogTable before = m_state->log.table();
     QVERIFY(waitingEntries(before) > 0);
 
     m_dialogs->answer(UserDialogs::Answer::Yes);
@@ -314,7 +315,7 @@ void VerificationWindowTest::markingMarksEveryWaitingEntry() {
     QCOMPARE(m_form4->Edit1->text(), QStringLiteral("05-03-2003"));
     QVERIFY(QTest::qWaitForWindowActive(m_form4.get()));
     QVERIFY(m_form4->Button1->hasFocus());
-    QVERIFY(m_state->table == before); // nothing happens before OK
+    QVERIFY(m_state->log.table() == before); // nothing happens before OK
 
     if (!typed.isNull()) {
         m_form4->Edit1->setFocus();
@@ -341,11 +342,11 @@ void VerificationWindowTest::markingMarksEveryWaitingEntry() {
             const LogRow& was = before.row(number);
             const std::string expected =
                 was.isUnverified(band) ? mark.toStdString() : was.verification(band);
-            QCOMPARE(m_state->table.row(number).verification(band), expected);
-            QCOMPARE(m_state->table.row(number).call(band), was.call(band));
+            QCOMPARE(m_state->log.table().row(number).verification(band), expected);
+            QCOMPARE(m_state->log.table().row(number).call(band), was.call(band));
         }
     }
-    QVERIFY(m_state->isModified());
+    QVERIFY(m_state->log.isModified());
     QCOMPARE(m_hookCalls, QStringList{"recompute"});
     QCOMPARE(shownKinds(*m_dialogs), (QStringList{"ask", "message"}));
     QCOMPARE(m_dialogs->last().caption, QStringLiteral("Informacja"));
@@ -360,15 +361,18 @@ void VerificationWindowTest::markingMarksEveryWaitingEntry() {
 }
 
 void VerificationWindowTest::backToTheMainWindow_data() {
-    QTest::addColumn<bool>("throughFrame");
-    QTest::newRow("Powrót") << false;
-    QTest::newRow("closed through the frame") << true;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Powrót") << "button";
+    QTest::newRow("closed through the frame") << "frame";
+    QTest::newRow("Esc") << "escape";
 }
 
 void VerificationWindowTest::backToTheMainWindow() {
-    QFETCH(bool, throughFrame);
-    if (throughFrame)
+    QFETCH(QString, way);
+    if (way == "frame")
         m_form3->close();
+    else if (way == "escape")
+        QTest::keyClick(m_form3.get(), Qt::Key_Escape);
     else
         QTest::mouseClick(m_form3->Button4, Qt::LeftButton);
     QVERIFY(m_form3->isHidden());
@@ -381,10 +385,10 @@ void VerificationWindowTest::roundTripFromTheMainWindow() {
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"),
                         home.filePath(QStringLiteral("quorvel.csv"))));
     m_state->paths = ProgramPaths::portable(home.path());
-    const LogTable log = m_state->table;
+    const LogTable log = m_state->log.table();
     m_form3->hide();
     TForm1 form1(*m_state, *m_dialogs);
-    m_state->table = log;
+    m_state->log.table() = log;
     form1.EnableLogCommands();
     form1.przeliczanie_danych();
     form1.show();
