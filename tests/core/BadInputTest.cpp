@@ -236,6 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"Binary", randomBytes(30000, 3), "bajty zerowe"},
         TemplateCase{"Utf16", utf16(firstLines(deliveredTemplate(), 441)), "bajty zerowe"},
         TemplateCase{"ALog", formatLog(LogTable{}), "wiersz 2"},
+        TemplateCase{
+            "RowOneFieldShort",
+            withLineReplaced(deliveredTemplate(), 3, "247; |1S   |Spratly Islands;;;;;;;;;"),
+            "wiersz 3 nie ma numeru podmiotu i 11 pól"},
         TemplateCase{"ZonesOutOfOrder",
                      withLineReplaced(deliveredTemplate(), 441, "   ; |39   |x;;;;;;;;;;"),
                      "strefę 40"},
