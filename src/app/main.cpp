@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/CommandLineHelp.h"
-#include "core/HelpText.h"
+#include "commandline/CommandLineHelp.h"
+#include "commandline/HelpText.h"
 #include "forms/PolishQtTranslation.h"
 #include "forms/Program.h"
 

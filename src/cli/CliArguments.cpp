@@ -2,7 +2,7 @@
 #include "cli/CliArguments.h"
 
 #include "cli/CliContext.h"
-#include "core/CommandLineHelp.h"
+#include "commandline/CommandLineHelp.h"
 
 #include <QDate>
 #include <QLocale>

@@ -8,7 +8,7 @@
 #include <utility>
 
 // Parses the arguments after the command name against the command's arguments and options
-// as the command-line description (core/CommandLineHelp) lists them; a wrong line throws
+// as the command-line description (commandline/CommandLineHelp) lists them; a wrong line throws
 // CliUsageError with a Polish sentence.
 void parseCommandArguments(QCommandLineParser& parser, const char* command,
                            const QStringList& arguments);

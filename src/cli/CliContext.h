@@ -25,7 +25,7 @@ public:
 using CliCommand = int (*)(CliContext& context, const QStringList& arguments);
 
 // A command's name and what runs it; its arguments, options and help texts are in
-// core/CommandLineHelp under the same name.
+// commandline/CommandLineHelp under the same name.
 struct CliCommandEntry {
     const char* name;
     CliCommand run;

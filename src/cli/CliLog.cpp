@@ -2,6 +2,7 @@
 #include "cli/CliLog.h"
 
 #include "cli/CliOutput.h"
+#include "core/LogFileSize.h"
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"
 

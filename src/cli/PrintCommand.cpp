@@ -9,8 +9,8 @@
 #include "core/LogFile.h"
 #include "printing/BandListPrintout.h"
 #include "printing/OperationsRecorder.h"
-#include "printing/QtPdfPrintout.h"
 #include "printing/ScoreSheet.h"
+#include "printing/qt/QtPdfPrintout.h"
 
 #include <QDir>
 #include <functional>

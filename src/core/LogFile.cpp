@@ -2,6 +2,7 @@
 #include "core/LogFile.h"
 
 #include "core/FixedText.h"
+#include "core/LogFileSize.h"
 #include "core/LogHeader.h"
 #include "core/PreviousVersionConversion.h"
 #include "core/QuorvelError.h"

@@ -16,10 +16,6 @@
 // Windows-1250 with CR LF line ends. The template has the same layout with 4 extra
 // characters (entity number and a separator) in front of each data line.
 
-// No log, old or new, comes near this: every one of its lines would have to be as long as
-// the reader keeps. Larger files are refused before anything is read or converted.
-inline constexpr qint64 kMaxLogFileSize = (LogTable::kRowCount + 1) * (kMaxLineLength + 2);
-
 // Whether a first line is a log's header (this version's or the previous one's), regardless
 // of case and trailing blanks.
 bool isLogHeader(std::string_view header);

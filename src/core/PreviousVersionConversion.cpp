@@ -2,7 +2,7 @@
 #include "core/PreviousVersionConversion.h"
 
 #include "core/FixedText.h"
-#include "core/LogFile.h"
+#include "core/LogFileSize.h"
 #include "core/LogHeader.h"
 #include "core/QuorvelError.h"
 #include "core/TemplateLine.h"

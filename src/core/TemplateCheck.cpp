@@ -4,6 +4,7 @@
 #include "core/FileFingerprint.h"
 #include "core/FixedText.h"
 #include "core/LogFile.h"
+#include "core/LogFileSize.h"
 #include "core/LogHeader.h"
 #include "core/QuorvelError.h"
 #include "core/TemplateLine.h"

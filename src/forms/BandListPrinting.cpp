@@ -6,7 +6,7 @@
 #include "forms/PrintDocumentName.h"
 #include "printing/BandListPrintout.h"
 #include "printing/PrintMessages.h"
-#include "printing/QtPrintRenderer.h"
+#include "printing/qt/QtPrintRenderer.h"
 
 #include <QDate>
 #include <QLocale>

@@ -3,7 +3,7 @@
 
 #include "core/QuorvelError.h"
 #include "printing/PrintMessages.h"
-#include "printing/QtPrintRenderer.h"
+#include "printing/qt/QtPrintRenderer.h"
 
 #include <QPrinter>
 

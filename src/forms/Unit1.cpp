@@ -22,8 +22,8 @@
 #include "forms/TextGrid.h"
 #include "forms/ToolIcons.h"
 #include "printing/PrintMessages.h"
-#include "printing/QtPrintRenderer.h"
 #include "printing/ScoreSheet.h"
+#include "printing/qt/QtPrintRenderer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "manpage/ManPage.h"
 
-#include "core/HelpText.h"
+#include "commandline/HelpText.h"
 
 #include <QStringList>
 

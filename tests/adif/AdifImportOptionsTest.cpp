@@ -7,6 +7,7 @@
 #include "core/QuorvelError.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -69,6 +70,14 @@ TEST_F(ImportOptions, EachSourceCountsOnlyWhenChosenAndWhatIfTellsWhatItWouldAdd
     EXPECT_TRUE(importSummaryText(plain, options, QStringLiteral("BLEDY.TXT"))
                     .contains(QStringLiteral("Z potwierdzeniami LoTW byłoby więcej: komórki +2, "
                                              "punkty +16")));
+    // An option that would add nothing gets no line.
+    EXPECT_EQ(importSummaryText(plain, options, QStringLiteral("BLEDY.TXT"))
+                  .split(QLatin1Char('\n'))
+                  .filter(QStringLiteral("byłoby więcej"))
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "Z potwierdzeniami LoTW byłoby więcej: komórki +2, punkty +16\n"
+              "Z potwierdzeniami eQSL byłoby więcej: komórki +2, punkty +16");
 }
 
 TEST_F(ImportOptions, WhatTheSummaryPromisesTheNextImportDelivers) {

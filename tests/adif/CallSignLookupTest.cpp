@@ -26,6 +26,7 @@ constexpr CallLocation kCalifornia{291, 3};
 constexpr CallLocation kHawaii{110, 31};
 constexpr CallLocation kAlaska{6, 1};
 constexpr CallLocation kFrance{227, 14};
+constexpr CallLocation kEngland{223, 14};
 
 struct LookupCase {
     const char* name;
@@ -47,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase{"ExactCallBeforePrefix", "NH7RO/M", kUsaZone5},
                     LookupCase{"PrefixOfAnotherEntity", "NH7AA", kHawaii},
                     LookupCase{"PortableKeepsHome", "SP3ABC/P", kPoland},
+                    LookupCase{"MobileKeepsHome", "SP3ABC/M", kPoland},
                     LookupCase{"MobileAndQrpKeepHome", "SP3ABC/M/QRP", kPoland},
+                    LookupCase{"OneLetterPrefixM", "M0ABC", kEngland},
                     LookupCase{"PrefixBeforeSlash", "DL/SP3ABC", kGermany},
                     LookupCase{"PrefixAfterSlash", "SP3ABC/DL", kGermany},
                     LookupCase{"DxPrefixAndPortable", "F/SP3ABC/P", kFrance},

@@ -126,6 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {"report", "@log.csv", "@log.csv", "--call", "SP1A", "--date", "x"},
                     "jest samym dziennikiem"},
+        RefusalCase{"ReportOverTheLogSpelledOtherwise",
+                    {},
+                    {"report", "@log.csv", "@./log.csv", "--call", "SP1A", "--date", "x"},
+                    "jest samym dziennikiem"},
+        RefusalCase{
+            "ReportOverALinkToTheLog",
+            [](const auto& path) { ASSERT_TRUE(QFile::link(path("log.csv"), path("out.txt"))); },
+            {"report", "@log.csv", "@out.txt", "--call", "SP1A", "--date", "x"},
+            "jest samym dziennikiem"},
         RefusalCase{"ReportOverALinkToTheTemplate",
                     [](const auto& path) {
                         ASSERT_TRUE(QFile::link(path("home/quorvel.csv"), path("t.txt")));

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -29,4 +30,13 @@ inline std::string readBytes(const QString& fileName) {
 inline void writeBytes(const QString& fileName, const std::string& bytes) {
     if (!writeFile(fileName, QByteArray::fromStdString(bytes)))
         throw std::runtime_error("cannot write test file");
+}
+
+// Junk that is the same in every run: `size` bytes from a generator seeded with `seed`.
+inline std::string randomBytes(size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = char(random() & 0xFF);
+    return bytes;
 }

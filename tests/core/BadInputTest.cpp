@@ -9,11 +9,9 @@
 #include "core/TemplateCheck.h"
 #include "core/TextFile.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -70,14 +68,6 @@ TEST(BadInput, AHugeSingleLineIsNotHeldInMemory) {
 #endif
 }
 
-std::string randomBytes(size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = char(random() & 0xFF);
-    return bytes;
-}
-
 struct LogCase {
     const char* name;
     std::string bytes;
@@ -111,29 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "SQ9\xC5\x81"},
         LogCase{"LoneCarriageReturns", "h\r |x|y;CALL;\r", ""}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(BadInput, DamagedSettingsGiveValuesOrTheFormatError) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        bool readable;
-    };
-    for (const Case& c : {Case{"empty", "", true}, Case{"binary", randomBytes(4096, 2), false},
-                          Case{"truncated", "log\r\n\r\nFont\r\n1", true},
-                          Case{"hugeNumber", "l\n\nF\n99999999999999999999\n", false},
-                          Case{"utf16", std::string("\xFF\xFEl\0o\0g\0\n\0", 10), true}}) {
-        QByteArray bytes(c.bytes.data(), qsizetype(c.bytes.size()));
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        try {
-            (void)parseSettings(buffer, QStringLiteral("quorvel.ini"));
-            EXPECT_TRUE(c.readable) << c.name;
-        } catch (const QuorvelError& error) {
-            EXPECT_FALSE(c.readable) << c.name;
-            EXPECT_EQ(error.kind(), QuorvelError::Kind::Format) << c.name;
-        }
-    }
-}
 
 // Special files never block or run on: each reader refuses them at once with the reason.
 TEST(BadInput, OnlyRegularFilesAreRead) {
@@ -236,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"Binary", randomBytes(30000, 3), "bajty zerowe"},
         TemplateCase{"Utf16", utf16(firstLines(deliveredTemplate(), 441)), "bajty zerowe"},
         TemplateCase{"ALog", formatLog(LogTable{}), "wiersz 2"},
+        TemplateCase{
+            "RowOneFieldShort",
+            withLineReplaced(deliveredTemplate(), 3, "247; |1S   |Spratly Islands;;;;;;;;;"),
+            "wiersz 3 nie ma numeru podmiotu i 11 pól"},
         TemplateCase{"ZonesOutOfOrder",
                      withLineReplaced(deliveredTemplate(), 441, "   ; |39   |x;;;;;;;;;;"),
                      "strefę 40"},

@@ -9,8 +9,10 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -137,6 +139,52 @@ TEST_F(LogFileOnDisk, TemplateItselfLoadsAsNewLog) {
     EXPECT_TRUE(log.isTemplate);
     EXPECT_EQ(log.table.row(1).label(), " |SP   |Poland" + std::string(18, ' '));
 }
+
+struct SpellingCase {
+    const char* name;
+    // Makes another name for the file `target` in the folder `dir` and returns it.
+    std::function<QString(const QString& dir, const QString& target)> otherName;
+};
+
+class TemplateSpelledOtherwise : public LogFileOnDisk,
+                                 public testing::WithParamInterface<SpellingCase> {};
+
+// Read as a log, the template's entity numbers would become labels and its names calls.
+TEST_P(TemplateSpelledOtherwise, StillLoadsAsNewLog) {
+    writeBytes(templatePath(), "header\r\n230; |SP   |Poland;;;;;;;;;;\r\n");
+    const QString other = GetParam().otherName(m_dir.path(), templatePath());
+    ASSERT_FALSE(other.isEmpty());
+    const LoadedLog log = LoadLog(other, templatePath());
+    EXPECT_TRUE(log.isTemplate);
+    EXPECT_EQ(log.table.row(1).label(), " |SP   |Poland" + std::string(18, ' '));
+    EXPECT_EQ(log.table.row(1).call(1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TemplateSpelledOtherwise,
+    testing::Values(
+        SpellingCase{"SymbolicLink",
+                     [](const QString& dir, const QString& target) {
+                         const QString link = dir + "/link.csv";
+                         return QFile::link(target, link) ? link : QString();
+                     }},
+        SpellingCase{"HardLink",
+                     [](const QString& dir, const QString& target) {
+                         const QString link = dir + "/hard.csv";
+                         return ::link(QFile::encodeName(target).constData(),
+                                       QFile::encodeName(link).constData()) == 0
+                                    ? link
+                                    : QString();
+                     }},
+        SpellingCase{"DotSegment",
+                     [](const QString& dir, const QString&) { return dir + "/./quorvel.csv"; }},
+        SpellingCase{"ParentSegment",
+                     [](const QString& dir, const QString&) {
+                         return QDir(dir).mkdir("sub") ? dir + "/sub/../quorvel.csv" : QString();
+                     }},
+        SpellingCase{"DoubledSlash",
+                     [](const QString& dir, const QString&) { return dir + "//quorvel.csv"; }}),
+    namedBy(&SpellingCase::name));
 
 TEST_F(LogFileOnDisk, SaveReplacesFileAndFailedSaveKeepsOldOne) {
     const QString log = path("log.csv");

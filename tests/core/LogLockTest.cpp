@@ -6,6 +6,9 @@
 #include "core/QuorvelError.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -44,6 +47,74 @@ TEST_F(LogLockTest, ASecondHolderIsRefusedAndToldWhoHoldsTheLog) {
     first.reset();
     LogLock third(log());
     EXPECT_EQ(third.tryTake(), LogLock::Outcome::Taken);
+}
+
+// Closes this process's descriptors of `fileName`, dropping the native lock QLockFile keeps
+// beside its lock file, as on a network share where such locks do not hold.
+void dropNativeLocks(const QString& fileName) {
+    const QString target = QFileInfo(fileName).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& entry : descriptors.entryList(QDir::Files | QDir::System)) {
+        if (QFileInfo(descriptors.filePath(entry)).symLinkTarget() == target)
+            ::close(entry.toInt());
+    }
+}
+
+// Another program holding the log until the test ends (its pipe is closed).
+class LivingHolder {
+public:
+    explicit LivingHolder(const QString& lockFileName) {
+        int ready[2];
+        int release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            auto* lock = new QLockFile(lockFileName); // never unlocked, as the window keeps it
+            const char taken = lock->tryLock(0) ? 1 : 0;
+            dropNativeLocks(lockFileName);
+            if (::write(ready[1], &taken, 1) != 1)
+                _exit(1);
+            char ignored;
+            _exit(::read(release[0], &ignored, 1) < 0 ? 1 : 0); // returns once the test ends
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        m_release = release[1];
+        char taken = 0;
+        m_holding = m_pid > 0 && ::read(ready[0], &taken, 1) == 1 && taken == 1;
+        ::close(ready[0]);
+    }
+    ~LivingHolder() {
+        if (m_release >= 0)
+            ::close(m_release);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    LivingHolder(const LivingHolder&) = delete;
+    LivingHolder& operator=(const LivingHolder&) = delete;
+    bool holding() const { return m_holding; }
+
+private:
+    pid_t m_pid = -1;
+    int m_release = -1;
+    bool m_holding = false;
+};
+
+// Qt counts a lock file older than 30 s as stale; a window holds its log for hours.
+TEST_F(LogLockTest, AnAgedHolderIsStillRefused) {
+    const QString lockFileName = lockFileNameFor(log());
+    LivingHolder window(lockFileName);
+    ASSERT_TRUE(window.holding());
+    QFile lockFile(lockFileName);
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    lockFile.close();
+    LogLock cli(log());
+    EXPECT_EQ(cli.tryTake(), LogLock::Outcome::HeldElsewhere);
 }
 
 TEST_F(LogLockTest, ALockLeftByAProgramThatDiedIsTakenOver) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Settings.h"
+#include "common/CaseName.h"
 #include "common/TestFiles.h"
 #include "core/QuorvelError.h"
 
@@ -49,17 +50,35 @@ TEST(Settings, NumbersSkipEmptyLinesAndTheRestOfTheirLine) {
     EXPECT_EQ(settings.scoreFilter, 2);
 }
 
-TEST(Settings, TextWhereANumberBelongsIsAnError) {
-    for (const char* text :
-         {"log\n\nFont\nten\n", "log\n\nFont\n10\n238\n\n12x\n", "l\n\nF\n-\n"}) {
-        try {
-            (void)parse(text);
-            FAIL() << text;
-        } catch (const QuorvelError& error) {
-            EXPECT_EQ(error.kind(), QuorvelError::Kind::Format);
-        }
+struct TextCase {
+    const char* name;
+    std::string bytes;
+    bool readable; // gives values; otherwise the format error
+};
+
+class SettingsText : public testing::TestWithParam<TextCase> {};
+
+TEST_P(SettingsText, GivesValuesOrTheFormatError) {
+    try {
+        (void)parse(GetParam().bytes);
+        EXPECT_TRUE(GetParam().readable) << "read";
+    } catch (const QuorvelError& error) {
+        EXPECT_FALSE(GetParam().readable) << error.what();
+        EXPECT_EQ(error.kind(), QuorvelError::Kind::Format);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsText,
+    testing::Values(TextCase{"WordWhereTheFontSizeBelongs", "log\n\nFont\nten\n", false},
+                    TextCase{"LetterRightAfterTheWindowHeight", "log\n\nFont\n10\n238\n\n12x\n",
+                             false},
+                    TextCase{"LoneMinus", "l\n\nF\n-\n", false},
+                    TextCase{"HugeNumber", "l\n\nF\n99999999999999999999\n", false},
+                    TextCase{"Binary", randomBytes(4096, 2), false}, TextCase{"Empty", "", true},
+                    TextCase{"Truncated", "log\r\n\r\nFont\r\n1", true},
+                    TextCase{"Utf16", std::string("\xFF\xFEl\0o\0g\0\n\0", 10), true}),
+    namedBy(&TextCase::name));
 
 TEST(Settings, WritesWhatItReadsAndNoFileMeansDefaults) {
     QTemporaryDir dir;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/QtPrintRenderer.h"
+#include "printing/qt/QtPrintRenderer.h"
 #include "common/CaseName.h"
 
 #include "printing/DesignUnit.h"
-#include "printing/QtPrinterFont.h"
+#include "printing/qt/QtPrinterFont.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/CommandLineHelp.h"
+#include "commandline/CommandLineHelp.h"
 
 namespace {
 

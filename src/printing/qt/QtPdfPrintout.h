@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "printing/QtPrintRenderer.h"
+#include "printing/qt/QtPrintRenderer.h"
 
 #include <QBuffer>
 #include <QByteArray>

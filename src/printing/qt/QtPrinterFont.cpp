@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/QtPrinterFont.h"
+#include "printing/qt/QtPrinterFont.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/QtPdfPrintout.h"
+#include "printing/qt/QtPdfPrintout.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
