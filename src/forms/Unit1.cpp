@@ -3,6 +3,7 @@
 
 #include "bandlist/BandListTitle.h"
 #include "core/Cp1250.h"
+#include "core/DateText.h"
 #include "core/LogFile.h"
 #include "core/PreviousVersionConversion.h"
 #include "core/ProgramInfo.h"
@@ -14,6 +15,7 @@
 #include "forms/HelpTopic.h"
 #include "forms/HelpViewer.h"
 #include "forms/PrintDocumentName.h"
+#include "forms/PrintDoneMessage.h"
 #include "forms/ReadableColor.h"
 #include "forms/RecentLogs.h"
 #include "forms/StationCallPrompt.h"
@@ -27,13 +29,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
@@ -805,7 +805,7 @@ void TForm1::ChaseCommand() {
 void TForm1::Wydruk1Click() {
     // A cancelled box leaves the call empty; the sheet is printed all the same.
     askStationCallIfMissing(m_state, m_dialogs);
-    printer().setDocName(printDocumentName(m_state));
+    namePrintout(printer(), printDocumentName(m_state));
     if (!m_dialogs.choosePrinter(printer()))
         return;
     try {
@@ -819,12 +819,12 @@ void TForm1::Wydruk1Click() {
     }
     QCoreApplication::processEvents();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
-                          sentToPrinterMessage());
+                          printDoneMessage(printer()));
 }
 
 void TForm1::PrintPreviewClick() {
     askStationCallIfMissing(m_state, m_dialogs);
-    printer().setDocName(printDocumentName(m_state));
+    namePrintout(printer(), printDocumentName(m_state));
     if (printer().pageLayout().orientation() == QPageLayout::Landscape) {
         showError(landscapeMessage());
         return;
@@ -846,9 +846,8 @@ void TForm1::PrintPreviewClick() {
 
 bool TForm1::paintScoreSheet(QPrinter& target) {
     QtPrintRenderer renderer(target);
-    const QString dateText = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    return PrintScoreSheet(renderer, m_state.table, m_state.stationCall, toCp1250(dateText)) !=
-           PrintOutcome::RefusedLandscape;
+    return PrintScoreSheet(renderer, m_state.table, m_state.stationCall,
+                           toCp1250(todayDateText())) != PrintOutcome::RefusedLandscape;
 }
 
 QPrinter& TForm1::printer() {

@@ -2,6 +2,7 @@
 #include "forms/Unit3.h"
 
 #include "core/Cp1250.h"
+#include "core/DateText.h"
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"
 #include "forms/HelpTopic.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -87,11 +87,10 @@ void TForm3::Button1Click() {
 
 TForm3::ReportRun TForm3::writeReportOnce() {
     askStationCallIfMissing(m_state, m_dialogs);
-    const QString dateText = QLocale::system().toString(m_today(), QLocale::ShortFormat);
+    const QString reportDate = dateText(m_today());
     const QStringList filters = reportFileFilters();
     const QString chosen = m_dialogs.saveFileName(
-        QStringLiteral("Zapisz jako"),
-        proposedReportFileName(m_state.stationCall, reportFileDate(m_today(), QLocale::system())),
+        QStringLiteral("Zapisz jako"), proposedReportFileName(m_state.stationCall, reportDate),
         filters, filters.at(0));
     if (chosen.isEmpty())
         return ReportRun::Finished;
@@ -118,7 +117,7 @@ TForm3::ReportRun TForm3::writeReportOnce() {
     ProgressBar1->show();
     try {
         const auto lines =
-            BuildVerificationReport(m_state.table, m_state.stationCall, toCp1250(dateText),
+            BuildVerificationReport(m_state.table, m_state.stationCall, toCp1250(reportDate),
                                     [this](int examined) { ProgressBar1->setValue(examined); });
         writeVerificationReport(fileName, lines);
     } catch (const QuorvelError& error) {
@@ -145,7 +144,7 @@ void TForm3::Button3Click() {
         Button1->setFocus();
         return;
     }
-    emit markDateRequested(proposedMarkText(m_today()));
+    emit markDateRequested(dateText(m_today()));
 }
 
 void TForm3::applyMark(const QString& text) {
