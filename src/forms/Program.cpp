@@ -24,7 +24,7 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption) {
     // The program ends only through the end-of-program check, never because the main
     // window was hidden behind the verification window.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(m_form1.get(), &TForm1::endRequested, qApp, &QCoreApplication::quit);
+    QObject::connect(m_form1.get(), &TForm1::endRequested, qApp, [this] { endProgram(); });
 
     createBandListWindow();
     createDateDialog();
@@ -45,6 +45,15 @@ void QuorvelProgram::start(const QString& logFile) {
     m_form1->show();
     if (!logFile.isEmpty())
         m_form1->openLogFile(logFile);
+}
+
+void QuorvelProgram::endProgram() {
+    // The end-of-program check has saved what was to be saved: the log is free from now on,
+    // not only once the process has wound down. Whatever the window system still waits for
+    // on the way out (handing the clipboard to a desktop clipboard manager may take
+    // seconds), a program started right away finds the log free.
+    m_state.logLock.reset();
+    QCoreApplication::quit();
 }
 
 template <class Window> void QuorvelProgram::recomputeScoreOnLogChange(Window& window) {
