@@ -49,9 +49,8 @@ void QuorvelProgram::start(const QString& logFile) {
 
 void QuorvelProgram::endProgram() {
     // The end-of-program check has saved what was to be saved: the log is free from now on,
-    // not only once the process has wound down. Whatever the window system still waits for
-    // on the way out (handing the clipboard to a desktop clipboard manager may take
-    // seconds), a program started right away finds the log free.
+    // not only once the windows are destroyed after the event loop. Whatever the process
+    // still does on its way out, a program started right away finds the log free.
     m_state.logLock.reset();
     QCoreApplication::quit();
 }
