@@ -4,8 +4,6 @@
 #include "cli/CliContext.h"
 #include "commandline/CommandLineHelp.h"
 
-#include <QDate>
-#include <QLocale>
 #include <utility>
 
 namespace {
@@ -85,10 +83,6 @@ QString optionValue(const QCommandLineParser& parser, const char* option, const 
 
 bool optionSet(const QCommandLineParser& parser, const char* option) {
     return parser.isSet(QString::fromLatin1(option));
-}
-
-QString todayShortDate() {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
 void throwBadChoice(const char* option, const QStringList& names) {

@@ -17,9 +17,6 @@ void parseCommandArguments(QCommandLineParser& parser, const char* command,
 QString optionValue(const QCommandLineParser& parser, const char* option, const QString& fallback);
 bool optionSet(const QCommandLineParser& parser, const char* option);
 
-// Today's date in the locale's short format: the default of --date.
-QString todayShortDate();
-
 // A usage error naming the values an option takes.
 [[noreturn]] void throwBadChoice(const char* option, const QStringList& names);
 

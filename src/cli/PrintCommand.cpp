@@ -5,6 +5,7 @@
 #include "cli/CliLog.h"
 #include "cli/CliOutput.h"
 #include "core/Cp1250.h"
+#include "core/DateText.h"
 #include "core/FixedText.h"
 #include "core/LogFile.h"
 #include "printing/BandListPrintout.h"
@@ -82,7 +83,7 @@ int runPrintCommand(CliContext& context, const QStringList& arguments) {
         throw CliUsageError(
             QStringLiteral("Z opcją --json wydruk nie może iść na standardowe wyjście."));
     const std::string stationCall = toUpperAscii(toCp1250(optionValue(parser, "call", {})));
-    const std::string dateText = toCp1250(optionValue(parser, "date", todayShortDate()));
+    const std::string dateText = toCp1250(optionValue(parser, "date", todayDateText()));
     refuseOutputOverLog(context, logFile, outFile);
     const BandListChoice choice = sheet ? BandListChoice{} : bandListChoice(parser);
     const LoadedLog log = loadLogForCli(context, logFile);

@@ -5,6 +5,7 @@
 #include "cli/CliLog.h"
 #include "cli/CliOutput.h"
 #include "core/Cp1250.h"
+#include "core/DateText.h"
 #include "core/FixedText.h"
 #include "verification/VerificationReport.h"
 
@@ -22,7 +23,7 @@ int runReportCommand(CliContext& context, const QStringList& arguments) {
     refuseOutputOverLog(context, logFile, reportFile);
     const LoadedLog log = loadLogForCli(context, logFile);
     const std::string stationCall = toUpperAscii(toCp1250(optionValue(parser, "call", {})));
-    const std::string dateText = toCp1250(optionValue(parser, "date", todayShortDate()));
+    const std::string dateText = toCp1250(optionValue(parser, "date", todayDateText()));
     writeOutput(context, reportFile,
                 reportFileBytes(BuildVerificationReport(log.table, stationCall, dateText)));
     if (json)

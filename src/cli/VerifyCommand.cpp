@@ -5,17 +5,17 @@
 #include "cli/CliLog.h"
 #include "cli/CliOutput.h"
 #include "core/Cp1250.h"
+#include "core/DateText.h"
 #include "core/LogFile.h"
 #include "verification/MarkVerified.h"
 
-#include <QDate>
 #include <QDir>
 
 int runVerifyCommand(CliContext& context, const QStringList& arguments) {
     QCommandLineParser parser;
     parseCommandArguments(parser, "verify", arguments);
     // Without --date the mark is what the desktop's date dialog proposes for today.
-    const QString mark = optionValue(parser, "date", proposedMarkText(QDate::currentDate()));
+    const QString mark = optionValue(parser, "date", todayDateText());
     const QString logFile = parser.positionalArguments().at(0);
     LogSession log = openLogForWriting(context, logFile, optionSet(parser, "force"));
     const int marked = MarkVerified(log.table(), toCp1250(mark));

@@ -2,14 +2,15 @@
 #include "forms/BandListPrinting.h"
 
 #include "core/Cp1250.h"
+#include "core/DateText.h"
 #include "core/QuorvelError.h"
 #include "forms/PrintDocumentName.h"
+#include "forms/PrintDoneMessage.h"
+#include "printing/BandListDocumentName.h"
 #include "printing/BandListPrintout.h"
 #include "printing/PrintMessages.h"
 #include "printing/qt/QtPrintRenderer.h"
 
-#include <QDate>
-#include <QLocale>
 #include <QPrinter>
 
 namespace {
@@ -48,8 +49,7 @@ BandListPrintout printoutOf(const TForm10& form, const AppState& state, LayoutAn
     printout.verifiedPanel = toCp1250(form.panelText(2));
     printout.toVerifyPanel = toCp1250(form.panelText(3));
     printout.stationCall = state.stationCall;
-    printout.dateText =
-        toCp1250(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    printout.dateText = toCp1250(todayDateText());
     printout.layout = what.layout;
     printout.kind = what.kind;
     return printout;
@@ -74,12 +74,10 @@ private:
     int m_selected;
 };
 
-void nameDocument(TForm10& form, const AppState& state) {
-    form.printer().setDocName(printDocumentName(
-        state,
-        QString::fromLatin1(bandName(form.band()).data(), qsizetype(bandName(form.band()).size())) +
-            (form.kind() == BandListKind::Zones ? QStringLiteral("_strefy")
-                                                : QStringLiteral("_podmioty"))));
+void nameDocument(TForm10& form, const AppState& state, LayoutAndKind what) {
+    namePrintout(form.printer(),
+                 printDocumentName(state, bandListDocumentDetail(form.band(), form.kind(),
+                                                                 what.kind, what.layout)));
 }
 
 // Warns about a landscape page; false when the layout cannot be printed on it.
@@ -94,11 +92,11 @@ bool acceptsOrientation(const Printer& renderer, LayoutAndKind what, UserDialogs
 
 void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
                    TForm10::PrintCommand command) {
-    nameDocument(form, state);
+    const LayoutAndKind what = layoutAndKind(command);
+    nameDocument(form, state, what);
     if (!dialogs.choosePrinter(form.printer()))
         return;
     QtPrintRenderer renderer(form.printer());
-    const LayoutAndKind what = layoutAndKind(command);
     if (!acceptsOrientation(renderer, what, dialogs))
         return;
     const BandListPrintout printout = printoutOf(form, state, what);
@@ -109,13 +107,14 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
         dialogs.showError(error.userText());
         return;
     }
-    dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice, sentToPrinterMessage());
+    dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,
+                        printDoneMessage(form.printer()));
 }
 
 void previewBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
                      TForm10::PrintCommand command) {
-    nameDocument(form, state);
     const LayoutAndKind what = layoutAndKind(command);
+    nameDocument(form, state, what);
     if (!acceptsOrientation(QtPrintRenderer(form.printer()), what, dialogs))
         return;
     const BandListPrintout printout = printoutOf(form, state, what);

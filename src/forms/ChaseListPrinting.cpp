@@ -2,6 +2,7 @@
 #include "forms/ChaseListPrinting.h"
 
 #include "core/QuorvelError.h"
+#include "forms/PrintDoneMessage.h"
 #include "printing/PrintMessages.h"
 #include "printing/qt/QtPrintRenderer.h"
 
@@ -29,7 +30,7 @@ void printChaseList(QPrinter& printer, const ChaseListPrintout& printout, UserDi
         return;
     }
     dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
-                        sentToPrinterMessage());
+                        printDoneMessage(printer));
 }
 
 void previewChaseList(QPrinter& printer, const ChaseListPrintout& printout, UserDialogs& dialogs) {

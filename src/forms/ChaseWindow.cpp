@@ -4,6 +4,7 @@
 #include "adif/ImportChoiceStore.h"
 #include "chase/ChaseTexts.h"
 #include "core/Cp1250.h"
+#include "core/DateText.h"
 #include "core/QuorvelError.h"
 #include "forms/AdifFileChoice.h"
 #include "forms/ChaseListPrinting.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -25,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -470,19 +469,18 @@ ChaseListPrintout ChaseWindow::printout() const {
     printout.adifFile = toCp1250(QFileInfo(m_listFile).fileName());
     printout.filterText = toCp1250(chaseFilterText(chosenFilter()));
     printout.stationCall = m_state.stationCall;
-    printout.dateText =
-        toCp1250(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    printout.dateText = toCp1250(todayDateText());
     return printout;
 }
 
 void ChaseWindow::print() {
     askStationCallIfMissing(m_state, m_dialogs);
-    printer().setDocName(printDocumentName(m_state, QStringLiteral("punkty")));
+    namePrintout(printer(), printDocumentName(m_state, QStringLiteral("punkty")));
     printChaseList(printer(), printout(), m_dialogs);
 }
 
 void ChaseWindow::preview() {
     askStationCallIfMissing(m_state, m_dialogs);
-    printer().setDocName(printDocumentName(m_state, QStringLiteral("punkty")));
+    namePrintout(printer(), printDocumentName(m_state, QStringLiteral("punkty")));
     previewChaseList(printer(), printout(), m_dialogs);
 }

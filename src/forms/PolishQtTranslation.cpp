@@ -6,14 +6,25 @@
 #include <QLocale>
 #include <QTranslator>
 
-bool installPolishQtTranslation(QObject* owner) {
+namespace {
+
+bool installTranslation(QObject* owner, const QString& name, const QString& directory) {
     auto* translator = new QTranslator(owner);
-    const bool loaded =
-        translator->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (!loaded) {
+    if (!translator->load(QLocale(QLocale::Polish, QLocale::Poland), name, QStringLiteral("_"),
+                          directory)) {
         delete translator;
         return false;
     }
     return QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
+
+bool installPolishQtTranslation(QObject* owner) {
+    const bool qtTexts = installTranslation(owner, QStringLiteral("qtbase"),
+                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Installed after Qt's, so it is asked first; it holds only what Qt's lacks.
+    const bool ownTexts =
+        installTranslation(owner, QStringLiteral("qt_dialogs"), QStringLiteral(":/translations"));
+    return qtTexts && ownTexts;
 }

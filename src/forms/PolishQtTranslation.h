@@ -4,6 +4,7 @@
 class QObject;
 
 // Loads Qt's own Polish texts (qtbase_pl), so the file, print, page and font dialogs speak
-// the program's language whatever the desktop's locale. False when the translation is not
-// installed: those dialogs then keep Qt's English texts.
+// the program's language whatever the desktop's locale, then the program's own Polish texts
+// for what Qt's translation leaves in English (parts of the print dialog). False when either
+// is missing: those texts then stay in Qt's English.
 bool installPolishQtTranslation(QObject* owner);

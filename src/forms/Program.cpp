@@ -25,7 +25,7 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption, const QString& logFile
     // The program ends only through the end-of-program check, never because the main
     // window was hidden behind the verification window.
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(m_form1.get(), &TForm1::endRequested, qApp, &QCoreApplication::quit);
+    QObject::connect(m_form1.get(), &TForm1::endRequested, qApp, [this] { endProgram(); });
 
     createBandListWindow();
     createDateDialog();
@@ -46,6 +46,14 @@ void QuorvelProgram::start() {
     m_form1->show();
     if (!m_logFile.isEmpty())
         m_form1->openLogFile(m_logFile);
+}
+
+void QuorvelProgram::endProgram() {
+    // The end-of-program check has saved what was to be saved: the log is free from now on,
+    // not only once the windows are destroyed after the event loop. Whatever the process
+    // still does on its way out, a program started right away finds the log free.
+    m_state.log.forgetFile();
+    QCoreApplication::quit();
 }
 
 template <class Window> void QuorvelProgram::recomputeScoreOnLogChange(Window& window) {

@@ -38,6 +38,9 @@ public:
     TForm1& mainWindow() { return *m_form1; }
 
 private:
+    // Frees the log and ends the event loop, once the end-of-program check has passed.
+    void endProgram();
+
     // Every window that changes the table says so through its logChanged signal; the
     // main window's score follows it.
     template <class Window> void recomputeScoreOnLogChange(Window& window);

@@ -3,6 +3,7 @@
 
 #include "bandlist/BandListTitle.h"
 #include "core/Cp1250.h"
+#include "core/DateText.h"
 #include "core/LogFile.h"
 #include "core/PreviousVersionConversion.h"
 #include "core/ProgramInfo.h"
@@ -15,6 +16,7 @@
 #include "forms/HelpViewer.h"
 #include "forms/LogSessionDialogs.h"
 #include "forms/PrintDocumentName.h"
+#include "forms/PrintDoneMessage.h"
 #include "forms/ReadOnlyLog.h"
 #include "forms/ReadableColor.h"
 #include "forms/RecentLogs.h"
@@ -29,13 +31,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -653,7 +653,7 @@ void TForm1::ChaseCommand() {
 void TForm1::Wydruk1Click() {
     // A cancelled box leaves the call empty; the sheet is printed all the same.
     askStationCallIfMissing(m_state, m_dialogs);
-    printer().setDocName(printDocumentName(m_state));
+    namePrintout(printer(), printDocumentName(m_state));
     if (!m_dialogs.choosePrinter(printer()))
         return;
     try {
@@ -667,12 +667,12 @@ void TForm1::Wydruk1Click() {
     }
     QCoreApplication::processEvents();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
-                          sentToPrinterMessage());
+                          printDoneMessage(printer()));
 }
 
 void TForm1::PrintPreviewClick() {
     askStationCallIfMissing(m_state, m_dialogs);
-    printer().setDocName(printDocumentName(m_state));
+    namePrintout(printer(), printDocumentName(m_state));
     if (printer().pageLayout().orientation() == QPageLayout::Landscape) {
         m_dialogs.showError(landscapeMessage());
         return;
@@ -694,9 +694,8 @@ void TForm1::PrintPreviewClick() {
 
 bool TForm1::paintScoreSheet(QPrinter& target) {
     QtPrintRenderer renderer(target);
-    const QString dateText = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     return PrintScoreSheet(renderer, m_state.log.table(), m_state.stationCall,
-                           toCp1250(dateText)) != PrintOutcome::RefusedLandscape;
+                           toCp1250(todayDateText())) != PrintOutcome::RefusedLandscape;
 }
 
 QPrinter& TForm1::printer() {

@@ -2,6 +2,7 @@
 #include "forms/Unit3.h"
 
 #include "core/Cp1250.h"
+#include "core/DateText.h"
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"
 #include "forms/HelpTopic.h"
@@ -17,7 +18,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -90,11 +90,10 @@ void TForm3::Button1Click() {
 
 TForm3::ReportRun TForm3::writeReportOnce() {
     askStationCallIfMissing(m_state, m_dialogs);
-    const QString dateText = QLocale::system().toString(m_today(), QLocale::ShortFormat);
+    const QString reportDate = dateText(m_today());
     const QStringList filters = reportFileFilters();
     const QString chosen = m_dialogs.saveFileName(
-        QStringLiteral("Zapisz jako"),
-        proposedReportFileName(m_state.stationCall, reportFileDate(m_today(), QLocale::system())),
+        QStringLiteral("Zapisz jako"), proposedReportFileName(m_state.stationCall, reportDate),
         filters, filters.at(0));
     if (chosen.isEmpty())
         return ReportRun::Finished;
@@ -119,7 +118,7 @@ TForm3::ReportRun TForm3::writeReportOnce() {
     ProgressBar1->show();
     try {
         const auto lines =
-            BuildVerificationReport(m_state.log.table(), m_state.stationCall, toCp1250(dateText),
+            BuildVerificationReport(m_state.log.table(), m_state.stationCall, toCp1250(reportDate),
                                     [this](int examined) { ProgressBar1->setValue(examined); });
         writeVerificationReport(fileName, lines);
     } catch (const QuorvelError& error) {
@@ -146,7 +145,7 @@ void TForm3::Button3Click() {
         Button1->setFocus();
         return;
     }
-    emit markDateRequested(proposedMarkText(m_today()));
+    emit markDateRequested(dateText(m_today()));
 }
 
 void TForm3::applyMark(const QString& text) {

@@ -31,16 +31,27 @@ QStringList countryFileFilters() {
             QStringLiteral("Wszystkie pliki (*)")};
 }
 
-QString helpText() {
+// What the import does, as this window offers it; the error list named with its full path,
+// which depends on how Quorvel runs.
+QString helpText(const QString& errorListName) {
     return QStringLiteral(
-        "Import danych z pliku ADIF:\nZ dowolnego logu należy wyeksportować dane w formacie "
-        "ADIF, a następnie plik zawierające te dane należy wskazać jako plik źródłowy."
-        "W pliku ADIF muszą znajdować się rekordy zawierające numery podmiotów DXCC (<DXCC:x>) "
-        "i rekordy zawierające numery stref (<CQZ:x>).\n Podczas importu danych do programu "
-        "QUORVEL zostaną dodane do listy pierwsze potwierdzone łączność ze stacją z danego "
-        "podmiotu/strefy.\nJeśli któryś z rekordów importowanego pliku ADIF nie zawierał "
-        "informacji o podmiocie DXCC lub była ona błędna (co może wystąpić dla nowych "
-        "podmiotów), rekordy te zostaną zapisane w pliku BLEDY.TXT");
+               "Import danych z pliku ADIF:\nZ dowolnego logu należy wyeksportować dane w "
+               "formacie ADIF, a następnie wskazać ten plik przyciskiem „Wybierz”.\n\n"
+               "Importowane są łączności na pasmach 80, 40, 20, 15 i 10 m potwierdzone w sposób "
+               "zaznaczony w ramce „Potwierdzenia”: kartą QSL (QSL_RCVD), przez LoTW "
+               "(LOTW_QSL_RCVD) lub eQSL (EQSL_QSL_RCVD). Pasmo pochodzi z pola BAND, a gdy go "
+               "brak - z częstotliwości (FREQ).\n\n"
+               "Podmiot DXCC i strefa pochodzą z pól <DXCC:x> i <CQZ:x>. Gdy rekord ich nie ma, "
+               "a zaznaczone jest „Podmiot i strefa ze znaku (cty.csv), gdy brak ich w "
+               "rekordzie”, program ustala je ze znaku stacji według pliku cty.csv.\n\n"
+               "Znak stacji trafia tylko do pustych miejsc: pierwsza potwierdzona łączność z "
+               "danym podmiotem lub strefą na danym paśmie. Nic, co już jest w dzienniku, nie "
+               "zostaje zastąpione.\n\n"
+               "„Podgląd” pokazuje, co zrobiłby import, niczego nie zapisując. Import "
+               "cofa polecenie Plik → „Cofnij ostatni import lub weryfikację”.\n\n"
+               "Rekordy, których nie da się umieścić w dzienniku (brak lub błędny podmiot DXCC, "
+               "strefa, pasmo albo znak), zostaną dopisane do pliku:\n%1")
+        .arg(errorListName);
 }
 
 // The error list is named with its full path: where it lies depends on how Quorvel runs.
@@ -239,7 +250,8 @@ void TForm7::Button3Click() {
 }
 
 void TForm7::Button4Click() {
-    m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"), helpText());
+    m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"),
+                          helpText(errorListName()));
 }
 
 void TForm7::showProgress(qint64 bytesRead, qint64 totalBytes) {

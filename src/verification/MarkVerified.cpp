@@ -12,10 +12,6 @@ std::string verificationMark(std::string_view text) {
     return padCut(kept, kVerificationMarkWidth);
 }
 
-QString proposedMarkText(const QDate& date) {
-    return date.toString(QStringLiteral("dd-MM-yyyy"));
-}
-
 int MarkVerified(LogTable& table, std::string_view mark) {
     const std::string fitted = verificationMark(mark);
     int marked = 0;

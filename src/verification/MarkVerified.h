@@ -3,8 +3,6 @@
 
 #include "core/LogTable.h"
 
-#include <QDate>
-#include <QString>
 #include <string>
 #include <string_view>
 
@@ -13,9 +11,6 @@ inline constexpr size_t kVerificationMarkWidth = 10;
 // The text the user confirmed without ";" and control characters, padded with blanks or cut
 // to exactly 10 characters.
 std::string verificationMark(std::string_view text);
-
-// What the date dialog proposes: DD-MM-YYYY.
-QString proposedMarkText(const QDate& date);
 
 // Writes the mark into the verification cell of every entry that is not yet verified,
 // band by band, rows 1..440; already verified entries keep their text. The mark is fitted

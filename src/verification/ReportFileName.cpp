@@ -4,8 +4,6 @@
 #include "core/Cp1250.h"
 #include "core/FixedText.h"
 
-#include <algorithm>
-
 namespace {
 
 QString fileNameSafe(QString text) {
@@ -25,13 +23,6 @@ QString proposedReportFileName(std::string_view stationCall, const QString& date
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
     return name;
-}
-
-QString reportFileDate(const QDate& date, const QLocale& locale) {
-    const QString text = locale.toString(date, QLocale::ShortFormat);
-    const bool digitsOnly =
-        std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-    return digitsOnly ? text : date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString withReportExtension(const QString& path) {

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -465,15 +467,18 @@ void ChaseWindowTest::printAndPreviewTheShownList() {
     QCOMPARE(printout.adifFile, std::string("whole.adi"));
     QCOMPARE(printout.filterText, std::string("gotowe"));
 
-    const QString pdf = homeFile("punkty.pdf");
     m_window->printer().setOutputFormat(QPrinter::PdfFormat);
-    m_window->printer().setOutputFileName(pdf);
+    m_window->printer().setOutputFileName(homeFile("earlier.pdf"));
     m_dialogs.clearShown();
     m_dialogs.answerAccept();
     QTest::mouseClick(m_window->PrintButton, Qt::LeftButton);
     QCOMPARE(m_dialogs.shown().size(), size_t(2));
     QCOMPARE(m_dialogs.shown()[0].kind, QStringLiteral("print"));
-    QCOMPARE(m_dialogs.last().text, QStringLiteral("Dane zostały wysłane do drukarki!"));
+    // Saved under the list's own name in the folder of the earlier file, and said so.
+    const QString pdf = m_window->printer().outputFileName();
+    QVERIFY2(pdf.endsWith(QStringLiteral("_punkty.pdf")), qPrintable(pdf));
+    QCOMPARE(QFileInfo(pdf).dir(), QFileInfo(homeFile("earlier.pdf")).dir());
+    QCOMPARE(m_dialogs.last().text, QStringLiteral("Wydruk został zapisany w pliku:\n") + pdf);
     QVERIFY(readFile(pdf).startsWith("%PDF"));
 
     m_dialogs.clearShown();

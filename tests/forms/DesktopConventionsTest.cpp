@@ -49,6 +49,7 @@ class DesktopConventionsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void qtDialogsSpeakPolish_data();
     void qtDialogsSpeakPolish();
     void colouredTextsReadOnBothPalettes_data();
     void colouredTextsReadOnBothPalettes();
@@ -57,10 +58,41 @@ private slots:
     void helpAndVersionWithoutDisplay();
 };
 
+void DesktopConventionsTest::qtDialogsSpeakPolish_data() {
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("polish");
+    // Qt's own translation.
+    QTest::newRow("file dialog") << "QFileDialog"
+                                 << "Look in:" << QStringLiteral("Szukaj w:");
+    QTest::newRow("button") << "QPlatformTheme"
+                            << "Cancel" << QStringLiteral("Anuluj");
+    // The program's own, for what Qt 6.4's leaves in English in the print dialog.
+    QTest::newRow("pages") << "QPrintSettingsOutput"
+                           << "Pages" << QStringLiteral("Strony");
+    QTest::newRow("duplex") << "QPrintSettingsOutput"
+                            << "Double Sided Printing" << QStringLiteral("Druk dwustronny");
+    QTest::newRow("duplex off") << "QPrintSettingsOutput"
+                                << "Off" << QStringLiteral("Wyłączony");
+    QTest::newRow("long side") << "QPrintSettingsOutput"
+                               << "Long side binding"
+                               << QStringLiteral("Oprawa wzdłuż dłuższego boku");
+    QTest::newRow("short side") << "QPrintSettingsOutput"
+                                << "Short side binding"
+                                << QStringLiteral("Oprawa wzdłuż krótszego boku");
+    QTest::newRow("advanced") << "QPrintPropertiesWidget"
+                              << "Advanced" << QStringLiteral("Zaawansowane");
+}
+
 void DesktopConventionsTest::qtDialogsSpeakPolish() {
-    QVERIFY2(installPolishQtTranslation(qApp), "qtbase_pl.qm is not installed");
-    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Szukaj w:"));
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, polish);
+    static const bool installed = installPolishQtTranslation(qApp);
+    QVERIFY2(installed, "qtbase_pl.qm is not installed or the program's own texts are missing");
+    QCOMPARE(
+        QCoreApplication::translate(context.toLatin1().constData(), source.toLatin1().constData()),
+        polish);
 }
 
 void DesktopConventionsTest::colouredTextsReadOnBothPalettes_data() {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -232,17 +233,18 @@ void ImportWindowTest::infoShowsTheHelpText() {
     QTest::mouseClick(m_form7->Button4, Qt::LeftButton);
     QCOMPARE(m_dialogs->last().caption, QStringLiteral("Informacja"));
     QCOMPARE(m_dialogs->last().icon, UserDialogs::Icon::Information);
-    QCOMPARE(m_dialogs->last().text,
-             QStringLiteral(
-                 "Import danych z pliku ADIF:\nZ dowolnego logu należy wyeksportować dane w "
-                 "formacie ADIF, a następnie plik zawierające te dane należy wskazać jako plik "
-                 "źródłowy.W pliku ADIF muszą znajdować się rekordy zawierające numery podmiotów "
-                 "DXCC (<DXCC:x>) i rekordy zawierające numery stref (<CQZ:x>).\n Podczas importu "
-                 "danych do programu QUORVEL zostaną dodane do listy pierwsze potwierdzone "
-                 "łączność ze stacją z danego podmiotu/strefy.\nJeśli któryś z rekordów "
-                 "importowanego pliku ADIF nie zawierał informacji o podmiocie DXCC lub była ona "
-                 "błędna (co może wystąpić dla nowych podmiotów), rekordy te zostaną zapisane w "
-                 "pliku BLEDY.TXT"));
+    // What the window offers now: the confirmation sources, the lookup, the preview, the
+    // undo, and the error list where it really is.
+    const QString text = m_dialogs->last().text;
+    QVERIFY(text.startsWith(QStringLiteral("Import danych z pliku ADIF:\n")));
+    for (QString named :
+         {m_form7->GroupBox1->title(), QStringLiteral("QSL_RCVD"), QStringLiteral("LOTW_QSL_RCVD"),
+          QStringLiteral("EQSL_QSL_RCVD"), m_form7->CheckBox4->text(), m_form7->Button5->text(),
+          m_form7->Button1->text(), QStringLiteral("Cofnij ostatni import lub weryfikację")}) {
+        named.remove(QLatin1Char('&')); // Alt letters are not part of the name
+        QVERIFY2(text.contains(named), qPrintable(named));
+    }
+    QVERIFY(text.endsWith(QDir::toNativeSeparators(m_state->paths.errorListPath())));
     QVERIFY(m_form7->isVisible());
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SampleHome.h"
 #include "common/ScriptedDialogs.h"
+#include "core/LogFile.h"
 #include "core/Settings.h"
 #include "forms/BandListPrinting.h"
+#include "forms/LogSessionDialogs.h"
 #include "forms/Unit1.h"
 #include "forms/quorvel_user.h"
 
@@ -22,7 +24,10 @@ namespace {
 const QString kErrorCaption = QStringLiteral("Błąd");
 const QString kNoticeCaption = QStringLiteral("Komunikat");
 const QString kLandscape = QStringLiteral("Ustaw pionową orientację papieru w drukarce!");
-const QString kSent = QStringLiteral("Dane zostały wysłane do drukarki!");
+// The windows print to PDF files here: the notice says where each went.
+QString savedTo(const QString& fileName) {
+    return QStringLiteral("Wydruk został zapisany w pliku:\n") + fileName;
+}
 
 int pdfPages(const QString& fileName) {
     QFile file(fileName);
@@ -63,10 +68,12 @@ private slots:
     void bandListPreviews_data() { bandListPrintouts_data(); }
     void bandListPreviews();
     void printerSetUp();
+    void eachBandListPrintoutProposesAFileOfItsOwn();
 
 private:
     QString pdfPath() const { return m_dir->filePath(QStringLiteral("out.pdf")); }
-    // Both windows print to a PDF file instead of a printer.
+    // Both windows print to a PDF file instead of a printer: first to pdfPath(), then to a
+    // file of each printout's own name in its folder.
     void printToFile(QPrinter& printer, QPageLayout::Orientation orientation) const {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath());
@@ -77,6 +84,7 @@ private:
         int command;
         bool warned;
         int pages;
+        QString fileName;
     };
     // The list and the printer of a bandListPrintouts_data row, ready for its command.
     PrintRow openBandListForRow();
@@ -126,21 +134,23 @@ void PrintCommandsTest::scoreSheetAsksForTheCallOnce() {
     QCOMPARE(m_dialogs->shown()[0].caption, QStringLiteral("Identyfikacja stacji"));
     QCOMPARE(m_dialogs->shown()[0].text, QStringLiteral("Podaj znak:"));
     QCOMPARE(m_dialogs->shown()[1].kind, QStringLiteral("print"));
+    const QString sheet = m_dir->filePath(QStringLiteral("sample.pdf"));
+    QCOMPARE(m_form1->printer().outputFileName(), sheet);
     QCOMPARE(m_dialogs->last().caption, kNoticeCaption);
-    QCOMPARE(m_dialogs->last().text, kSent);
+    QCOMPARE(m_dialogs->last().text, savedTo(sheet));
     QVERIFY(m_dialogs->last().icon == UserDialogs::Icon::Information);
     // Upper case, the letters a..z only.
     QCOMPARE(m_state->stationCall, std::string("SP5XY\xBF"));
-    QCOMPARE(pdfPages(pdfPath()), 1);
+    QCOMPARE(pdfPages(sheet), 1);
 
     // Known now: the menu command goes straight to the print dialog.
-    QVERIFY(QFile::remove(pdfPath()));
+    QVERIFY(QFile::remove(sheet));
     m_dialogs->clearShown();
     m_dialogs->answerAccept();
     m_form1->MenuPrint->trigger();
     QCOMPARE(m_dialogs->shown().size(), size_t(2));
     QCOMPARE(m_dialogs->shown()[0].kind, QStringLiteral("print"));
-    QCOMPARE(pdfPages(pdfPath()), 1);
+    QCOMPARE(pdfPages(sheet), 1);
 }
 
 void PrintCommandsTest::scoreSheetDialogCancelledOrLandscape() {
@@ -152,7 +162,7 @@ void PrintCommandsTest::scoreSheetDialogCancelledOrLandscape() {
     m_form1->Wydruk1Click();
     QCOMPARE(m_dialogs->shown().size(), size_t(2));
     QVERIFY(m_state->stationCall.empty());
-    QVERIFY(!QFile::exists(pdfPath()));
+    QVERIFY(!QFile::exists(m_form1->printer().outputFileName()));
 
     // Asked again while empty; a landscape page is refused before anything is printed.
     m_dialogs->clearShown();
@@ -164,7 +174,7 @@ void PrintCommandsTest::scoreSheetDialogCancelledOrLandscape() {
     QCOMPARE(m_dialogs->last().caption, kErrorCaption);
     QCOMPARE(m_dialogs->last().text, kLandscape);
     QVERIFY(m_dialogs->last().icon == UserDialogs::Icon::Error);
-    QVERIFY(!QFile::exists(pdfPath()));
+    QVERIFY(!QFile::exists(m_form1->printer().outputFileName()));
 }
 
 void PrintCommandsTest::openBandList(Band band, int column) {
@@ -181,9 +191,10 @@ PrintCommandsTest::PrintRow PrintCommandsTest::openBandListForRow() {
     QFETCH(bool, landscape);
     QFETCH(bool, warned);
     QFETCH(int, pages);
+    QFETCH(QString, fileName);
     openBandList(3, column);
     printToFile(m_form10->printer(), landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    return {command, warned, pages};
+    return {command, warned, pages, m_dir->filePath(fileName)};
 }
 
 void PrintCommandsTest::bandListPrintouts_data() {
@@ -192,30 +203,36 @@ void PrintCommandsTest::bandListPrintouts_data() {
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<bool>("warned");
     QTest::addColumn<int>("pages"); // 0: nothing printed
+    QTest::addColumn<QString>("fileName");
 
     using Command = TForm10::PrintCommand;
-    QTest::newRow("entities normal complete")
-        << 3 << int(Command::CompleteNormal) << false << false << 2;
+    QTest::newRow("entities normal complete") << 3 << int(Command::CompleteNormal) << false << false
+                                              << 2 << "sample_20m_podmioty_wszystkie_normalny.pdf";
     QTest::newRow("entities normal verified, landscape")
-        << 3 << int(Command::VerifiedNormal) << true << true << 2;
-    QTest::newRow("zones normal to verify")
-        << 1 << int(Command::ToVerifyNormal) << false << false << 1;
+        << 3 << int(Command::VerifiedNormal) << true << true << 2
+        << "sample_20m_podmioty_zweryfikowane_normalny.pdf";
+    QTest::newRow("zones normal to verify") << 1 << int(Command::ToVerifyNormal) << false << false
+                                            << 1 << "sample_20m_strefy_do_weryfikacji_normalny.pdf";
     QTest::newRow("entities simplified complete")
-        << 3 << int(Command::CompleteSimple) << false << false << 1;
+        << 3 << int(Command::CompleteSimple) << false << false << 1
+        << "sample_20m_podmioty_wszystkie_uproszczony.pdf";
     QTest::newRow("zones simplified verified, landscape")
-        << 1 << int(Command::VerifiedSimple) << true << true << 0;
+        << 1 << int(Command::VerifiedSimple) << true << true << 0
+        << "sample_20m_strefy_zweryfikowane_uproszczony.pdf";
     QTest::newRow("entities simplified to verify, landscape")
-        << 3 << int(Command::ToVerifySimple) << true << true << 0;
+        << 3 << int(Command::ToVerifySimple) << true << true << 0
+        << "sample_20m_podmioty_do_weryfikacji_uproszczony.pdf";
 }
 
 void PrintCommandsTest::bandListPrintouts() {
-    const auto [command, warned, pages] = openBandListForRow();
+    const auto [command, warned, pages, fileName] = openBandListForRow();
     m_form10->selectIndex(7);
     const HideCounter listHidden(m_form10->ListBox1);
     m_dialogs->answerAccept();
     m_form10->printAction(TForm10::PrintCommand(command))->trigger();
 
-    QCOMPARE(pdfPages(pdfPath()), pages);
+    QCOMPARE(m_form10->printer().outputFileName(), fileName);
+    QCOMPARE(pdfPages(fileName), pages);
     QCOMPARE(m_dialogs->shown()[0].kind, QStringLiteral("print"));
     std::vector<std::pair<QString, QString>> messages;
     for (const ScriptedDialogs::Shown& shown : m_dialogs->shown())
@@ -225,7 +242,7 @@ void PrintCommandsTest::bandListPrintouts() {
     if (warned)
         expected.emplace_back(kErrorCaption, kLandscape);
     if (pages > 0)
-        expected.emplace_back(kNoticeCaption, kSent);
+        expected.emplace_back(kNoticeCaption, savedTo(fileName));
     QVERIFY(messages == expected);
     // The list was hidden only while printing; its selection is as before.
     QCOMPARE(listHidden.hidden, pages > 0 ? 1 : 0);
@@ -240,7 +257,7 @@ void PrintCommandsTest::bandListPrintDialogCancelled() {
     m_dialogs->answerCancel();
     m_form10->SpeedButton1->click();
     QCOMPARE(m_dialogs->shown().size(), size_t(1));
-    QVERIFY(!QFile::exists(pdfPath()));
+    QVERIFY(!QFile::exists(m_form10->printer().outputFileName()));
 }
 
 void PrintCommandsTest::scoreSheetPreview() {
@@ -253,28 +270,29 @@ void PrintCommandsTest::scoreSheetPreview() {
     QCOMPARE(m_dialogs->shown().size(), size_t(2));
     QCOMPARE(m_dialogs->shown()[0].kind, QStringLiteral("input"));
     QCOMPARE(m_dialogs->last().kind, QStringLiteral("preview"));
-    QCOMPARE(pdfPages(pdfPath()), 1);
+    const QString sheet = m_form1->printer().outputFileName();
+    QCOMPARE(pdfPages(sheet), 1);
     QCOMPARE(m_state->stationCall, std::string("SP5XYZ"));
 
     // A landscape page is refused before the preview opens.
-    QVERIFY(QFile::remove(pdfPath()));
+    QVERIFY(QFile::remove(sheet));
     m_dialogs->clearShown();
     printToFile(m_form1->printer(), QPageLayout::Landscape);
     m_form1->PrintPreviewClick();
     QCOMPARE(m_dialogs->shown().size(), size_t(1));
     QCOMPARE(m_dialogs->last().text, kLandscape);
-    QVERIFY(!QFile::exists(pdfPath()));
+    QVERIFY(!QFile::exists(sheet));
 }
 
 void PrintCommandsTest::bandListPreviews() {
-    const auto [command, warned, pages] = openBandListForRow();
+    const auto [command, warned, pages, fileName] = openBandListForRow();
     QAction* preview = m_form10->previewAction(TForm10::PrintCommand(command));
     QVERIFY(preview->isEnabled());
     QCOMPARE(preview->text(), m_form10->printAction(TForm10::PrintCommand(command))->text());
     preview->trigger();
 
     // The same pages as the printout; the warning as printing gives it, no "sent" notice.
-    QCOMPARE(pdfPages(pdfPath()), pages);
+    QCOMPARE(pdfPages(fileName), pages);
     QStringList kinds;
     for (const ScriptedDialogs::Shown& shown : m_dialogs->shown())
         kinds << shown.kind + QLatin1Char(':') + shown.text;
@@ -292,6 +310,31 @@ void PrintCommandsTest::printerSetUp() {
     m_form10->Konfiguracjadrukarki1->trigger();
     QCOMPARE(m_dialogs->shown().size(), size_t(1));
     QCOMPARE(m_dialogs->last().kind, QStringLiteral("setup"));
+}
+
+void PrintCommandsTest::eachBandListPrintoutProposesAFileOfItsOwn() {
+    // Printed one after the other from the same list: each printout goes to a file of its
+    // own name in the folder of the last one, never over the file printed before it.
+    const QString log = m_dir->filePath(QStringLiteral("sp3xyz.2026.csv"));
+    SaveLog(m_state->log.table(), log);
+    LogSessionDialogs answers(*m_dialogs);
+    QVERIFY(m_state->log.open(log, m_state->templatePath(), answers));
+    openBandList(3, 3);
+    printToFile(m_form10->printer(), QPageLayout::Portrait);
+    using Command = TForm10::PrintCommand;
+    const std::pair<Command, QString> printouts[] = {
+        {Command::CompleteNormal, "sp3xyz_2026_20m_podmioty_wszystkie_normalny.pdf"},
+        {Command::VerifiedNormal, "sp3xyz_2026_20m_podmioty_zweryfikowane_normalny.pdf"},
+        {Command::ToVerifySimple, "sp3xyz_2026_20m_podmioty_do_weryfikacji_uproszczony.pdf"}};
+    for (const auto& [command, name] : printouts) {
+        m_dialogs->answerAccept();
+        m_form10->printAction(command)->trigger();
+        const QString fileName = m_dir->filePath(name);
+        QCOMPARE(m_form10->printer().outputFileName(), fileName);
+        QCOMPARE(m_dialogs->last().text, savedTo(fileName));
+        QVERIFY(pdfPages(fileName) > 0);
+    }
+    QVERIFY(!QFile::exists(pdfPath()));
 }
 
 QTEST_MAIN(PrintCommandsTest)

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -84,7 +83,8 @@ private slots:
     void onlyEnterInTheDateFieldRunsTheEnterHandler();
 
 private:
-    QString dateText() const { return QLocale::system().toString(kToday, QLocale::ShortFormat); }
+    // As the date question proposes it, whatever the desktop's locale.
+    QString dateText() const { return QStringLiteral("05-03-2003"); }
     QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
     // The report command with the call box already answered or skipped.
     void writeReport(const QString& fileName);
@@ -150,9 +150,7 @@ void VerificationWindowTest::reportIsWrittenInWindows1250WithCrLf() {
     QCOMPARE(input.caption, QStringLiteral("Identyfikacja stacji"));
     QCOMPARE(input.text, QStringLiteral("Podaj znak:"));
     const auto& save = m_dialogs->shown().at(1);
-    QVERIFY2(save.text.startsWith(QStringLiteral("sp9xyz_")), qPrintable(save.text));
-    QVERIFY(save.text.endsWith(QStringLiteral(".txt")));
-    QVERIFY(!save.text.contains(QLatin1Char('/')));
+    QCOMPARE(save.text, QStringLiteral("sp9xyz_05-03-2003.txt"));
     QCOMPARE(save.filters.size(), 2);
     QCOMPARE(save.selectedFilter, save.filters.at(0));
     QCOMPARE(m_dialogs->last().caption, QStringLiteral("Quorvel"));

@@ -29,11 +29,6 @@ INSTANTIATE_TEST_SUITE_P(Marks, VerificationMarkTest,
                                          MarkCase{"a;b\r\nc\td", "abcd      "}),
                          namedBy(&MarkCase::text));
 
-TEST(MarkVerified, ProposedTextIsDayMonthYear) {
-    EXPECT_EQ(proposedMarkText(QDate(2003, 3, 5)), QStringLiteral("05-03-2003"));
-    EXPECT_EQ(proposedMarkText(QDate(2024, 12, 31)), QStringLiteral("31-12-2024"));
-}
-
 TEST(MarkVerified, MarksOnlyWaitingEntries) {
     const LogTable before = mixedTable();
     LogTable table = before;

@@ -31,29 +31,6 @@ INSTANTIATE_TEST_SUITE_P(
         return caseName(std::string(info.param.call) + " " + info.param.date);
     });
 
-struct FileDateCase {
-    const char* name;
-    QLocale locale;
-    const char* expected;
-};
-
-class ReportFileDateTest : public testing::TestWithParam<FileDateCase> {};
-
-TEST_P(ReportFileDateTest, DigitsWhateverTheLocale) {
-    EXPECT_EQ(reportFileDate(QDate(2026, 12, 16), GetParam().locale),
-              QString::fromLatin1(GetParam().expected));
-}
-
-// The C locale (no LANG at all) writes month names in its short date.
-INSTANTIATE_TEST_SUITE_P(
-    Locales, ReportFileDateTest,
-    testing::Values(FileDateCase{"NoLang", QLocale::c(), "16.12.2026"},
-                    FileDateCase{"Polish", QLocale(QLocale::Polish, QLocale::Poland), "16.12.2026"},
-                    FileDateCase{"UnitedStates", QLocale(QLocale::English, QLocale::UnitedStates),
-                                 "12/16/26"},
-                    FileDateCase{"Iso", QLocale(QLocale::Swedish, QLocale::Sweden), "2026-12-16"}),
-    [](const testing::TestParamInfo<FileDateCase>& info) { return std::string(info.param.name); });
-
 struct ExtensionCase {
     const char* what;
     const char* chosen;
