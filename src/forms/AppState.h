@@ -22,13 +22,9 @@ struct AppState {
     LogTable table;          // the log now open
     QString currentFileName; // empty: the log came from the template or none is open
     bool modified = false;   // the table holds changes not yet saved
-    int selectedBand = 0;    // score-grid row last selected, 1..5
-    int selectedColumn = 0;  // score-grid column last selected, 1 zones, 3 entities
-    std::string bandText;    // "80m" … "10m": the band of the band list window
     Settings settings;       // band list font and size, read at start
     ScoreFilter scoreFilter = ScoreFilter::All;
     std::string stationCall; // asked once per run, upper case, never saved
-    std::string typedPrefix; // the band list's prefix search; kept across openings
 
     // The open log's file as this program knows it.
     std::unique_ptr<LogLock> logLock; // held while the log is open here (none: read-only)

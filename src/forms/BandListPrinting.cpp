@@ -42,12 +42,7 @@ LayoutAndKind layoutAndKind(TForm10::PrintCommand command) {
 }
 
 BandListPrintout printoutOf(const TForm10& form, const AppState& state, LayoutAndKind what) {
-    BandListPrintout printout;
-    printout.lines = form.lines();
-    printout.list = form.kind();
-    printout.bandText = state.bandText;
-    printout.verifiedPanel = toCp1250(form.panelText(2));
-    printout.toVerifyPanel = toCp1250(form.panelText(3));
+    BandListPrintout printout = bandListPrintoutOf(form.bandList());
     printout.stationCall = state.stationCall;
     printout.dateText =
         toCp1250(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
@@ -76,11 +71,11 @@ private:
 };
 
 void nameDocument(TForm10& form, const AppState& state) {
-    form.printer().setDocName(printDocumentName(
-        state,
-        QString::fromLatin1(bandName(form.band()).data(), qsizetype(bandName(form.band()).size())) +
-            (form.kind() == BandListKind::Zones ? QStringLiteral("_strefy")
-                                                : QStringLiteral("_podmioty"))));
+    const BandList& list = form.bandList();
+    form.printer().setDocName(printDocumentName(state, QString::fromStdString(list.bandText()) +
+                                                           (list.kind() == BandListKind::Zones
+                                                                ? QStringLiteral("_strefy")
+                                                                : QStringLiteral("_podmioty"))));
 }
 
 // Warns about a landscape page; false when the layout cannot be printed on it.

@@ -71,7 +71,7 @@ void QuorvelProgram::createDateDialog() {
     m_form4 = std::make_unique<TForm4>(m_form1.get());
     // The band list's typed prefix starts anew after a verification date typed with Enter.
     QObject::connect(m_form4.get(), &TForm4::enterPressed, m_form4.get(),
-                     [this] { m_state.typedPrefix.clear(); });
+                     [this] { m_form10->bandList().clearTypedPrefix(); });
     addHelpKey(m_form4.get(), m_state, m_dialogs, HelpTopic::kVerification);
 }
 
@@ -82,13 +82,13 @@ void QuorvelProgram::createImportWindow() {
 }
 
 void QuorvelProgram::createEntryDialog() {
-    m_form2 = std::make_unique<TForm2>(m_state, m_dialogs, *m_form10);
+    m_form2 = std::make_unique<TForm2>(m_state, m_dialogs, m_form10->bandList(), *m_form10);
     recomputeScoreOnLogChange(*m_form2);
     connectEntryDialog(*m_form10, *m_form2);
 }
 
 void QuorvelProgram::createSearchDialog() {
-    m_form8 = std::make_unique<TForm8>(m_state, m_dialogs, *m_form10);
+    m_form8 = std::make_unique<TForm8>(m_state, m_dialogs, m_form10->bandList(), *m_form10);
     connectSearchDialog(*m_form10, *m_form8);
 }
 

@@ -141,10 +141,10 @@ void BandListWindowTest::init() {
     connect(m_form10.get(), &TForm10::logChanged, m_form1.get(), &TForm1::przeliczanie_danych);
     connect(m_form1.get(), &TForm1::bandListRequested, m_form10.get(), &TForm10::OpenBandList);
     connect(m_form1.get(), &TForm1::settingsCollecting, m_form10.get(), &TForm10::storeSettings);
-    m_form2 = std::make_unique<TForm2>(*m_state, *m_dialogs, *m_form10);
+    m_form2 = std::make_unique<TForm2>(*m_state, *m_dialogs, m_form10->bandList(), *m_form10);
     connect(m_form2.get(), &TForm2::logChanged, m_form1.get(), &TForm1::przeliczanie_danych);
     connectEntryDialog(*m_form10, *m_form2);
-    m_form8 = std::make_unique<TForm8>(*m_state, *m_dialogs, *m_form10);
+    m_form8 = std::make_unique<TForm8>(*m_state, *m_dialogs, m_form10->bandList(), *m_form10);
     connectSearchDialog(*m_form10, *m_form8);
     m_form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form1.get()));
@@ -217,7 +217,7 @@ void BandListWindowTest::openingFromTheGrid() {
             usedSlots += m_state->table.row(row).isUsedSlot();
         QCOMPARE(m_form10->ListBox1->count(), column == kZonesColumn ? 40 : usedSlots);
         QCOMPARE(m_form10->Label1->text(), prompt);
-        QCOMPARE(m_state->bandText, std::string(bandName(band)));
+        QCOMPARE(m_form10->bandList().bandText(), std::string(bandName(band)));
         for (int row = 0; row < m_form10->ListBox1->count(); ++row) {
             const QString line = m_form10->ListBox1->item(row)->text();
             QCOMPARE(line.size(), 60);
@@ -253,7 +253,7 @@ void BandListWindowTest::enteringACallFollowsEverywhere() {
             m_form10->ListBox1->item(monaco)->text().startsWith(QStringLiteral(" |3A   |Monaco")));
 
         QTest::keyClick(m_form10->ListBox1, Qt::Key_Return);
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
         QVERIFY(m_form2->isVisible());
         QCOMPARE(m_form2->Label3->text(), QStringLiteral("3A   "));
         QCOMPARE(m_form2->Label4->text().trimmed(), QStringLiteral("Monaco"));
@@ -269,7 +269,7 @@ void BandListWindowTest::enteringACallFollowsEverywhere() {
         QCOMPARE(m_form10->selectedIndex(), monaco);
         QCOMPARE(m_state->table.row(monaco + 1).call(k20m), std::string("3A2MW"));
         QCOMPARE(m_state->table.row(monaco + 1).verification(k20m), std::string());
-        QCOMPARE(m_state->selectedBand, k20m);
+        QCOMPARE(m_form10->bandList().band(), k20m);
         const auto plusOne = [](const QString& panel) {
             return QStringLiteral("%1/%2")
                 .arg(number(panel.section(u'/', 0, 0)) + 1)
@@ -373,7 +373,7 @@ void BandListWindowTest::anotherLineMovesTheShownDialog() {
         QVERIFY(m_form2->isVisible());
         const int spratly = selectPrefix(QStringLiteral("1S"));
         doubleClick(m_form10->ListBox1, spratly);
-        QCOMPARE(m_form2->edit().editIndex, spratly);
+        QCOMPARE(m_form10->bandList().edit()->editIndex, spratly);
         QCOMPARE(m_form2->Label3->text(), QStringLiteral("1S   "));
 
         // What is selected meanwhile does not matter: the dialog writes to its own line.
@@ -399,7 +399,7 @@ void BandListWindowTest::escapeClosesAndTheGridIsRecomputed() {
         afterEscape = gridText(k20m, kEntitiesColumn);
     });
     QCOMPARE(number(afterEscape), number(before) + 1);
-    QVERIFY(m_state->typedPrefix.empty());
+    QVERIFY(m_form10->bandList().typedPrefix().empty());
     QVERIFY(m_form10->Label3->text().isEmpty());
     QCOMPARE(m_form10->Label1->text(), kPrefixPrompt);
     QVERIFY(m_form1->StringGrid1->selectedItems().isEmpty());
@@ -432,7 +432,7 @@ void BandListWindowTest::prefixSearchAndDeletedEntities() {
         QCOMPARE(m_form10->Label1->text(), kNextPrompt);
         // The fifth character still searches, then the prefix starts afresh.
         QTest::keyClicks(list, QStringLiteral("ab"));
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
         QVERIFY(m_form10->Label3->text().isEmpty());
         QCOMPARE(m_form10->Label1->text(), kPrefixPrompt);
 
@@ -452,13 +452,13 @@ void BandListWindowTest::prefixSearchAndDeletedEntities() {
         QVERIFY(!list->item(deleted - 1)->text().startsWith(u'D'));
         QCOMPARE(m_form10->Label3->text(), QStringLiteral("3DG"));
         QCOMPARE(m_form10->Label1->text(), kNextPrompt);
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
     });
 
     // The zone list has no prefix search: typed characters leave the prompt alone.
     openFromGrid(k80m, kZonesColumn, [&] {
         QTest::keyClicks(m_form10->ListBox1, QStringLiteral("3"));
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
         QVERIFY(m_form10->Label1->text().isEmpty());
     });
 }
@@ -491,10 +491,11 @@ void BandListWindowTest::nameSearchWalksToTheEnd() {
         QCOMPARE(m_dialogs->last().icon, UserDialogs::Icon::Information);
 
         // Then the walk starts again at the top; Enter in the field does the same step.
-        m_state->typedPrefix = "3D";
+        QTest::keyClicks(m_form10->ListBox1, QStringLiteral("3d"));
+        QCOMPARE(m_form10->bandList().typedPrefix(), std::string("3D"));
         QTest::keyClick(m_form8->Edit1, Qt::Key_Return);
         QCOMPARE(m_form10->selectedIndex(), expected.front());
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
     });
 }
 
@@ -694,14 +695,13 @@ void BandListWindowTest::countersFitTheirPanels() {
         counters.workedCountAll = 395;
         counters.verifiedCount = 188;
         counters.verifiedCountAll = 201;
-        m_form10->setCounters(counters);
-        m_form10->showWorkedPanels();
+        m_form10->bandList().setCounters(counters);
         QCOMPARE(m_form10->panelText(1), QStringLiteral("340/395"));
         // Even a font far larger than the design's must not cut the counters.
         QFont large = m_form10->StatusBar1->font();
         large.setPixelSize(24);
         m_form10->StatusBar1->setFont(large);
-        m_form10->showWorkedPanels();
+        m_form10->bandList().setCounters(counters);
         QApplication::processEvents();
         for (const int panel : {1, 3}) {
             const QLabel* label = m_form10->StatusBar1->panel(panel);
@@ -764,7 +764,7 @@ void BandListWindowTest::searchKeepsTheFocusAfterItsMessages() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!m_form2->isVisible());
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
     });
 }
 
