@@ -23,7 +23,8 @@ bool BandList::open(const LogTable& table, Band band, BandListKind kind, const Q
     m_counters = countBandListLines(m_lines, m_kind);
     m_filePanel = ShortenPath(QDir::toNativeSeparators(fileName), kShortPathLength);
     m_prompt = isEntityList() ? prefixSearchPrompt({}) : QString();
-    m_selected = -1;
+    // Enter edits at once: the list never opens with nothing selected.
+    m_selected = m_lines.empty() ? -1 : 0;
     m_edit.reset();
     if (m_view)
         m_view->showWholeList();

@@ -45,7 +45,8 @@ public:
     // The view told about every change; none for a list without a window.
     void setView(BandListView* view) { m_view = view; }
 
-    // Builds the list of `band` from the table and selects its first line. A band outside
+    // Builds the list of `band` from the table and selects its first line, so that Enter
+    // edits at once. A band outside
     // 1..5 opens nothing: false. The typed prefix and the prefix shown stay as they were;
     // an edit in progress is dropped, as its line belongs to the list being replaced.
     bool open(const LogTable& table, Band band, BandListKind kind, const QString& fileName);

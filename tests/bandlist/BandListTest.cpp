@@ -105,7 +105,8 @@ TEST_P(Opening, BuildsLinesCountersAndTexts) {
     EXPECT_EQ(list.filePanelText(),
               QDir::toNativeSeparators(QStringLiteral("/home/op/logs/log.csv")));
     EXPECT_EQ(list.prompt(), c.prompt);
-    EXPECT_EQ(list.selectedIndex(), -1);
+    // Enter edits the first line at once.
+    EXPECT_EQ(list.selectedIndex(), 0);
     EXPECT_EQ(view.calls, std::vector<std::string>{"list"});
 }
 
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "",
                             "",
                             kPrefixPrompt,
-                            -1},
+                            0},
                     KeyCase{"zones take no prefix",
                             BandListKind::Zones,
                             {'3', kCtrlD},
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "",
                             "",
                             QString(),
-                            -1},
+                            0},
                     KeyCase{"Esc closes the zones",
                             BandListKind::Zones,
                             {kEsc},
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "",
                             "",
                             QString(),
-                            -1},
+                            0},
                     KeyCase{"Enter edits a zone",
                             BandListKind::Zones,
                             {kEnter},
@@ -270,8 +271,21 @@ INSTANTIATE_TEST_SUITE_P(
                             "",
                             "",
                             QString(),
-                            -1}),
+                            0}),
     namedBy(&KeyCase::what));
+
+TEST_F(BandListTest, AnEmptyListOpensWithNothingSelected) {
+    for (int row = 1; row <= LogTable::kEntitySlotCount; ++row)
+        table.row(row).cells[0] = std::string(LogRow::kLabelWidth, ' ');
+    open(BandListKind::Entities);
+    EXPECT_TRUE(list.lines().empty());
+    EXPECT_EQ(list.selectedIndex(), -1);
+    EXPECT_EQ(list.pressKey(kEnter), Action::Edit);
+    EXPECT_EQ(std::get<EntryRefusal>(list.startEdit()), EntryRefusal::NoSelection);
+    EXPECT_EQ(list.pressKey('3'), Action::Handled);
+    EXPECT_EQ(list.pressKey(kCtrlD), Action::Handled);
+    EXPECT_EQ(list.selectedIndex(), -1);
+}
 
 TEST_F(BandListTest, JumpsShowTheTargetWithTheLinesAfterIt) {
     open(BandListKind::Entities);
@@ -293,6 +307,7 @@ TEST_F(BandListTest, CtrlDWithoutDeletedEntitiesKeepsTheSelection) {
 
 TEST_F(BandListTest, StartingAnEditNeedsAnEditableSelectedLine) {
     open(BandListKind::Entities);
+    list.select(-1);
     EXPECT_EQ(std::get<EntryRefusal>(list.startEdit()), EntryRefusal::NoSelection);
     list.select(99);
     EXPECT_EQ(list.selectedIndex(), -1);

@@ -233,7 +233,12 @@ void BandListWindowTest::openingFromTheGrid() {
             QVERIFY(number(worked.section(u'/', 1)) >= number(gridText(band, column)));
         }
         QVERIFY(m_form10->panelText(4).endsWith(QStringLiteral("sample.csv")));
-        QCOMPARE(m_form10->selectedIndex(), -1);
+
+        // The first line is selected, so Enter edits it at once.
+        QCOMPARE(m_form10->selectedIndex(), 0);
+        QTest::keyClick(m_form10->ListBox1, Qt::Key_Return);
+        QVERIFY(m_form2->isVisible());
+        QCOMPARE(m_form2->Label3->text(), m_form10->ListBox1->item(0)->text().mid(2, 5));
     });
     QVERIFY(m_form1->StringGrid1->selectedItems().isEmpty());
 }
@@ -332,6 +337,7 @@ void BandListWindowTest::replacingACallMarksTheLog() {
 
 void BandListWindowTest::refusedOpenings() {
     openFromGrid(k20m, kEntitiesColumn, [&] {
+        m_form10->selectIndex(-1);
         m_form10->SpeedButton2->click();
         QVERIFY(!m_form2->isVisible());
         QCOMPARE(m_dialogs->last().caption, kErrorCaption);
@@ -506,7 +512,7 @@ void BandListWindowTest::nameSearchFindingNothing() {
         m_form8->Edit1->setText(QStringLiteral("no such name"));
         m_form8->Button1->click();
         QCOMPARE(m_dialogs->last().text, kNothingFound);
-        QCOMPARE(m_form10->selectedIndex(), -1);
+        QCOMPARE(m_form10->selectedIndex(), 0);
 
         // In the zone list the prefixes are searched: a prefix finds its zone.
         m_form8->Edit1->setText(QStringLiteral("vk"));
