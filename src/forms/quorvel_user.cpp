@@ -212,7 +212,6 @@ void TForm10::FormCreate() {
     const Settings& settings = m_state.settings;
     m_listFontName = settings.fontName;
     ListBox1->setFont(bandListFontFromSettings(settings));
-    m_lastDialogFont = QFont(ListBox1->font().family(), 8);
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(fittedToScreen(*this, QSize(settings.windowWidth, settings.windowHeight)));
@@ -411,14 +410,12 @@ void TForm10::SpeedButton2Click() {
 }
 
 void TForm10::SpeedButton3Click() {
-    // The dialog starts on the list's font name, with the size and style last chosen in it.
-    QFont start = m_lastDialogFont;
-    start.setFamily(ListBox1->font().family());
-    const std::optional<QFont> chosen = m_dialogs.chooseFixedFont(start);
-    if (!chosen)
+    // The dialog opens on the font the list shows, so a plain OK keeps it.
+    const QFont shown = fontReallyShown(ListBox1->font());
+    const std::optional<QFont> chosen = m_dialogs.chooseFixedFont(shown);
+    if (!chosen || showSameFont(*chosen, shown))
         return;
     ListBox1->setFont(*chosen);
-    m_lastDialogFont = *chosen;
     m_listFontName = toCp1250(chosen->family());
 }
 

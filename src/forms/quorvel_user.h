@@ -147,7 +147,6 @@ private:
     BandList m_bandList;
 
     std::string m_listFontName; // as the settings file names it
-    QFont m_lastDialogFont;     // size and style last chosen in the font dialog
 
     std::unique_ptr<QPrinter> m_printer;
     std::map<PrintCommand, QAction*> m_previewActions;

@@ -6,6 +6,7 @@
 #include "forms/BandListStatusBar.h"
 #include "forms/HelpViewer.h"
 #include "forms/Program.h"
+#include "forms/QtDialogs.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 #include "forms/Unit8.h"
@@ -13,6 +14,9 @@
 #include "forms/wprowadzanie_danych.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +95,8 @@ private slots:
     void dialogsCloseWithTheBandList();
     void statusBarHints();
     void fontCommandAndSettings();
+    void plainOkInTheFontDialogKeepsTheFont_data();
+    void plainOkInTheFontDialogKeepsTheFont();
     void printCommandsWaitForTheirHandler();
 
     void callFieldTakesTypingHoweverReached_data();
@@ -617,6 +623,59 @@ void BandListWindowTest::fontCommandAndSettings() {
         m_form10->storeSettings(stored);
         QCOMPARE(stored.fontStyle, std::string(style));
     }
+}
+
+void BandListWindowTest::plainOkInTheFontDialogKeepsTheFont_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("style");
+    // A Windows font missing here, and fonts whose regular style has another name ("Book").
+    QTest::newRow("Fixedsys, as stored by default") << "Fixedsys" << 0 << "";
+    QTest::newRow("DejaVu Sans Mono") << "DejaVu Sans Mono" << 10 << "";
+    QTest::newRow("DejaVu Sans Mono italic") << "DejaVu Sans Mono" << 12 << "italic";
+    QTest::newRow("Liberation Mono bold") << "Liberation Mono" << 9 << "bold";
+}
+
+void BandListWindowTest::plainOkInTheFontDialogKeepsTheFont() {
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QString, style);
+    m_state->settings.fontName = toCp1250(name);
+    m_state->settings.fontSize = size;
+    m_state->settings.fontStyle = style.toStdString();
+    // The real font dialog, answered with a plain OK.
+    QtDialogs dialogs;
+    TForm10 form(*m_state, dialogs, m_form1.get());
+    const QFontInfo before(form.ListBox1->font());
+    if (name == QLatin1String("Fixedsys")) {
+        // The desktop's fixed-width font stands in for it.
+        QCOMPARE(before.family(),
+                 QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
+    }
+    std::optional<QFont> opened;
+    QTimer::singleShot(0, &form, [&] {
+        if (auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+            opened = dialog->currentFont();
+            dialog->accept();
+        }
+    });
+    form.SpeedButton3->click();
+    QVERIFY(opened);
+    // It opened on the font the list shows.
+    QCOMPARE(QFontInfo(*opened).family(), before.family());
+    QCOMPARE(QFontInfo(*opened).styleName(), before.styleName());
+    QCOMPARE(opened->pointSize(), before.pointSize());
+
+    const QFontInfo after(form.ListBox1->font());
+    QCOMPARE(after.family(), before.family());
+    QCOMPARE(after.styleName(), before.styleName());
+    QCOMPARE(after.bold(), before.bold());
+    QCOMPARE(after.italic(), before.italic());
+    QCOMPARE(after.pointSize(), before.pointSize());
+    Settings stored;
+    form.storeSettings(stored);
+    QCOMPARE(QString::fromStdString(stored.fontName), name);
+    QCOMPARE(QString::fromStdString(stored.fontStyle), style);
 }
 
 void BandListWindowTest::printCommandsWaitForTheirHandler() {
