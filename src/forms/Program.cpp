@@ -65,6 +65,7 @@ void QuorvelProgram::createBandListWindow() {
                          previewBandList(*m_form10, m_state, m_dialogs, command);
                      });
     QObject::connect(m_form1.get(), &TForm1::settingsCollecting, bandList, &TForm10::storeSettings);
+    shareEndOfProgram(*m_form1, *bandList);
 }
 
 void QuorvelProgram::createDateDialog() {
@@ -85,11 +86,13 @@ void QuorvelProgram::createEntryDialog() {
     m_form2 = std::make_unique<TForm2>(m_state, m_dialogs, m_form10->bandList(), *m_form10);
     recomputeScoreOnLogChange(*m_form2);
     connectEntryDialog(*m_form10, *m_form2);
+    shareEndOfProgram(*m_form1, *m_form2);
 }
 
 void QuorvelProgram::createSearchDialog() {
     m_form8 = std::make_unique<TForm8>(m_state, m_dialogs, m_form10->bandList(), *m_form10);
     connectSearchDialog(*m_form10, *m_form8);
+    shareEndOfProgram(*m_form1, *m_form8);
 }
 
 void QuorvelProgram::createVerificationWindow() {
@@ -119,6 +122,11 @@ void connectSearchDialog(TForm10& bandList, TForm8& searchDialog) {
     QObject::connect(&bandList, &TForm10::searchRequested, &searchDialog,
                      &TForm8::SpeedButton4Click);
     QObject::connect(&bandList, &TForm10::closing, &searchDialog, &QWidget::hide);
+}
+
+void shareEndOfProgram(const TForm1& mainWindow, QWidget& window) {
+    // The main window's own "Koniec": the same shortcut and the same end-of-program check.
+    window.addAction(mainWindow.MenuExit);
 }
 
 void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow) {

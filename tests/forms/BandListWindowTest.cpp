@@ -108,6 +108,8 @@ private slots:
     void f1OpensTheMatchingHelpSection_data();
     void f1OpensTheMatchingHelpSection();
     void keyboardOnlyRound();
+    void ctrlQEndsTheProgramFromTheBandListWindows_data();
+    void ctrlQEndsTheProgramFromTheBandListWindows();
     void everyMenuHasItsOwnMnemonic();
 
 private:
@@ -152,6 +154,9 @@ void BandListWindowTest::init() {
     connectEntryDialog(*m_form10, *m_form2);
     m_form8 = std::make_unique<TForm8>(*m_state, *m_dialogs, m_form10->bandList(), *m_form10);
     connectSearchDialog(*m_form10, *m_form8);
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{m_form10.get(), m_form2.get(), m_form8.get()})
+        shareEndOfProgram(*m_form1, *window);
     m_form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form1.get()));
 }
@@ -943,6 +948,47 @@ void BandListWindowTest::keyboardOnlyRound() {
     QTest::keyClick(grid, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(ended);
     QVERIFY(m_dialogs->shown().empty());
+}
+
+void BandListWindowTest::ctrlQEndsTheProgramFromTheBandListWindows_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("band list") << "Form10" << false;
+    QTest::newRow("entry dialog") << "Form2" << false;
+    QTest::newRow("search dialog") << "Form8" << false;
+    // The main window's end-of-program check asks first; Cancel keeps everything open.
+    QTest::newRow("entry dialog, unsaved, cancelled") << "Form2" << true;
+}
+
+void BandListWindowTest::ctrlQEndsTheProgramFromTheBandListWindows() {
+    QFETCH(QString, window);
+    QFETCH(bool, unsaved);
+    bool ended = false;
+    connect(m_form1.get(), &TForm1::endRequested, this, [&] { ended = true; });
+    openFromGrid(k20m, kEntitiesColumn, [&] {
+        if (unsaved)
+            m_state->markModified();
+        m_form10->SpeedButton2->click();
+        m_form10->SpeedButton4->click();
+        QWidget* target = m_form10.get();
+        if (window == QLatin1String("Form2"))
+            target = m_form2.get();
+        else if (window == QLatin1String("Form8"))
+            target = m_form8.get();
+        target->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), target);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(ended, !unsaved);
+        QCOMPARE(m_form1->isVisible(), unsaved);
+        QVERIFY(m_form10->isVisible());
+    });
+    if (unsaved) {
+        QCOMPARE(m_dialogs->shown().size(), size_t(1));
+        QCOMPARE(m_dialogs->last().kind, QStringLiteral("ask"));
+        QCOMPARE(m_dialogs->last().caption, QStringLiteral("Ostrzeżenie"));
+    } else {
+        QVERIFY(m_dialogs->shown().empty());
+    }
 }
 
 // Every command of both menu bars can be reached with Alt, and no two in one menu share
