@@ -6,11 +6,11 @@
 namespace {
 
 const std::array<QString, kCounterPanelCount> kPanelHints = {
-    QStringLiteral("Liczba wszystkich podmiotów/liczba wszystkich podmiotów łącznie z Deleted"),
+    QStringLiteral("Liczba wszystkich podmiotów/liczba wszystkich podmiotów łącznie z usuniętymi"),
     QStringLiteral("Liczba zweryfikowanych podmiotów/liczba zweryfikowanych podmiotów łącznie "
-                   "z Deleted"),
+                   "z usuniętymi"),
     QStringLiteral("Liczba podmiotów do weryfikacji/liczba podmiotów do weryfikacji łącznie z "
-                   "Deleted"),
+                   "usuniętymi"),
 };
 
 } // namespace

@@ -88,6 +88,9 @@ void TForm8::Button1Click() {
     // After either message the next keys belong to the search field again, never to the
     // list's prefix search, where Enter would open the entry dialog on a line nobody chose.
     returnFocusToField();
+    // A finished walk: the next typing is a new text, not more of the old one.
+    if (end == NameSearch::End::Finished)
+        Edit1->selectAll();
 }
 
 void TForm8::returnFocusToField() {

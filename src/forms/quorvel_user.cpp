@@ -142,7 +142,7 @@ void TForm10::createToolStrip() {
         {&SpeedButton2, themed("document-edit", BandListIcons::pencil())},
         {&SpeedButton3, themed("preferences-desktop-font", BandListIcons::letters())},
         {&SpeedButton4, themed("edit-find", BandListIcons::binoculars())},
-        {&SpeedButton5, BandListIcons::exitWord()},
+        {&SpeedButton5, BandListIcons::returnWord()},
     };
     int x = 2;
     int number = 1;
@@ -157,6 +157,9 @@ void TForm10::createToolStrip() {
             QRect(QPoint(x, (kToolStripHeight - kSpeedButtonSize.height()) / 2), kSpeedButtonSize));
         x += 24;
     }
+    // The word plate is wider than the pictures; it still ends before the prompt.
+    SpeedButton5->setIconSize(BandListIcons::kWordPlateSize);
+    SpeedButton5->resize(BandListIcons::kWordPlateSize.width() + 4, kSpeedButtonSize.height());
     SpeedButton1->setEnabled(false);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm10::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm10::SpeedButton2Click);

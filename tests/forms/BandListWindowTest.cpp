@@ -557,6 +557,8 @@ void BandListWindowTest::dialogsCloseWithTheBandList() {
 }
 
 void BandListWindowTest::statusBarHints() {
+    // The tool strip's word plate ends before the prompt beside it.
+    QVERIFY(m_form10->SpeedButton5->geometry().right() < m_form10->Label1->x());
     openFromGrid(k20m, kEntitiesColumn, [&] {
         BandListStatusBar* bar = m_form10->StatusBar1;
         const auto moveTo = [bar](int x) {
@@ -571,6 +573,9 @@ void BandListWindowTest::statusBarHints() {
         QVERIFY(moveTo(120).startsWith(QStringLiteral("Liczba podmiotów do weryfikacji/")));
         QVERIFY(moveTo(150).startsWith(QStringLiteral("Liczba podmiotów do weryfikacji/")));
         QVERIFY(moveTo(200).isEmpty());
+        // In Polish throughout.
+        for (const int x : {10, 75, 120})
+            QVERIFY(moveTo(x).endsWith(QStringLiteral("łącznie z usuniętymi")));
     });
 }
 
@@ -800,13 +805,17 @@ void BandListWindowTest::countersFitTheirPanels() {
 void BandListWindowTest::searchKeepsTheFocusAfterItsMessages_data() {
     QTest::addColumn<QString>("searched");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not found") << QStringLiteral("no such name") << kNothingFound;
-    QTest::newRow("finished") << QStringLiteral("Monaco") << kSearchFinished;
+    QTest::addColumn<QString>("typedOn"); // the field after typing "x"
+    QTest::newRow("not found") << QStringLiteral("no such name") << kNothingFound
+                               << QStringLiteral("no such namex");
+    // A finished search selects its text: typing starts a new one.
+    QTest::newRow("finished") << QStringLiteral("Monaco") << kSearchFinished << QStringLiteral("x");
 }
 
 void BandListWindowTest::searchKeepsTheFocusAfterItsMessages() {
     QFETCH(QString, searched);
     QFETCH(QString, message);
+    QFETCH(QString, typedOn);
     // Both dialogs are tool windows of the band list, kept above it.
     QCOMPARE(m_form2->windowType(), Qt::Tool);
     QCOMPARE(m_form8->windowType(), Qt::Tool);
@@ -830,7 +839,7 @@ void BandListWindowTest::searchKeepsTheFocusAfterItsMessages() {
         // The next keys go to the search, never to the list, where Enter would open the
         // entry dialog on a line the user did not choose.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
-        QCOMPARE(m_form8->Edit1->text(), searched + u'x');
+        QCOMPARE(m_form8->Edit1->text(), typedOn);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!m_form2->isVisible());
