@@ -575,7 +575,7 @@ void BandListWindowTest::statusBarHints() {
         QVERIFY(moveTo(200).isEmpty());
         // In Polish throughout.
         for (const int x : {10, 75, 120})
-            QVERIFY(moveTo(x).endsWith(QStringLiteral("łącznie z usuniętymi")));
+            QVERIFY(moveTo(x).endsWith(QStringLiteral("łącznie ze skreślonymi")));
     });
 }
 
