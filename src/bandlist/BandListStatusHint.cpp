@@ -6,11 +6,12 @@
 namespace {
 
 const std::array<QString, kCounterPanelCount> kPanelHints = {
-    QStringLiteral("Liczba wszystkich podmiotów/liczba wszystkich podmiotów łącznie z Deleted"),
+    QStringLiteral(
+        "Liczba wszystkich podmiotów/liczba wszystkich podmiotów łącznie ze skreślonymi"),
     QStringLiteral("Liczba zweryfikowanych podmiotów/liczba zweryfikowanych podmiotów łącznie "
-                   "z Deleted"),
-    QStringLiteral("Liczba podmiotów do weryfikacji/liczba podmiotów do weryfikacji łącznie z "
-                   "Deleted"),
+                   "ze skreślonymi"),
+    QStringLiteral("Liczba podmiotów do weryfikacji/liczba podmiotów do weryfikacji łącznie "
+                   "ze skreślonymi"),
 };
 
 } // namespace

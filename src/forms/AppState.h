@@ -14,15 +14,11 @@ inline constexpr const char* kModifiedMark = "Modyfikacja";
 // The state the windows share. One instance is owned by the application and handed to
 // each window; core routines never reach for it themselves.
 struct AppState {
-    ProgramPaths paths;     // template, settings, help and error list
-    LogSession log;         // the log now open: its table, file, lock, mark and undo point
-    int selectedBand = 0;   // score-grid row last selected, 1..5
-    int selectedColumn = 0; // score-grid column last selected, 1 zones, 3 entities
-    std::string bandText;   // "80m" … "10m": the band of the band list window
-    Settings settings;      // band list font and size, read at start
+    ProgramPaths paths; // template, settings, help and error list
+    LogSession log;     // the log now open: its table, file, lock, mark and undo point
+    Settings settings;  // band list font and size, read at start
     ScoreFilter scoreFilter = ScoreFilter::All;
     std::string stationCall; // asked once per run, upper case, never saved
-    std::string typedPrefix; // the band list's prefix search; kept across openings
 
     // The main window's status text for the modified state: kModifiedMark or nothing.
     QString modifiedMark() const {

@@ -4,6 +4,7 @@
 #include "core/Cp1250.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace {
 
@@ -11,19 +12,34 @@ bool isUsableFixedFamily(const QString& family) {
     return QFontDatabase::hasFamily(family) && QFontDatabase::isFixedPitch(family);
 }
 
+// The desktop's fixed-width font names an alias such as "monospace"; the font dialog lists
+// only real families, so the family it stands for is taken.
+QFont desktopFixedFont() {
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFontInfo shown(desktop);
+    QFont font(shown.fixedPitch() ? shown.family() : QString());
+    if (!shown.fixedPitch()) {
+        // A platform without a fixed-width desktop font: a monospaced family found here.
+        for (const char* family : {"Liberation Mono", "DejaVu Sans Mono", "Noto Mono"}) {
+            if (isUsableFixedFamily(QString::fromLatin1(family))) {
+                font.setFamily(QString::fromLatin1(family));
+                break;
+            }
+        }
+    }
+    font.setPointSize(shown.pointSize());
+    return font;
+}
+
 } // namespace
 
 QString substituteFixedFamily() {
-    for (const char* family : {"Liberation Mono", "DejaVu Sans Mono", "Noto Mono"}) {
-        if (isUsableFixedFamily(QString::fromLatin1(family)))
-            return QString::fromLatin1(family);
-    }
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    return desktopFixedFont().family();
 }
 
 QFont bandListFontFromSettings(const Settings& settings) {
     const QString name = toUnicode(settings.fontName);
-    QFont font(isUsableFixedFamily(name) ? name : substituteFixedFamily());
+    QFont font = isUsableFixedFamily(name) ? QFont(name) : desktopFixedFont();
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     if (settings.fontSize > 0)
@@ -34,6 +50,28 @@ QFont bandListFontFromSettings(const Settings& settings) {
     else if (settings.fontStyle == "bold")
         font.setBold(true);
     return font;
+}
+
+QFont fontReallyShown(const QFont& font) {
+    const QFontInfo shown(font);
+    QFont real(shown.family());
+    real.setPointSizeF(shown.pointSizeF());
+    // The style by its name in the family ("Book", "Regular", "Oblique"): a style the font
+    // dialog cannot find by weight and slant alone would open on another one.
+    real.setStyleName(shown.styleName());
+    real.setWeight(QFont::Weight(shown.weight()));
+    real.setItalic(shown.italic());
+    real.setUnderline(font.underline());
+    real.setStrikeOut(font.strikeOut());
+    return real;
+}
+
+bool showSameFont(const QFont& one, const QFont& other) {
+    const QFontInfo a(one);
+    const QFontInfo b(other);
+    return a.family() == b.family() && a.styleName() == b.styleName() &&
+           a.pointSizeF() == b.pointSizeF() && one.underline() == other.underline() &&
+           one.strikeOut() == other.strikeOut();
 }
 
 std::string bandListFontStyleText(const QFont& font) {

@@ -8,11 +8,17 @@
 
 // The band list's font as the settings file names it. The list's lines are 60 fixed-width
 // characters, so a name the system lacks, or one that is not fixed-pitch ("Fixedsys" comes
-// from another system), is shown in a monospaced font that exists here.
+// from another system), is shown in the desktop's fixed-width font.
 QFont bandListFontFromSettings(const Settings& settings);
 
-// The monospaced family used in place of one that is missing here.
+// The monospaced family used in place of one that is missing here: the desktop's.
 QString substituteFixedFamily();
+
+// The font the system really draws for `font`: the family found, its size and its style by
+// name. The font dialog opens on it as shown.
+QFont fontReallyShown(const QFont& font);
+// Whether two fonts draw the same: family, style, size, underline and strike-out.
+bool showSameFont(const QFont& one, const QFont& other);
 
 // The style text the settings file stores: "bold", "italic" or empty.
 std::string bandListFontStyleText(const QFont& font);

@@ -5,8 +5,10 @@
 #include "forms/ToolIcons.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 using IconPainting::drawIcon;
 using IconPainting::outline;
@@ -81,19 +83,35 @@ QIcon binoculars() {
     });
 }
 
-QIcon exitWord() {
-    return drawIcon([](QPainter& p) {
+QIcon returnWord() {
+    const QString word = QStringLiteral("POWRÓT");
+    const QRectF plate(QPointF(0, 0), QSizeF(kWordPlateSize));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setStretch(QFont::SemiCondensed);
+    // The widest size that fits the plate, whichever font the system finds.
+    int pixels = 11;
+    font.setPixelSize(pixels);
+    while (pixels > 6 && QFontMetricsF(font).horizontalAdvance(word) > plate.width() - 4)
+        font.setPixelSize(--pixels);
+
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap pixmap(kWordPlateSize * scale);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(scale, scale);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(190, 30, 30));
-        p.drawRoundedRect(QRectF(0, 7, 32, 18), 3, 3);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setBold(true);
-        font.setPixelSize(13);
-        font.setStretch(QFont::SemiCondensed);
+        p.drawRoundedRect(plate, 3, 3);
         p.setFont(font);
         p.setPen(Qt::white);
-        p.drawText(QRectF(0, 7, 32, 18), Qt::AlignCenter, QStringLiteral("EXIT"));
-    });
+        p.drawText(plate, Qt::AlignCenter, word);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 } // namespace BandListIcons

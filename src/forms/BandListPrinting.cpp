@@ -42,12 +42,7 @@ LayoutAndKind layoutAndKind(TForm10::PrintCommand command) {
 }
 
 BandListPrintout printoutOf(const TForm10& form, const AppState& state, LayoutAndKind what) {
-    BandListPrintout printout;
-    printout.lines = form.lines();
-    printout.list = form.kind();
-    printout.bandText = state.bandText;
-    printout.verifiedPanel = toCp1250(form.panelText(2));
-    printout.toVerifyPanel = toCp1250(form.panelText(3));
+    BandListPrintout printout = bandListPrintoutOf(form.bandList());
     printout.stationCall = state.stationCall;
     printout.dateText = toCp1250(todayDateText());
     printout.layout = what.layout;
@@ -75,8 +70,9 @@ private:
 };
 
 void nameDocument(TForm10& form, const AppState& state, LayoutAndKind what) {
+    const BandList& list = form.bandList();
     namePrintout(form.printer(),
-                 printDocumentName(state, bandListDocumentDetail(form.band(), form.kind(),
+                 printDocumentName(state, bandListDocumentDetail(list.band(), list.kind(),
                                                                  what.kind, what.layout)));
 }
 

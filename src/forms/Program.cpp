@@ -74,13 +74,14 @@ void QuorvelProgram::createBandListWindow() {
                          previewBandList(*m_form10, m_state, m_dialogs, command);
                      });
     QObject::connect(m_form1.get(), &TForm1::settingsCollecting, bandList, &TForm10::storeSettings);
+    shareEndOfProgram(*m_form1, *bandList);
 }
 
 void QuorvelProgram::createDateDialog() {
     m_form4 = std::make_unique<TForm4>(m_form1.get());
     // The band list's typed prefix starts anew after a verification date typed with Enter.
     QObject::connect(m_form4.get(), &TForm4::enterPressed, m_form4.get(),
-                     [this] { m_state.typedPrefix.clear(); });
+                     [this] { m_form10->bandList().clearTypedPrefix(); });
     addHelpKey(m_form4.get(), m_state, m_dialogs, HelpTopic::kVerification);
 }
 
@@ -91,14 +92,16 @@ void QuorvelProgram::createImportWindow() {
 }
 
 void QuorvelProgram::createEntryDialog() {
-    m_form2 = std::make_unique<TForm2>(m_state, m_dialogs, *m_form10);
+    m_form2 = std::make_unique<TForm2>(m_state, m_dialogs, m_form10->bandList(), *m_form10);
     recomputeScoreOnLogChange(*m_form2);
     connectEntryDialog(*m_form10, *m_form2);
+    shareEndOfProgram(*m_form1, *m_form2);
 }
 
 void QuorvelProgram::createSearchDialog() {
-    m_form8 = std::make_unique<TForm8>(m_state, m_dialogs, *m_form10);
+    m_form8 = std::make_unique<TForm8>(m_state, m_dialogs, m_form10->bandList(), *m_form10);
     connectSearchDialog(*m_form10, *m_form8);
+    shareEndOfProgram(*m_form1, *m_form8);
 }
 
 void QuorvelProgram::createVerificationWindow() {
@@ -131,6 +134,11 @@ void connectSearchDialog(TForm10& bandList, TForm8& searchDialog) {
     QObject::connect(&bandList, &TForm10::searchRequested, &searchDialog,
                      &TForm8::SpeedButton4Click);
     QObject::connect(&bandList, &TForm10::closing, &searchDialog, &QWidget::hide);
+}
+
+void shareEndOfProgram(const TForm1& mainWindow, QWidget& window) {
+    // The main window's own "Koniec": the same shortcut and the same end-of-program check.
+    window.addAction(mainWindow.MenuExit);
 }
 
 void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow) {

@@ -15,6 +15,7 @@ class TForm4;
 class TForm7;
 class TForm8;
 class ChaseWindow;
+class QWidget;
 
 // The desktop program: the shared state, the dialogs and every window, created once in
 // the program's order and living until it ends. What one window has to tell
@@ -73,6 +74,8 @@ private:
 // window tests join them the same way).
 void connectEntryDialog(TForm10& bandList, TForm2& entryDialog);
 void connectSearchDialog(TForm10& bandList, TForm8& searchDialog);
+// Ctrl+Q in `window` ends the program as in the main window.
+void shareEndOfProgram(const TForm1& mainWindow, QWidget& window);
 void connectDateDialog(TForm3& verification, TForm4& dateDialog);
 // The main window opens the chase list window; what it moves into the log is scored.
 void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow);

@@ -779,13 +779,13 @@ void TForm1::StringGrid1SelectCell() {
     const QList<QTableWidgetItem*> selected = StringGrid1->selectedItems();
     if (selected.size() != 1)
         return;
-    m_state.selectedColumn = selected.front()->column();
-    m_state.selectedBand = selected.front()->row();
+    m_selectedColumn = selected.front()->column();
+    m_selectedBand = selected.front()->row();
 }
 
 void TForm1::StringGrid1MouseMove(QPoint position) {
-    m_state.selectedBand = 0;
-    m_state.selectedColumn = 0;
+    m_selectedBand = 0;
+    m_selectedColumn = 0;
     // The hand shows inside the cells of the columns that open a band list, not on their
     // grid lines and not over the heading row.
     const int x = position.x();
@@ -802,23 +802,24 @@ void TForm1::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
     // must not reuse the cell selected before.
     const QTableWidgetItem* pressed = StringGrid1->itemAt(position);
     const bool selectedByPress = button == Qt::LeftButton && pressed && pressed->isSelected();
-    const bool bandListColumn = bandListKindForColumn(m_state.selectedColumn).has_value();
-    if (selectedByPress && bandListColumn) {
-        emit bandListRequested();
-        przeliczanie_danych();
-    }
+    if (selectedByPress)
+        requestBandList(m_selectedBand, m_selectedColumn);
     StringGrid1->clearSelection();
 }
 
 void TForm1::StringGrid1KeyActivate(int row, int column) {
-    m_state.selectedBand = row;
-    m_state.selectedColumn = column;
-    const bool bandListColumn = column == 1 || column == 3;
-    if (bandListColumn) {
-        emit bandListRequested();
-        przeliczanie_danych();
-    }
+    m_selectedBand = row;
+    m_selectedColumn = column;
+    requestBandList(row, column);
     StringGrid1->clearSelection();
+}
+
+void TForm1::requestBandList(int band, int column) {
+    const std::optional<BandListKind> kind = bandListKindForColumn(column);
+    if (!kind)
+        return;
+    emit bandListRequested(band, *kind);
+    przeliczanie_danych();
 }
 
 void TForm1::showFileName(const QString& fileName) {

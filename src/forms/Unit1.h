@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "bandlist/BandListLine.h"
+#include "core/Band.h"
 #include "forms/AppState.h"
 #include "forms/UserDialogs.h"
 
@@ -69,6 +71,11 @@ public:
     void selectScoreFilter(ScoreFilter filter);
     ScoreFilter checkedScoreFilter() const;
 
+    // The score-grid cell a press selected: band row 1..5 and column (1 zones, 3 entities).
+    // Both are 0 again as soon as the mouse moves over the grid.
+    int selectedBand() const { return m_selectedBand; }
+    int selectedColumn() const { return m_selectedColumn; }
+
     HelpViewer* helpViewer() const { return m_helpViewer; }
     // The folder of the log shown in the title, where file dialogs start; empty without one.
     QString logFolder() const;
@@ -113,9 +120,8 @@ public:
     QAction* MenuAbout = nullptr;
 
 signals:
-    // Band list of state.selectedBand (zones when state.selectedColumn is 1, entities when
-    // 3), shown modally: the score is recomputed when it returns.
-    void bandListRequested();
+    // The band list of a band, shown modally: the score is recomputed when it returns.
+    void bandListRequested(Band band, BandListKind kind);
     // The ADIF import window: hide its progress bar, then show it modally.
     void importRequested();
     // Shows the verification window over the main window, which recomputes its score.
@@ -146,6 +152,7 @@ private:
     void StringGrid1MouseMove(QPoint position);
     void StringGrid1MouseDown(Qt::MouseButton button, QPoint position);
     void StringGrid1KeyActivate(int row, int column);
+    void requestBandList(int band, int column);
     void RadioButtonClick();
     void showCheckedFilter();
 
@@ -182,5 +189,7 @@ private:
     HelpViewer* m_helpViewer = nullptr;
     QString m_startupLog;
     QString m_shownFileName; // the log named in the title and the status bar
+    int m_selectedBand = 0;
+    int m_selectedColumn = 0;
     std::unique_ptr<QPrinter> m_printer;
 };

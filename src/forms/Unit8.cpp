@@ -3,11 +3,9 @@
 
 #include "core/Cp1250.h"
 #include "forms/HelpTopic.h"
-#include "forms/quorvel_user.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -17,9 +15,10 @@ constexpr QPoint kOffsetFromBandList(276, 15);
 
 } // namespace
 
-TForm8::TForm8(AppState& state, UserDialogs& dialogs, TForm10& bandList)
-    // A child of the band list, so the band list's modality does not block it.
-    : QDialog(&bandList), m_state(state), m_dialogs(dialogs), m_bandList(bandList) {
+TForm8::TForm8(AppState& state, UserDialogs& dialogs, BandList& bandList, QWidget& bandListWindow)
+    // A child of the band list window, so the band list's modality does not block it.
+    : QDialog(&bandListWindow), m_state(state), m_dialogs(dialogs), m_bandList(bandList),
+      m_bandListWindow(bandListWindow) {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Szukanie podmiotu"));
     // A tool window of the band list stays above it while the user works in the list.
@@ -52,25 +51,25 @@ void TForm8::FormCreate() {
 }
 
 void TForm8::SpeedButton4Click() {
-    m_search.restart();
+    m_bandList.startSearch();
     placeBesideBandList();
     show();
     returnFocusToField();
 }
 
 void TForm8::Edit1Change() {
-    m_search.textChanged();
+    m_bandList.searchTextChanged();
 }
 
 void TForm8::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        m_state.typedPrefix.clear();
+        m_bandList.clearTypedPrefix();
         Button1Click();
         return;
     }
     if (key == Qt::Key_Escape) {
-        m_state.typedPrefix.clear();
+        m_bandList.clearTypedPrefix();
         close();
         return;
     }
@@ -81,19 +80,17 @@ void TForm8::Button1Click() {
     const std::string text = toCp1250(Edit1->text());
     if (text.empty())
         return;
-    // The list is not redrawn while the lines are scanned.
-    m_bandList.ListBox1->setUpdatesEnabled(false);
-    const NameSearch::Step step = m_search.step(m_bandList.lines(), text);
-    m_bandList.applyJump(step.jump);
-    m_bandList.ListBox1->setUpdatesEnabled(true);
-
-    if (step.end == NameSearch::End::None)
+    const NameSearch::End end = m_bandList.searchStep(text);
+    if (end == NameSearch::End::None)
         return;
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"),
-                          NameSearch::endMessage(step.end));
+                          NameSearch::endMessage(end));
     // After either message the next keys belong to the search field again, never to the
     // list's prefix search, where Enter would open the entry dialog on a line nobody chose.
     returnFocusToField();
+    // A finished walk: the next typing is a new text, not more of the old one.
+    if (end == NameSearch::End::Finished)
+        Edit1->selectAll();
 }
 
 void TForm8::returnFocusToField() {
@@ -103,5 +100,5 @@ void TForm8::returnFocusToField() {
 }
 
 void TForm8::placeBesideBandList() {
-    move(m_bandList.frameGeometry().topLeft() + kOffsetFromBandList);
+    move(m_bandListWindow.frameGeometry().topLeft() + kOffsetFromBandList);
 }

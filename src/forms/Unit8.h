@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "bandlist/NameSearch.h"
+#include "bandlist/BandList.h"
 #include "forms/AppState.h"
 #include "forms/UserDialogs.h"
 
@@ -9,21 +9,18 @@
 
 class QLineEdit;
 class QPushButton;
-class TForm10;
 
 // The search dialog: finds the band list's lines whose name holds a text, one "Znajdź" at
-// a time. Modeless beside the band list, it closes together with it.
+// a time. Modeless beside the band list window, it closes together with it.
 class TForm8 : public QDialog {
     Q_OBJECT
 public:
-    TForm8(AppState& state, UserDialogs& dialogs, TForm10& bandList);
+    TForm8(AppState& state, UserDialogs& dialogs, BandList& bandList, QWidget& bandListWindow);
 
     // SpeedButton4 and "Szukanie" of the band list: a new search from the top.
     void SpeedButton4Click();
     // "Znajdź": one step.
     void Button1Click();
-
-    const NameSearch& search() const { return m_search; }
 
     QLineEdit* Edit1 = nullptr;
     QPushButton* Button1 = nullptr;
@@ -39,6 +36,6 @@ private:
 
     AppState& m_state;
     UserDialogs& m_dialogs;
-    TForm10& m_bandList;
-    NameSearch m_search;
+    BandList& m_bandList;
+    QWidget& m_bandListWindow;
 };

@@ -2,10 +2,7 @@
 #include "forms/quorvel_user.h"
 
 #include "bandlist/BandListStatusHint.h"
-#include "bandlist/BandListTitle.h"
-#include "bandlist/PrefixSearch.h"
 #include "core/Cp1250.h"
-#include "core/ShortenPath.h"
 #include "forms/BandListFont.h"
 #include "forms/BandListIcons.h"
 #include "forms/BandListStatusBar.h"
@@ -13,7 +10,6 @@
 #include "forms/ReadableColor.h"
 #include "forms/ScreenFit.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +18,7 @@
 #include <QMetaMethod>
 #include <QPrinter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,13 +28,29 @@ constexpr int kToolStripHeight = 30;
 constexpr QSize kSpeedButtonSize(23, 22);
 constexpr int kMinimumWidth = 425;
 constexpr int kMinimumHeight = 260;
-constexpr int kShortPathLength = 60;
 
 QFont pixelFont(const char* family, int pixels, bool bold = false) {
     QFont font(QString::fromLatin1(family));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+// The character code a key gives in the list: Esc, Enter, Ctrl+D or a plain character.
+int characterCode(const QKeyEvent& event) {
+    const int key = event.key();
+    const QString text = event.text();
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (key == Qt::Key_Escape)
+        return BandList::kEscape;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return BandList::kEnter;
+    if ((key == Qt::Key_D && modifiers.testFlag(Qt::ControlModifier)) ||
+        text == QChar(BandList::kCtrlD))
+        return BandList::kCtrlD;
+    const bool plainCharacter =
+        text.size() == 1 && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    return plainCharacter ? text.front().unicode() : BandList::kNoCharacter;
 }
 
 void setTextColor(QLabel* label, const QColor& color) {
@@ -129,7 +142,7 @@ void TForm10::createToolStrip() {
         {&SpeedButton2, themed("document-edit", BandListIcons::pencil())},
         {&SpeedButton3, themed("preferences-desktop-font", BandListIcons::letters())},
         {&SpeedButton4, themed("edit-find", BandListIcons::binoculars())},
-        {&SpeedButton5, BandListIcons::exitWord()},
+        {&SpeedButton5, BandListIcons::returnWord()},
     };
     int x = 2;
     int number = 1;
@@ -144,6 +157,9 @@ void TForm10::createToolStrip() {
             QRect(QPoint(x, (kToolStripHeight - kSpeedButtonSize.height()) / 2), kSpeedButtonSize));
         x += 24;
     }
+    // The word plate is wider than the pictures; it still ends before the prompt.
+    SpeedButton5->setIconSize(BandListIcons::kWordPlateSize);
+    SpeedButton5->resize(BandListIcons::kWordPlateSize.width() + 4, kSpeedButtonSize.height());
     SpeedButton1->setEnabled(false);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm10::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm10::SpeedButton2Click);
@@ -180,6 +196,7 @@ void TForm10::createControls() {
     ListBox1->setWordWrap(false);
     ListBox1->installEventFilter(this);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TForm10::SpeedButton2Click);
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TForm10::ListBox1SelectionChanged);
     listLayout->addWidget(ListBox1);
 
     StatusBar1 = new BandListStatusBar(this);
@@ -198,50 +215,37 @@ void TForm10::FormCreate() {
     const Settings& settings = m_state.settings;
     m_listFontName = settings.fontName;
     ListBox1->setFont(bandListFontFromSettings(settings));
-    m_lastDialogFont = QFont(ListBox1->font().family(), 8);
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(fittedToScreen(*this, QSize(settings.windowWidth, settings.windowHeight)));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Label3->clear();
-    Label1->clear();
-    m_state.typedPrefix.clear();
-    m_counters = {};
+    m_bandList.setView(this);
+    showPrefixSearch();
     showCounterPanels();
 }
 
-void TForm10::OpenBandList() {
-    if (!buildList())
+void TForm10::OpenBandList(Band band, BandListKind kind) {
+    if (!buildList(band, kind))
         return;
     exec();
 }
 
-bool TForm10::buildList() {
-    const Band band = m_state.selectedBand;
-    if (!isValidBand(band))
-        return false;
-    m_state.bandText = std::string(bandName(band));
-    const std::optional<BandListKind> kind = bandListKindForColumn(m_state.selectedColumn);
-    if (!kind)
-        return false;
+bool TForm10::buildList(Band band, BandListKind kind) {
+    return m_bandList.open(m_state.log.table(), band, kind, m_state.log.fileName());
+}
 
-    m_kind = *kind;
-    m_band = band;
-    setWindowTitle(bandListTitle(m_kind, m_band));
-
-    m_lines = buildBandListLines(m_state.log.table(), m_band, m_kind);
-    m_counters = countBandListLines(m_lines, m_kind);
+void TForm10::showWholeList() {
+    setWindowTitle(m_bandList.title());
+    const QSignalBlocker quiet(ListBox1);
     ListBox1->clear();
-    for (const BandListLine& line : m_lines)
+    for (const BandListLine& line : m_bandList.lines())
         ListBox1->addItem(toUnicode(line));
+    ListBox1->setCurrentRow(m_bandList.selectedIndex());
     showCounterPanels();
-    Label1->setText(m_kind == BandListKind::Entities ? prefixSearchPrompt({}) : QString());
-    Label1->adjustSize();
-    StatusBar1->setPanelText(
-        4, ShortenPath(QDir::toNativeSeparators(m_state.log.fileName()), kShortPathLength));
-    return true;
+    showPrefixSearch();
+    StatusBar1->setPanelText(4, m_bandList.filePanelText());
 }
 
 void TForm10::addPreviewMenu(QMenu* menu, std::initializer_list<PrintCommand> commands) {
@@ -315,30 +319,30 @@ int TForm10::selectedIndex() const {
 
 void TForm10::selectIndex(int index) {
     ListBox1->setCurrentRow(index);
+    if (index < 0)
+        ListBox1->clearSelection();
 }
 
-void TForm10::applyJump(const ListJump& jump) {
-    if (!jump.found())
-        return;
+void TForm10::ListBox1SelectionChanged() {
+    m_bandList.select(selectedIndex());
+}
+
+void TForm10::showJump(const ListJump& jump) {
+    // The list is not redrawn between the two selections.
+    ListBox1->setUpdatesEnabled(false);
     if (jump.lookAhead >= 0)
         selectIndex(jump.lookAhead);
     selectIndex(jump.target);
+    ListBox1->setUpdatesEnabled(true);
 }
 
-void TForm10::replaceLine(int index, const BandListLine& line) {
-    m_lines.at(size_t(index)) = line;
-    ListBox1->item(index)->setText(toUnicode(line));
+void TForm10::showLine(int position) {
+    ListBox1->item(position)->setText(toUnicode(m_bandList.lines().at(size_t(position))));
 }
 
 void TForm10::showCounterPanels() {
-    StatusBar1->setPanelText(1, toUnicode(workedPanelText(m_counters, m_kind)));
-    StatusBar1->setPanelText(2, toUnicode(verifiedPanelText(m_counters, m_kind)));
-    StatusBar1->setPanelText(3, toUnicode(toVerifyPanelText(m_counters, m_kind)));
-}
-
-void TForm10::showWorkedPanels() {
-    StatusBar1->setPanelText(1, toUnicode(workedPanelText(m_counters, m_kind)));
-    StatusBar1->setPanelText(3, toUnicode(toVerifyPanelText(m_counters, m_kind)));
+    for (const int panel : {1, 2, 3})
+        StatusBar1->setPanelText(panel, toUnicode(m_bandList.counterPanelText(panel)));
 }
 
 QString TForm10::panelText(int panel) const {
@@ -373,54 +377,25 @@ bool TForm10::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm10::ListBox1KeyPress(QKeyEvent* event) {
-    const bool entities = m_kind == BandListKind::Entities;
-    std::string& typedPrefix = m_state.typedPrefix;
-    if (entities)
-        Label1->setText(prefixSearchPrompt(typedPrefix));
-
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (key == Qt::Key_Escape) {
-        if (entities) {
-            typedPrefix.clear();
-            showTypedPrefix();
-        }
+    switch (m_bandList.pressKey(characterCode(*event))) {
+    case BandList::KeyAction::Ignored:
+        return false;
+    case BandList::KeyAction::Handled:
+        return true;
+    case BandList::KeyAction::Close:
         close();
         return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (entities)
-            typedPrefix.clear();
+    case BandList::KeyAction::Edit:
         SpeedButton2Click();
-        return true;
-    }
-    if (!entities)
-        return false;
-
-    const QString text = event->text();
-    const bool ctrlD =
-        (key == Qt::Key_D && modifiers.testFlag(Qt::ControlModifier)) || text == QChar(4);
-    if (ctrlD) {
-        applyJump(jumpToDeletedEntities(m_lines));
-        showTypedPrefix();
-        // The old prefix stays in sight until the next key.
-        typedPrefix.clear();
-        return true;
-    }
-    const bool plainCharacter =
-        text.size() == 1 && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
-    if (plainCharacter && isPrefixSearchCharacter(text.front().unicode())) {
-        applyJump(typePrefixCharacter(typedPrefix, char(text.front().unicode()), m_lines));
-        showTypedPrefix();
         return true;
     }
     return false;
 }
 
-void TForm10::showTypedPrefix() {
-    Label1->setText(prefixSearchPrompt(m_state.typedPrefix));
+void TForm10::showPrefixSearch() {
+    Label1->setText(m_bandList.prompt());
     Label1->adjustSize();
-    Label3->setText(toUnicode(m_state.typedPrefix));
+    Label3->setText(toUnicode(m_bandList.shownPrefix()));
     Label3->adjustSize();
 }
 
@@ -438,14 +413,12 @@ void TForm10::SpeedButton2Click() {
 }
 
 void TForm10::SpeedButton3Click() {
-    // The dialog starts on the list's font name, with the size and style last chosen in it.
-    QFont start = m_lastDialogFont;
-    start.setFamily(ListBox1->font().family());
-    const std::optional<QFont> chosen = m_dialogs.chooseFixedFont(start);
-    if (!chosen)
+    // The dialog opens on the font the list shows, so a plain OK keeps it.
+    const QFont shown = fontReallyShown(ListBox1->font());
+    const std::optional<QFont> chosen = m_dialogs.chooseFixedFont(shown);
+    if (!chosen || showSameFont(*chosen, shown))
         return;
     ListBox1->setFont(*chosen);
-    m_lastDialogFont = *chosen;
     m_listFontName = toCp1250(chosen->family());
 }
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "bandlist/BandListCounters.h"
-#include "bandlist/BandListLine.h"
-#include "bandlist/ListJump.h"
+#include "bandlist/BandList.h"
+#include "bandlist/BandListView.h"
 #include "forms/AppState.h"
 #include "forms/UserDialogs.h"
 
@@ -23,10 +22,11 @@ class QPrinter;
 class QToolButton;
 class QWidget;
 
-// The band list window: every entity or every zone of one band, one 60-character line each,
-// with the counters of what is worked, verified and still to verify. It is created once and
-// opened modally from the score grid; the entry and search dialogs open above it.
-class TForm10 : public QDialog {
+// The band list window: shows a BandList, every entity or every zone of one band, one
+// 60-character line each, with the counters of what is worked, verified and still to verify.
+// It is created once and opened modally from the score grid; the entry and search dialogs
+// open above it and work on its BandList.
+class TForm10 : public QDialog, private BandListView {
     Q_OBJECT
 public:
     // The printouts of the list: SpeedButton1 and the "Drukowanie" menu.
@@ -42,11 +42,13 @@ public:
     TForm10(AppState& state, UserDialogs& dialogs, QWidget* mainWindow);
     ~TForm10() override;
 
-    // Builds the list of state.selectedBand for state.selectedColumn (1 zones, 3 entities)
-    // and shows the window modally until it closes. Any other column opens nothing.
-    void OpenBandList();
-    // The building part of OpenBandList: false when the column or band names no list.
-    bool buildList();
+    // Builds the list of the band and kind and shows the window modally until it closes.
+    void OpenBandList(Band band, BandListKind kind);
+    // The building part of OpenBandList: false when the band names no list.
+    bool buildList(Band band, BandListKind kind);
+
+    BandList& bandList() { return m_bandList; }
+    const BandList& bandList() const { return m_bandList; }
 
     QAction* printAction(PrintCommand command) const;
     // The same printout in the print preview: "Podgląd wydruku" beside each print command.
@@ -56,20 +58,10 @@ public:
     // While a printout runs the list is hidden and "Proszę czekać ..." shows in its place.
     void showPleaseWait(bool waiting);
 
-    // The list, as the entry dialog, the searches and the printouts read it.
-    BandListKind kind() const { return m_kind; }
-    Band band() const { return m_band; }
-    const std::vector<BandListLine>& lines() const { return m_lines; }
-    int selectedIndex() const; // -1: none
+    // The line selected in the list widget (-1: none), and selecting one as the user does.
+    int selectedIndex() const;
     void selectIndex(int index);
-    // Selects the look-ahead line first, so the target shows with the lines after it.
-    void applyJump(const ListJump& jump);
-    void replaceLine(int index, const BandListLine& line);
-
-    const BandListCounters& counters() const { return m_counters; }
-    void setCounters(const BandListCounters& counters) { m_counters = counters; }
-    // Rewrites panels 1 and 3 from the counters (an edit never changes panel 2).
-    void showWorkedPanels();
+    // The text a status panel shows.
     QString panelText(int panel) const;
 
     // The list's font and the window's size, as the settings file keeps them.
@@ -107,7 +99,7 @@ signals:
     // Disabled, as the print commands, until something is connected.
     void previewRequested(TForm10::PrintCommand command);
     // SpeedButton2, a double-click on a line or Enter: the entry dialog opens on the
-    // selected line.
+    // band list's selected line.
     void editRequested();
     // SpeedButton4 or "Szukanie": the search dialog opens.
     void searchRequested();
@@ -137,8 +129,13 @@ private:
     void StatusBar1MouseMove(int x);
     void FormCloseQuery();
 
-    void showCounterPanels();
-    void showTypedPrefix();
+    void showWholeList() override;
+    void showLine(int position) override;
+    void showJump(const ListJump& jump) override;
+    void showCounterPanels() override;
+    void showPrefixSearch() override;
+    void ListBox1SelectionChanged();
+
     void runPrintCommand(PrintCommand command);
     void enablePrintCommands();
     void addPreviewMenu(QMenu* menu, std::initializer_list<PrintCommand> commands);
@@ -147,13 +144,9 @@ private:
     UserDialogs& m_dialogs;
     QWidget* m_mainWindow;
 
-    BandListKind m_kind = BandListKind::Entities;
-    Band m_band = 1;
-    std::vector<BandListLine> m_lines;
-    BandListCounters m_counters;
+    BandList m_bandList;
 
     std::string m_listFontName; // as the settings file names it
-    QFont m_lastDialogFont;     // size and style last chosen in the font dialog
 
     std::unique_ptr<QPrinter> m_printer;
     std::map<PrintCommand, QAction*> m_previewActions;

@@ -5,7 +5,6 @@
 #include "forms/BandListFont.h"
 #include "forms/HelpTopic.h"
 #include "forms/ReadableColor.h"
-#include "forms/quorvel_user.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -48,9 +47,10 @@ QString fieldText(const std::string& paddedCall) {
 
 } // namespace
 
-TForm2::TForm2(AppState& state, UserDialogs& dialogs, TForm10& bandList)
-    // A child of the band list, so the band list's modality does not block it.
-    : QDialog(&bandList), m_state(state), m_dialogs(dialogs), m_bandList(bandList) {
+TForm2::TForm2(AppState& state, UserDialogs& dialogs, BandList& bandList, QWidget& bandListWindow)
+    // A child of the band list window, so the band list's modality does not block it.
+    : QDialog(&bandListWindow), m_state(state), m_dialogs(dialogs), m_bandList(bandList),
+      m_bandListWindow(bandListWindow) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Wprowadzanie danych"));
     // A tool window of the band list stays above it while the user works in the list.
@@ -99,18 +99,15 @@ TForm2::TForm2(AppState& state, UserDialogs& dialogs, TForm10& bandList)
 
 void TForm2::SpeedButton2Click() {
     // A refused opening leaves an edit already in progress as it was.
-    const auto opened = openEntry(m_bandList.lines(), m_bandList.selectedIndex());
+    const auto opened = m_bandList.startEdit();
     if (const auto* refusal = std::get_if<EntryRefusal>(&opened)) {
         m_dialogs.showError(entryRefusalMessage(*refusal));
         return;
     }
-    m_edit = std::get<EntryEdit>(opened);
-    m_kind = m_bandList.kind();
-    m_band = m_bandList.band();
-
-    Label3->setText(toUnicode(m_edit.prefixText()));
-    Label4->setText(toUnicode(m_edit.nameText()));
-    Edit1->setText(fieldText(m_edit.callText()));
+    const EntryEdit& edit = std::get<EntryEdit>(opened);
+    Label3->setText(toUnicode(edit.prefixText()));
+    Label4->setText(toUnicode(edit.nameText()));
+    Edit1->setText(fieldText(edit.callText()));
 
     if (!isVisible())
         placeOverMainWindow();
@@ -122,21 +119,13 @@ void TForm2::SpeedButton2Click() {
 }
 
 void TForm2::Button1Click() {
-    if (m_edit.editIndex < 0)
+    const std::optional<EntryResult> result =
+        m_bandList.confirmEdit(m_state.log.table(), toCp1250(Edit1->text()));
+    if (!result)
         return;
-    m_state.selectedBand = m_band;
-    const EntryResult result = confirmEntry(m_edit, toCp1250(Edit1->text()), m_kind, m_band,
-                                            m_bandList.counters(), m_state.log.table());
-    Edit1->setText(fieldText(result.fieldText));
-
-    if (result.setsModifiedMark)
+    Edit1->setText(fieldText(result->fieldText));
+    if (result->setsModifiedMark)
         m_state.log.markModified();
-    m_bandList.setCounters(result.counters);
-    m_bandList.replaceLine(m_edit.editIndex, result.line);
-    m_bandList.showWorkedPanels();
-    writeEntry(m_state.log.table(), m_band, result);
-    m_edit.editLine = result.line;
-    m_bandList.selectIndex(m_edit.editIndex);
     emit logChanged();
     close();
 }
@@ -151,6 +140,7 @@ void TForm2::Edit1Changed(const QString& text) {
 }
 
 void TForm2::placeOverMainWindow() {
-    const QWidget* over = m_bandList.parentWidget() ? m_bandList.parentWidget() : &m_bandList;
+    const QWidget* over =
+        m_bandListWindow.parentWidget() ? m_bandListWindow.parentWidget() : &m_bandListWindow;
     move(over->frameGeometry().center() - QPoint(width() / 2, height() / 2));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "bandlist/EntryConfirmation.h"
+#include "bandlist/BandList.h"
 #include "forms/AppState.h"
 #include "forms/UserDialogs.h"
 
@@ -11,23 +11,20 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm10;
 
 // The entry dialog: the call sign of one line of the band list, typed by hand. Modeless
-// above the band list, it always writes back to the line, band and list it was opened for,
-// and closes together with the band list.
+// above the band list window, it always writes back to the line, band and list it was
+// opened for, and closes together with the band list window.
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    TForm2(AppState& state, UserDialogs& dialogs, TForm10& bandList);
+    TForm2(AppState& state, UserDialogs& dialogs, BandList& bandList, QWidget& bandListWindow);
 
     // Opens the band list's selected line (SpeedButton2, a double-click or Enter in the
     // list). While the dialog is shown, another line moves it to that line.
     void SpeedButton2Click();
     // "Zatwierdź" and Enter in the field.
     void Button1Click();
-
-    const EntryEdit& edit() const { return m_edit; }
 
     QLabel* Label1 = nullptr; // "Znak"
     QLineEdit* Edit1 = nullptr;
@@ -46,9 +43,6 @@ private:
 
     AppState& m_state;
     UserDialogs& m_dialogs;
-    TForm10& m_bandList;
-
-    EntryEdit m_edit;
-    BandListKind m_kind = BandListKind::Entities;
-    Band m_band = 1;
+    BandList& m_bandList;
+    QWidget& m_bandListWindow;
 };

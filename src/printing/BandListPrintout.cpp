@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/BandListPrintout.h"
 
-#include "bandlist/BandListCounters.h"
 #include "core/Cp1250.h"
 
-BandListPrintout bandListPrintoutFor(const LogTable& table, Band band, BandListKind list) {
+BandListPrintout bandListPrintoutOf(const BandList& bandList) {
     BandListPrintout printout;
-    printout.lines = buildBandListLines(table, band, list);
-    printout.list = list;
-    printout.bandText = std::string(bandName(band));
-    const BandListCounters counters = countBandListLines(printout.lines, list);
-    printout.verifiedPanel = verifiedPanelText(counters, list);
-    printout.toVerifyPanel = toVerifyPanelText(counters, list);
+    printout.lines = bandList.lines();
+    printout.list = bandList.kind();
+    printout.bandText = bandList.bandText();
+    printout.verifiedPanel = bandList.counterPanelText(2);
+    printout.toVerifyPanel = bandList.counterPanelText(3);
     return printout;
+}
+
+BandListPrintout bandListPrintoutFor(const LogTable& table, Band band, BandListKind list) {
+    BandList bandList;
+    bandList.open(table, band, list, {});
+    return bandListPrintoutOf(bandList);
 }
 
 LandscapeRule landscapeRule(BandListLayout layout) {

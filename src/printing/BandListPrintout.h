@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "bandlist/BandList.h"
 #include "bandlist/BandListLine.h"
 #include "printing/PrintOutcome.h"
 #include "printing/Printer.h"
@@ -25,8 +26,10 @@ struct BandListPrintout {
     PrintKind kind = PrintKind::Complete;
 };
 
-// The list of one band as the band list window shows it on opening: its lines, band and
-// status panel texts. Layout, kind, call and date are the caller's.
+// What a band list shows now: its lines, band and status panel texts. Layout, kind, call
+// and date are the caller's.
+BandListPrintout bandListPrintoutOf(const BandList& bandList);
+// The same for the list of one band as it shows on opening.
 BandListPrintout bandListPrintoutFor(const LogTable& table, Band band, BandListKind list);
 
 // The simplified layout needs a portrait page; the normal one is printed anyway after the

@@ -6,6 +6,7 @@
 #include "forms/BandListStatusBar.h"
 #include "forms/HelpViewer.h"
 #include "forms/Program.h"
+#include "forms/QtDialogs.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 #include "forms/Unit8.h"
@@ -13,6 +14,9 @@
 #include "forms/wprowadzanie_danych.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +95,8 @@ private slots:
     void dialogsCloseWithTheBandList();
     void statusBarHints();
     void fontCommandAndSettings();
+    void plainOkInTheFontDialogKeepsTheFont_data();
+    void plainOkInTheFontDialogKeepsTheFont();
     void printCommandsWaitForTheirHandler();
 
     void callFieldTakesTypingHoweverReached_data();
@@ -102,6 +108,8 @@ private slots:
     void f1OpensTheMatchingHelpSection_data();
     void f1OpensTheMatchingHelpSection();
     void keyboardOnlyRound();
+    void ctrlQEndsTheProgramFromTheBandListWindows_data();
+    void ctrlQEndsTheProgramFromTheBandListWindows();
     void everyMenuHasItsOwnMnemonic();
 
 private:
@@ -141,11 +149,14 @@ void BandListWindowTest::init() {
     connect(m_form10.get(), &TForm10::logChanged, m_form1.get(), &TForm1::przeliczanie_danych);
     connect(m_form1.get(), &TForm1::bandListRequested, m_form10.get(), &TForm10::OpenBandList);
     connect(m_form1.get(), &TForm1::settingsCollecting, m_form10.get(), &TForm10::storeSettings);
-    m_form2 = std::make_unique<TForm2>(*m_state, *m_dialogs, *m_form10);
+    m_form2 = std::make_unique<TForm2>(*m_state, *m_dialogs, m_form10->bandList(), *m_form10);
     connect(m_form2.get(), &TForm2::logChanged, m_form1.get(), &TForm1::przeliczanie_danych);
     connectEntryDialog(*m_form10, *m_form2);
-    m_form8 = std::make_unique<TForm8>(*m_state, *m_dialogs, *m_form10);
+    m_form8 = std::make_unique<TForm8>(*m_state, *m_dialogs, m_form10->bandList(), *m_form10);
     connectSearchDialog(*m_form10, *m_form8);
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{m_form10.get(), m_form2.get(), m_form8.get()})
+        shareEndOfProgram(*m_form1, *window);
     m_form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form1.get()));
 }
@@ -217,7 +228,7 @@ void BandListWindowTest::openingFromTheGrid() {
             usedSlots += m_state->log.table().row(row).isUsedSlot();
         QCOMPARE(m_form10->ListBox1->count(), column == kZonesColumn ? 40 : usedSlots);
         QCOMPARE(m_form10->Label1->text(), prompt);
-        QCOMPARE(m_state->bandText, std::string(bandName(band)));
+        QCOMPARE(m_form10->bandList().bandText(), std::string(bandName(band)));
         for (int row = 0; row < m_form10->ListBox1->count(); ++row) {
             const QString line = m_form10->ListBox1->item(row)->text();
             QCOMPARE(line.size(), 60);
@@ -233,7 +244,12 @@ void BandListWindowTest::openingFromTheGrid() {
             QVERIFY(number(worked.section(u'/', 1)) >= number(gridText(band, column)));
         }
         QVERIFY(m_form10->panelText(4).endsWith(QStringLiteral("sample.csv")));
-        QCOMPARE(m_form10->selectedIndex(), -1);
+
+        // The first line is selected, so Enter edits it at once.
+        QCOMPARE(m_form10->selectedIndex(), 0);
+        QTest::keyClick(m_form10->ListBox1, Qt::Key_Return);
+        QVERIFY(m_form2->isVisible());
+        QCOMPARE(m_form2->Label3->text(), m_form10->ListBox1->item(0)->text().mid(2, 5));
     });
     QVERIFY(m_form1->StringGrid1->selectedItems().isEmpty());
 }
@@ -253,7 +269,7 @@ void BandListWindowTest::enteringACallFollowsEverywhere() {
             m_form10->ListBox1->item(monaco)->text().startsWith(QStringLiteral(" |3A   |Monaco")));
 
         QTest::keyClick(m_form10->ListBox1, Qt::Key_Return);
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
         QVERIFY(m_form2->isVisible());
         QCOMPARE(m_form2->Label3->text(), QStringLiteral("3A   "));
         QCOMPARE(m_form2->Label4->text().trimmed(), QStringLiteral("Monaco"));
@@ -269,7 +285,7 @@ void BandListWindowTest::enteringACallFollowsEverywhere() {
         QCOMPARE(m_form10->selectedIndex(), monaco);
         QCOMPARE(m_state->log.table().row(monaco + 1).call(k20m), std::string("3A2MW"));
         QCOMPARE(m_state->log.table().row(monaco + 1).verification(k20m), std::string());
-        QCOMPARE(m_state->selectedBand, k20m);
+        QCOMPARE(m_form10->bandList().band(), k20m);
         const auto plusOne = [](const QString& panel) {
             return QStringLiteral("%1/%2")
                 .arg(number(panel.section(u'/', 0, 0)) + 1)
@@ -332,6 +348,7 @@ void BandListWindowTest::replacingACallMarksTheLog() {
 
 void BandListWindowTest::refusedOpenings() {
     openFromGrid(k20m, kEntitiesColumn, [&] {
+        m_form10->selectIndex(-1);
         m_form10->SpeedButton2->click();
         QVERIFY(!m_form2->isVisible());
         QCOMPARE(m_dialogs->last().caption, kErrorCaption);
@@ -373,7 +390,7 @@ void BandListWindowTest::anotherLineMovesTheShownDialog() {
         QVERIFY(m_form2->isVisible());
         const int spratly = selectPrefix(QStringLiteral("1S"));
         doubleClick(m_form10->ListBox1, spratly);
-        QCOMPARE(m_form2->edit().editIndex, spratly);
+        QCOMPARE(m_form10->bandList().edit()->editIndex, spratly);
         QCOMPARE(m_form2->Label3->text(), QStringLiteral("1S   "));
 
         // What is selected meanwhile does not matter: the dialog writes to its own line.
@@ -399,7 +416,7 @@ void BandListWindowTest::escapeClosesAndTheGridIsRecomputed() {
         afterEscape = gridText(k20m, kEntitiesColumn);
     });
     QCOMPARE(number(afterEscape), number(before) + 1);
-    QVERIFY(m_state->typedPrefix.empty());
+    QVERIFY(m_form10->bandList().typedPrefix().empty());
     QVERIFY(m_form10->Label3->text().isEmpty());
     QCOMPARE(m_form10->Label1->text(), kPrefixPrompt);
     QVERIFY(m_form1->StringGrid1->selectedItems().isEmpty());
@@ -432,7 +449,7 @@ void BandListWindowTest::prefixSearchAndDeletedEntities() {
         QCOMPARE(m_form10->Label1->text(), kNextPrompt);
         // The fifth character still searches, then the prefix starts afresh.
         QTest::keyClicks(list, QStringLiteral("ab"));
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
         QVERIFY(m_form10->Label3->text().isEmpty());
         QCOMPARE(m_form10->Label1->text(), kPrefixPrompt);
 
@@ -452,13 +469,13 @@ void BandListWindowTest::prefixSearchAndDeletedEntities() {
         QVERIFY(!list->item(deleted - 1)->text().startsWith(u'D'));
         QCOMPARE(m_form10->Label3->text(), QStringLiteral("3DG"));
         QCOMPARE(m_form10->Label1->text(), kNextPrompt);
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
     });
 
     // The zone list has no prefix search: typed characters leave the prompt alone.
     openFromGrid(k80m, kZonesColumn, [&] {
         QTest::keyClicks(m_form10->ListBox1, QStringLiteral("3"));
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
         QVERIFY(m_form10->Label1->text().isEmpty());
     });
 }
@@ -491,10 +508,11 @@ void BandListWindowTest::nameSearchWalksToTheEnd() {
         QCOMPARE(m_dialogs->last().icon, UserDialogs::Icon::Information);
 
         // Then the walk starts again at the top; Enter in the field does the same step.
-        m_state->typedPrefix = "3D";
+        QTest::keyClicks(m_form10->ListBox1, QStringLiteral("3d"));
+        QCOMPARE(m_form10->bandList().typedPrefix(), std::string("3D"));
         QTest::keyClick(m_form8->Edit1, Qt::Key_Return);
         QCOMPARE(m_form10->selectedIndex(), expected.front());
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
     });
 }
 
@@ -505,7 +523,7 @@ void BandListWindowTest::nameSearchFindingNothing() {
         m_form8->Edit1->setText(QStringLiteral("no such name"));
         m_form8->Button1->click();
         QCOMPARE(m_dialogs->last().text, kNothingFound);
-        QCOMPARE(m_form10->selectedIndex(), -1);
+        QCOMPARE(m_form10->selectedIndex(), 0);
 
         // In the zone list the prefixes are searched: a prefix finds its zone.
         m_form8->Edit1->setText(QStringLiteral("vk"));
@@ -539,6 +557,8 @@ void BandListWindowTest::dialogsCloseWithTheBandList() {
 }
 
 void BandListWindowTest::statusBarHints() {
+    // The tool strip's word plate ends before the prompt beside it.
+    QVERIFY(m_form10->SpeedButton5->geometry().right() < m_form10->Label1->x());
     openFromGrid(k20m, kEntitiesColumn, [&] {
         BandListStatusBar* bar = m_form10->StatusBar1;
         const auto moveTo = [bar](int x) {
@@ -553,6 +573,9 @@ void BandListWindowTest::statusBarHints() {
         QVERIFY(moveTo(120).startsWith(QStringLiteral("Liczba podmiotów do weryfikacji/")));
         QVERIFY(moveTo(150).startsWith(QStringLiteral("Liczba podmiotów do weryfikacji/")));
         QVERIFY(moveTo(200).isEmpty());
+        // In Polish throughout.
+        for (const int x : {10, 75, 120})
+            QVERIFY(moveTo(x).endsWith(QStringLiteral("łącznie ze skreślonymi")));
     });
 }
 
@@ -610,6 +633,59 @@ void BandListWindowTest::fontCommandAndSettings() {
         m_form10->storeSettings(stored);
         QCOMPARE(stored.fontStyle, std::string(style));
     }
+}
+
+void BandListWindowTest::plainOkInTheFontDialogKeepsTheFont_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("style");
+    // A Windows font missing here, and fonts whose regular style has another name ("Book").
+    QTest::newRow("Fixedsys, as stored by default") << "Fixedsys" << 0 << "";
+    QTest::newRow("DejaVu Sans Mono") << "DejaVu Sans Mono" << 10 << "";
+    QTest::newRow("DejaVu Sans Mono italic") << "DejaVu Sans Mono" << 12 << "italic";
+    QTest::newRow("Liberation Mono bold") << "Liberation Mono" << 9 << "bold";
+}
+
+void BandListWindowTest::plainOkInTheFontDialogKeepsTheFont() {
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QString, style);
+    m_state->settings.fontName = toCp1250(name);
+    m_state->settings.fontSize = size;
+    m_state->settings.fontStyle = style.toStdString();
+    // The real font dialog, answered with a plain OK.
+    QtDialogs dialogs;
+    TForm10 form(*m_state, dialogs, m_form1.get());
+    const QFontInfo before(form.ListBox1->font());
+    if (name == QLatin1String("Fixedsys")) {
+        // The desktop's fixed-width font stands in for it.
+        QCOMPARE(before.family(),
+                 QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
+    }
+    std::optional<QFont> opened;
+    QTimer::singleShot(0, &form, [&] {
+        if (auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+            opened = dialog->currentFont();
+            dialog->accept();
+        }
+    });
+    form.SpeedButton3->click();
+    QVERIFY(opened);
+    // It opened on the font the list shows.
+    QCOMPARE(QFontInfo(*opened).family(), before.family());
+    QCOMPARE(QFontInfo(*opened).styleName(), before.styleName());
+    QCOMPARE(opened->pointSize(), before.pointSize());
+
+    const QFontInfo after(form.ListBox1->font());
+    QCOMPARE(after.family(), before.family());
+    QCOMPARE(after.styleName(), before.styleName());
+    QCOMPARE(after.bold(), before.bold());
+    QCOMPARE(after.italic(), before.italic());
+    QCOMPARE(after.pointSize(), before.pointSize());
+    Settings stored;
+    form.storeSettings(stored);
+    QCOMPARE(QString::fromStdString(stored.fontName), name);
+    QCOMPARE(QString::fromStdString(stored.fontStyle), style);
 }
 
 void BandListWindowTest::printCommandsWaitForTheirHandler() {
@@ -694,14 +770,13 @@ void BandListWindowTest::countersFitTheirPanels() {
         counters.workedCountAll = 395;
         counters.verifiedCount = 188;
         counters.verifiedCountAll = 201;
-        m_form10->setCounters(counters);
-        m_form10->showWorkedPanels();
+        m_form10->bandList().setCounters(counters);
         QCOMPARE(m_form10->panelText(1), QStringLiteral("340/395"));
         // Even a font far larger than the design's must not cut the counters.
         QFont large = m_form10->StatusBar1->font();
         large.setPixelSize(24);
         m_form10->StatusBar1->setFont(large);
-        m_form10->showWorkedPanels();
+        m_form10->bandList().setCounters(counters);
         QApplication::processEvents();
         for (const int panel : {1, 3}) {
             const QLabel* label = m_form10->StatusBar1->panel(panel);
@@ -730,13 +805,17 @@ void BandListWindowTest::countersFitTheirPanels() {
 void BandListWindowTest::searchKeepsTheFocusAfterItsMessages_data() {
     QTest::addColumn<QString>("searched");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not found") << QStringLiteral("no such name") << kNothingFound;
-    QTest::newRow("finished") << QStringLiteral("Monaco") << kSearchFinished;
+    QTest::addColumn<QString>("typedOn"); // the field after typing "x"
+    QTest::newRow("not found") << QStringLiteral("no such name") << kNothingFound
+                               << QStringLiteral("no such namex");
+    // A finished search selects its text: typing starts a new one.
+    QTest::newRow("finished") << QStringLiteral("Monaco") << kSearchFinished << QStringLiteral("x");
 }
 
 void BandListWindowTest::searchKeepsTheFocusAfterItsMessages() {
     QFETCH(QString, searched);
     QFETCH(QString, message);
+    QFETCH(QString, typedOn);
     // Both dialogs are tool windows of the band list, kept above it.
     QCOMPARE(m_form2->windowType(), Qt::Tool);
     QCOMPARE(m_form8->windowType(), Qt::Tool);
@@ -760,11 +839,11 @@ void BandListWindowTest::searchKeepsTheFocusAfterItsMessages() {
         // The next keys go to the search, never to the list, where Enter would open the
         // entry dialog on a line the user did not choose.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
-        QCOMPARE(m_form8->Edit1->text(), searched + u'x');
+        QCOMPARE(m_form8->Edit1->text(), typedOn);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!m_form2->isVisible());
-        QVERIFY(m_state->typedPrefix.empty());
+        QVERIFY(m_form10->bandList().typedPrefix().empty());
     });
 }
 
@@ -878,6 +957,47 @@ void BandListWindowTest::keyboardOnlyRound() {
     QTest::keyClick(grid, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(ended);
     QVERIFY(m_dialogs->shown().empty());
+}
+
+void BandListWindowTest::ctrlQEndsTheProgramFromTheBandListWindows_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("band list") << "Form10" << false;
+    QTest::newRow("entry dialog") << "Form2" << false;
+    QTest::newRow("search dialog") << "Form8" << false;
+    // The main window's end-of-program check asks first; Cancel keeps everything open.
+    QTest::newRow("entry dialog, unsaved, cancelled") << "Form2" << true;
+}
+
+void BandListWindowTest::ctrlQEndsTheProgramFromTheBandListWindows() {
+    QFETCH(QString, window);
+    QFETCH(bool, unsaved);
+    bool ended = false;
+    connect(m_form1.get(), &TForm1::endRequested, this, [&] { ended = true; });
+    openFromGrid(k20m, kEntitiesColumn, [&] {
+        if (unsaved)
+            m_state->markModified();
+        m_form10->SpeedButton2->click();
+        m_form10->SpeedButton4->click();
+        QWidget* target = m_form10.get();
+        if (window == QLatin1String("Form2"))
+            target = m_form2.get();
+        else if (window == QLatin1String("Form8"))
+            target = m_form8.get();
+        target->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), target);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(ended, !unsaved);
+        QCOMPARE(m_form1->isVisible(), unsaved);
+        QVERIFY(m_form10->isVisible());
+    });
+    if (unsaved) {
+        QCOMPARE(m_dialogs->shown().size(), size_t(1));
+        QCOMPARE(m_dialogs->last().kind, QStringLiteral("ask"));
+        QCOMPARE(m_dialogs->last().caption, QStringLiteral("Ostrzeżenie"));
+    } else {
+        QVERIFY(m_dialogs->shown().empty());
+    }
 }
 
 // Every command of both menu bars can be reached with Alt, and no two in one menu share

@@ -115,7 +115,7 @@ void DesktopConventionsTest::colouredTextsReadOnBothPalettes() {
     {
         TForm1 form1(state, dialogs);
         TForm10 form10(state, dialogs, &form1);
-        TForm2 form2(state, dialogs, form10);
+        TForm2 form2(state, dialogs, form10.bandList(), form10);
 
         QVERIFY(textContrast(form1.Label2) >= 4.5);
         QVERIFY(textContrast(form1.Label3) >= 4.5);

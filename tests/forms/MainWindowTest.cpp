@@ -563,8 +563,9 @@ void MainWindowTest::gridPress() {
     QFETCH(bool, opens);
     TForm1& form = startForm();
     std::vector<std::pair<int, int>> opened;
-    connect(&form, &TForm1::bandListRequested, this,
-            [&] { opened.emplace_back(m_state.selectedBand, m_state.selectedColumn); });
+    connect(&form, &TForm1::bandListRequested, this, [&](Band band, BandListKind kind) {
+        opened.emplace_back(band, kind == BandListKind::Zones ? 1 : 3);
+    });
     // A left press selected a cell earlier: a press that selects nothing must not reuse it.
     QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {},
                       cellCenter(form.StringGrid1, 5, 3));
@@ -606,15 +607,18 @@ void MainWindowTest::gridMovementShowsTheHandOverNumbers() {
     QFETCH(QPoint, position);
     QFETCH(bool, hand);
     TForm1& form = startForm();
-    m_state.selectedBand = 3;
-    m_state.selectedColumn = 3;
+    // A press on the 20m entities selects that cell.
+    QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {},
+                      cellCenter(form.StringGrid1, 3, 3));
+    QCOMPARE(form.selectedBand(), 3);
+    QCOMPARE(form.selectedColumn(), 3);
 
     QTest::mouseMove(form.StringGrid1->viewport(), position);
 
     QCOMPARE(form.StringGrid1->viewport()->cursor().shape(),
              hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    QCOMPARE(m_state.selectedBand, 0);
-    QCOMPARE(m_state.selectedColumn, 0);
+    QCOMPARE(form.selectedBand(), 0);
+    QCOMPARE(form.selectedColumn(), 0);
 }
 
 void MainWindowTest::verificationWindowKeepsMainInSightAndSelectsVerified() {
@@ -708,8 +712,9 @@ void MainWindowTest::gridKeysOpenTheBandLists() {
     writeLogAndSettings(smallLog(), 1);
     TForm1& form = startForm();
     std::vector<std::pair<int, int>> opened;
-    connect(&form, &TForm1::bandListRequested, this,
-            [&] { opened.emplace_back(m_state.selectedBand, m_state.selectedColumn); });
+    connect(&form, &TForm1::bandListRequested, this, [&](Band band, BandListKind kind) {
+        opened.emplace_back(band, kind == BandListKind::Zones ? 1 : 3);
+    });
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // The grid takes the focus from the start, on the first cell with a number.

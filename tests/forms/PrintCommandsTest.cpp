@@ -178,9 +178,7 @@ void PrintCommandsTest::scoreSheetDialogCancelledOrLandscape() {
 }
 
 void PrintCommandsTest::openBandList(Band band, int column) {
-    m_state->selectedBand = band;
-    m_state->selectedColumn = column;
-    QVERIFY(m_form10->buildList());
+    QVERIFY(m_form10->buildList(band, column == 1 ? BandListKind::Zones : BandListKind::Entities));
     m_form10->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form10.get()));
 }

@@ -386,4 +386,23 @@ TEST(BandListPrintoutFor, TakesTheLinesAndPanelsOfTheBand) {
     EXPECT_EQ(zones.toVerifyPanel, "1");
 }
 
+TEST(BandListPrintoutOf, PrintsTheListAsItStandsAfterAnEdit) {
+    LogTable table;
+    table.setCell(1, 0, entityLabel(' ', "1A0", "Malta"));
+    table.setCell(2, 0, entityLabel(' ', "3A", "Monaco"));
+    for (int row = 3; row <= LogTable::kEntitySlotCount; ++row)
+        table.setCell(row, 0, std::string(32, ' '));
+    BandList list;
+    ASSERT_TRUE(list.open(table, 3, BandListKind::Entities, {}));
+    list.select(1);
+    ASSERT_TRUE(std::holds_alternative<EntryEdit>(list.startEdit()));
+    ASSERT_TRUE(list.confirmEdit(table, "3A2MW"));
+
+    const BandListPrintout printout = bandListPrintoutOf(list);
+    ASSERT_EQ(printout.lines.size(), 2u);
+    EXPECT_EQ(printout.lines[1], buildBandListLine(table.row(2), 3));
+    EXPECT_EQ(printout.verifiedPanel, "0/0");
+    EXPECT_EQ(printout.toVerifyPanel, "1/1");
+}
+
 } // namespace
