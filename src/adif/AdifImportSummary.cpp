@@ -53,6 +53,12 @@ QString importSummaryText(const AdifImportResult& result, const AdifImportOption
         QStringLiteral("Rekordy: %1").arg(result.records),
         QStringLiteral("Potwierdzone: %1 (liczone: %2)")
             .arg(confirmed.join(QStringLiteral(", ")), counted.join(QStringLiteral(", "))),
+    };
+    // Its QSL_RCVD is shown as LoTW's, while the paper card still counts it.
+    if (result.lotwReport)
+        lines << QStringLiteral("Raport LoTW: jego QSL_RCVD to potwierdzenie LoTW, liczone "
+                                "także jako karta QSL.");
+    lines << QStringList{
         QStringLiteral("Niepotwierdzone: %1").arg(result.notConfirmed),
         QStringLiteral("Na innym paśmie lub bez pasma: %1").arg(result.otherBand),
         QStringLiteral("Wypełnione podmioty: %1")
