@@ -89,8 +89,16 @@ QString missingFieldsText(const AdifImportResult& result) {
                                ? QStringLiteral("DXCC i CQZ")
                            : !result.anyDxccField ? QStringLiteral("DXCC")
                                                   : QStringLiteral("CQZ");
-    return QStringLiteral("Plik nie ma pól %1: pobierz raport ze szczegółami QSL (w LoTW: "
-                          "„Include QSL details”) albo włącz „Podmiot i strefa ze znaku” "
-                          "(--call-lookup).")
-        .arg(fields);
+    if (!result.callLookup)
+        return QStringLiteral("Plik nie ma pól %1: pobierz raport ze szczegółami QSL (w LoTW: "
+                              "„Include QSL details”) albo włącz „Podmiot i strefa ze znaku” "
+                              "(--call-lookup).")
+            .arg(fields);
+    // The lookup is on already: only a report with the fields could still place what the
+    // call signs did not.
+    if (result.errorsForMissingFields > 0)
+        return QStringLiteral("Plik nie ma pól %1: pobierz raport ze szczegółami QSL (w LoTW: "
+                              "„Include QSL details”).")
+            .arg(fields);
+    return QStringLiteral("Plik nie ma pól %1: podmiot i strefa są ustalane ze znaku.").arg(fields);
 }
