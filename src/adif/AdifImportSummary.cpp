@@ -53,6 +53,12 @@ QString importSummaryText(const AdifImportResult& result, const AdifImportOption
         QStringLiteral("Rekordy: %1").arg(result.records),
         QStringLiteral("Potwierdzone: %1 (liczone: %2)")
             .arg(confirmed.join(QStringLiteral(", ")), counted.join(QStringLiteral(", "))),
+    };
+    // Its QSL_RCVD is shown as LoTW's, while the paper card still counts it.
+    if (result.lotwReport)
+        lines << QStringLiteral("Raport LoTW: jego QSL_RCVD to potwierdzenie LoTW, liczone "
+                                "także jako karta QSL.");
+    lines << QStringList{
         QStringLiteral("Niepotwierdzone: %1").arg(result.notConfirmed),
         QStringLiteral("Na innym paśmie lub bez pasma: %1").arg(result.otherBand),
         QStringLiteral("Wypełnione podmioty: %1")
@@ -83,8 +89,16 @@ QString missingFieldsText(const AdifImportResult& result) {
                                ? QStringLiteral("DXCC i CQZ")
                            : !result.anyDxccField ? QStringLiteral("DXCC")
                                                   : QStringLiteral("CQZ");
-    return QStringLiteral("Plik nie ma pól %1: pobierz raport ze szczegółami QSL (w LoTW: "
-                          "„Include QSL details”) albo włącz „Podmiot i strefa ze znaku” "
-                          "(--call-lookup).")
-        .arg(fields);
+    if (!result.callLookup)
+        return QStringLiteral("Plik nie ma pól %1: pobierz raport ze szczegółami QSL (w LoTW: "
+                              "„Include QSL details”) albo włącz „Podmiot i strefa ze znaku” "
+                              "(--call-lookup).")
+            .arg(fields);
+    // The lookup is on already: only a report with the fields could still place what the
+    // call signs did not.
+    if (result.errorsForMissingFields > 0)
+        return QStringLiteral("Plik nie ma pól %1: pobierz raport ze szczegółami QSL (w LoTW: "
+                              "„Include QSL details”).")
+            .arg(fields);
+    return QStringLiteral("Plik nie ma pól %1: podmiot i strefa są ustalane ze znaku.").arg(fields);
 }

@@ -14,6 +14,7 @@ QString confirmationSourceLabel(ConfirmationSource source);
 QString importSummaryText(const AdifImportResult& result, const AdifImportOptions& options,
                           const QString& errorListName);
 
-// One line when no record of the file has a DXCC or a CQZ field at all, saying what to do;
-// empty otherwise.
+// One line when no record of the file has a DXCC or a CQZ field at all, with only the advice
+// that would change the result (none to turn on the call-sign lookup when it was on); empty
+// otherwise.
 QString missingFieldsText(const AdifImportResult& result);

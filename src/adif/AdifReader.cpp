@@ -296,6 +296,9 @@ bool AdifReader::next(AdifRecord& record) {
             m_pos += tag.size;
             break;
         case TagKind::EndOfHeader:
+            if (!m_headerDone)
+                m_header.assign(m_buffer.data() + m_begin,
+                                std::min(m_pos - m_begin, kMaxHeaderKept));
             m_pos += tag.size;
             if (!m_headerDone) {
                 m_headerDone = true;

@@ -6,6 +6,7 @@
 
 #include <QIODevice>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     static constexpr size_t kMaxFields = 1024; // a real record has a few dozen
     // Smaller blocks are read where the scanning needs them.
     static constexpr qint64 kReadAheadBlockSize = qint64(64) << 10;
+    // Of a header, this much is kept: enough for what a header says of the file.
+    static constexpr size_t kMaxHeaderKept = size_t(64) << 10;
 
     // `device` is open for reading; it stays owned by the caller.
     explicit AdifReader(QIODevice& device, qint64 blockSize = kBlockSize,
@@ -72,6 +75,9 @@ public:
     qint64 bytesRead() const { return m_bytesRead; }
     // Whether any field was found so far, in the header or in a record.
     bool foundField() const { return m_foundField; }
+    // The header's text before its <EOH> (its first kMaxHeaderKept bytes), once the first
+    // record has been returned; empty when the file has no header.
+    std::string_view header() const { return m_header; }
     AdifTextEncoding encoding() const { return m_encoding.encoding(); }
     // Records passed over for being longer than the limit.
     qint64 oversizedRecords() const { return m_oversizedRecords; }
@@ -120,4 +126,5 @@ private:
     // record by swapping, so no field is copied and no memory is allocated per record.
     std::vector<AdifField> m_fields;
     AdifEncodingDetector m_encoding;
+    std::string m_header;
 };

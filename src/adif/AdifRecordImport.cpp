@@ -89,13 +89,6 @@ std::optional<long long> integerValue(const AdifField* field) {
     return parseAdifInteger(trimAdifValue(field->value));
 }
 
-bool acceptedBy(const AdifContact& contact, const std::array<bool, 3>& sources) {
-    for (size_t source = 0; source < sources.size(); ++source)
-        if (sources[source] && contact.confirmedBy[source])
-            return true;
-    return false;
-}
-
 int entityRowOf(std::optional<long long> dxcc, const EntityRowTable& entityRows) {
     return dxcc && *dxcc >= 0 && *dxcc <= kMaxDxccNumber ? entityRows[size_t(*dxcc)] : 0;
 }
@@ -116,20 +109,25 @@ bool fillCall(LogTable& table, int row, Band band, const std::string& call) {
 
 } // namespace
 
-AdifContact readAdifContact(const AdifRecord& record, AdifContactReading reading) {
+AdifContact readAdifContact(const AdifRecord& record, AdifContactReading reading,
+                            QslRcvdMeaning qslRcvd) {
     const ContactFields fields = pickContactFields(record);
     AdifContact contact;
-    bool confirmed = false;
-    for (size_t source = 0; source < contact.confirmedBy.size(); ++source) {
-        const AdifField* confirmation = fields.confirmation(source);
-        contact.confirmedBy[source] =
-            confirmation != nullptr && isConfirmedQsl(trimAdifValue(confirmation->value));
-        confirmed = confirmed || contact.confirmedBy[source];
+    for (const ConfirmationSource source : kAllConfirmationSources) {
+        const AdifField* confirmation = fields.confirmation(size_t(source));
+        if (confirmation != nullptr && isConfirmedQsl(trimAdifValue(confirmation->value)))
+            contact.confirmedBy.set(source);
+    }
+    contact.countedUnder = contact.confirmedBy;
+    if (qslRcvd == QslRcvdMeaning::Lotw && contact.confirmedBy.has(ConfirmationSource::Qsl)) {
+        contact.confirmedBy.set(ConfirmationSource::Qsl, false);
+        contact.confirmedBy.set(ConfirmationSource::Lotw);
+        contact.countedUnder.set(ConfirmationSource::Lotw);
     }
     contact.hasDxccField = fields.field(kDxcc) != nullptr;
     contact.hasZoneField = fields.field(kZone) != nullptr;
     // A contact no source confirms is never placed: the rest need not be read.
-    if (!confirmed && reading == AdifContactReading::ConfirmedOnly)
+    if (contact.confirmedBy.empty() && reading == AdifContactReading::ConfirmedOnly)
         return contact;
     if (const AdifField* band = fields.field(kBand)) {
         contact.bandGiven = true;
@@ -157,12 +155,9 @@ const std::optional<CallLocation>& ContactLookup::locate(const AdifContact& cont
     return m_location;
 }
 
-AdifPlacement placeAdifContact(const AdifContact& contact, const std::array<bool, 3>& sources,
-                               ContactLookup* lookup, const EntityRowTable& entityRows) {
+AdifPlacement placeAdifContact(const AdifContact& contact, ContactLookup* lookup,
+                               const EntityRowTable& entityRows) {
     AdifPlacement placement;
-    if (!acceptedBy(contact, sources))
-        return placement;
-    placement.kind = AdifPlacement::Kind::OtherBand;
     if (!contact.bandGiven)
         return placement;
     placement.kind = AdifPlacement::Kind::Error;
@@ -228,7 +223,8 @@ AdifRecordOutcome applyAdifPlacement(const AdifPlacement& placement, const std::
 AdifRecordOutcome ImportAdifRecord(const AdifRecord& record, const EntityRowTable& entityRows,
                                    LogTable& table) {
     const AdifContact contact = readAdifContact(record);
-    const AdifImportOptions plain;
-    return applyAdifPlacement(placeAdifContact(contact, plain.confirmedBy, nullptr, entityRows),
-                              contact.call.call, table);
+    if (!contact.countsFor(AdifImportOptions().confirmedBy))
+        return {};
+    return applyAdifPlacement(placeAdifContact(contact, nullptr, entityRows), contact.call.call,
+                              table);
 }

@@ -6,6 +6,7 @@
 #include "adif/AdifValues.h"
 #include "adif/CountryFile.h"
 #include "adif/EntityKeys.h"
+#include "adif/LotwReport.h"
 #include "core/LogTable.h"
 #include "core/Score.h"
 
@@ -23,8 +24,12 @@ inline constexpr std::string_view kCallErrorPrefix = "Znak: ";
 
 // What one record says about its contact, read once and placed under any options.
 struct AdifContact {
-    std::array<bool, 3> confirmedBy{}; // Y or V in the field of each ConfirmationSource
-    bool bandGiven = false;            // a BAND field, or a FREQ field where BAND is missing
+    // Y or V in the field of each source; in a LoTW report its QSL_RCVD is LoTW's.
+    ConfirmationSources confirmedBy;
+    // The chosen sources under which it counts: its own, and the paper card besides for the
+    // QSL_RCVD of a LoTW report, which that source always counted.
+    ConfirmationSources countedUnder;
+    bool bandGiven = false; // a BAND field, or a FREQ field where BAND is missing
     AdifBand band;
     LogCallSign call;
     std::optional<long long> dxcc; // nullopt: missing, empty or not a number
@@ -33,6 +38,9 @@ struct AdifContact {
     bool zoneMissing = false;
     bool hasDxccField = false;
     bool hasZoneField = false;
+
+    // Whether it counts when `chosen` are the sources the user counts.
+    bool countsFor(ConfirmationSources chosen) const { return countedUnder.shares(chosen); }
 };
 
 // The import needs band, call, entity and zone only of a contact some source confirms; the
@@ -40,17 +48,17 @@ struct AdifContact {
 enum class AdifContactReading { ConfirmedOnly, Every };
 
 AdifContact readAdifContact(const AdifRecord& record,
-                            AdifContactReading reading = AdifContactReading::ConfirmedOnly);
+                            AdifContactReading reading = AdifContactReading::ConfirmedOnly,
+                            QslRcvdMeaning qslRcvd = QslRcvdMeaning::PaperCard);
 
-// Where a contact goes under a choice of sources and lookup; rows 0 where it goes nowhere.
+// Where a contact goes, whether or not it counts; rows 0 where it goes nowhere.
 struct AdifPlacement {
     enum class Kind {
-        NotConfirmed, // no chosen source confirms it: passed over
-        OtherBand,    // no band, or not one of the five: passed over
-        Placed,       // on one of the five bands: entity and zone rows, or error entries
-        Error,        // a band or call sign that cannot be read: one error entry
+        OtherBand, // no band, or not one of the five: passed over
+        Placed,    // on one of the five bands: entity and zone rows, or error entries
+        Error,     // a band or call sign that cannot be read: one error entry
     };
-    Kind kind = Kind::NotConfirmed;
+    Kind kind = Kind::OtherBand;
     Band band = 0;
     int entityRow = 0;
     int zoneRow = 0;
@@ -63,6 +71,7 @@ struct AdifPlacement {
 
     std::span<const std::string_view> errorPrefixes() const { return {errors.data(), errorCount}; }
     void addError(std::string_view prefix) { errors.at(errorCount++) = prefix; }
+    bool reachesRow() const { return kind == Kind::Placed && (entityRow != 0 || zoneRow != 0); }
 };
 
 // The call-sign lookup for one record: done at most once, whichever placements ask for it.
@@ -79,9 +88,9 @@ private:
     std::optional<CallLocation> m_location;
 };
 
-// `lookup` null: entity and zone only from the record.
-AdifPlacement placeAdifContact(const AdifContact& contact, const std::array<bool, 3>& sources,
-                               ContactLookup* lookup, const EntityRowTable& entityRows);
+// Where the contact goes. `lookup` null: entity and zone only from the record.
+AdifPlacement placeAdifContact(const AdifContact& contact, ContactLookup* lookup,
+                               const EntityRowTable& entityRows);
 
 struct AdifRecordOutcome {
     AdifPlacement placement;

@@ -41,7 +41,7 @@ ChaseContact chaseContactOf(const AdifRecord& record, const AdifContact& contact
     shown.date = shownText(record, "QSO_DATE", kShownFieldWidth);
     shown.time = shownText(record, "TIME_ON", 4);
     shown.mode = shownText(record, "MODE", kShownFieldWidth);
-    shown.confirmedBy = contact.confirmedBy;
+    shown.confirmedBy = contact.confirmedBy.flags();
     for (size_t source = 0; source < kSentFields.size(); ++source) {
         const char sent = statusLetter(valueOf(record, kSentFields[source]));
         const char received = statusLetter(valueOf(record, kReceivedFields[source]));

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chase/ChaseList.h"
 
-#include "adif/AdifReader.h"
+#include "adif/AdifPass.h"
 #include "adif/AdifRecordImport.h"
-#include "adif/CountryFile.h"
-#include "adif/EntityKeys.h"
 #include "chase/ChaseContactDetails.h"
-#include "core/QuorvelError.h"
 
-#include <QFile>
 #include <algorithm>
-#include <optional>
 #include <tuple>
 
 namespace {
@@ -31,18 +26,29 @@ void keepListed(std::vector<ChaseContact>& list, long long& count, const AdifRec
     ++count;
 }
 
+// Gathers, as the file is read, the contacts of every slot: each contact goes where the
+// import would place it, whether or not it counts.
 class ChaseCollector {
 public:
+    static constexpr AdifContactReading kReading = AdifContactReading::Every;
+
     explicit ChaseCollector(const LogTable& table) : m_table(table) {}
 
-    void add(const AdifRecord& record, const AdifContact& contact, const AdifPlacement& placement,
-             bool confirmed) {
+    void take(AdifPassContact& passed) {
+        ++m_records;
+        const AdifPlacement& placement = passed.placement();
+        if (!placement.reachesRow())
+            return;
+        ++m_usableContacts;
+        const bool confirmed = passed.counts();
         for (const int row : {placement.entityRow, placement.zoneRow})
             if (row != 0)
-                addToSlot(slot(placement.band, row), m_table.row(row), placement.band, record,
-                          contact, confirmed);
+                addToSlot(slot(placement.band, row), m_table.row(row), placement.band,
+                          passed.record(), passed.contact(), confirmed);
     }
 
+    long long records() const { return m_records; }
+    long long usableContacts() const { return m_usableContacts; }
     std::vector<ChaseSlot> result() const;
 
 private:
@@ -69,6 +75,8 @@ private:
     }
 
     const LogTable& m_table;
+    long long m_records = 0;
+    long long m_usableContacts = 0;
     std::vector<SlotContacts> m_slots =
         std::vector<SlotContacts>(size_t(kBandCount) * LogTable::kRowCount);
 };
@@ -131,26 +139,6 @@ void sortSlots(std::vector<ChaseSlot>& list) {
     });
 }
 
-// The contact placed as if some chosen source confirmed it: the slot it would fill.
-AdifPlacement placeAsConfirmed(AdifContact& contact, const std::array<bool, 3>& sources,
-                               ContactLookup* lookup, const EntityRowTable& rows) {
-    const std::array<bool, 3> confirmedBy = contact.confirmedBy;
-    contact.confirmedBy = sources;
-    const AdifPlacement placement = placeAdifContact(contact, sources, lookup, rows);
-    contact.confirmedBy = confirmedBy;
-    return placement;
-}
-
-std::optional<CountryFile> countryFileForLookup(const AdifImportOptions& options,
-                                                const ProgramPaths& paths) {
-    if (!options.callLookup)
-        return std::nullopt;
-    const QString fileName = findCountryFile(options.ctyFile, paths);
-    if (fileName.isEmpty())
-        throw QuorvelError(QuorvelError::Kind::MissingFile, countryFileMissingText());
-    return CountryFile::load(fileName);
-}
-
 } // namespace
 
 std::string_view chaseStateName(ChaseState state) {
@@ -164,51 +152,16 @@ std::string_view chaseSlotKindName(ChaseSlotKind kind) {
 
 ChaseList buildChaseList(const LogTable& table, const QString& adifFile, const ProgramPaths& paths,
                          const AdifImportOptions& options, const AdifProgress& progress) {
-    if (adifFile.isEmpty())
-        throw QuorvelError(QuorvelError::Kind::Usage, QStringLiteral("Wybierz plik z danymi!"));
-    const EntityRowTable rows = entityRows(LoadEntityKeys(paths.templatePath()), table);
-    QFile file(adifFile);
-    openAdifFile(file);
-    const std::optional<CountryFile> countries = countryFileForLookup(options, paths);
-    ContactLookup lookup(countries ? &*countries : nullptr);
-    ContactLookup* const lookupOrNone = options.callLookup ? &lookup : nullptr;
-
-    const qint64 totalBytes = file.size();
-    const auto report = [&](qint64 bytesRead) {
-        if (progress)
-            progress(bytesRead, totalBytes);
-    };
-    report(0);
-    ChaseList list;
+    AdifPass pass(table, adifFile, paths, options);
     ChaseCollector collector(table);
-    AdifReader reader(file);
-    AdifRecord record;
-    qint64 reported = 0;
-    while (reader.next(record)) {
-        ++list.records;
-        AdifContact contact = readAdifContact(record, AdifContactReading::Every);
-        lookup.reset();
-        AdifPlacement placement =
-            placeAdifContact(contact, options.confirmedBy, lookupOrNone, rows);
-        const bool confirmed = placement.kind != AdifPlacement::Kind::NotConfirmed;
-        if (!confirmed)
-            placement = placeAsConfirmed(contact, options.confirmedBy, lookupOrNone, rows);
-        if (placement.kind == AdifPlacement::Kind::Placed &&
-            (placement.entityRow != 0 || placement.zoneRow != 0)) {
-            ++list.usableContacts;
-            collector.add(record, contact, placement, confirmed);
-        }
-        if (reader.bytesRead() != reported)
-            report(reported = reader.bytesRead());
-    }
-    if (!reader.foundField())
-        throw QuorvelError(QuorvelError::Kind::Format,
-                           QStringLiteral("Plik nie zawiera danych w formacie ADIF!"), adifFile);
+    pass.run(progress, collector);
+    ChaseList list;
+    list.records = collector.records();
+    list.usableContacts = collector.usableContacts();
     list.slotList = collector.result();
     sortSlots(list.slotList);
     for (const ChaseSlot& slot : list.slotList)
         list.points[size_t(slot.state)] += slot.points;
-    report(reader.bytesRead());
     return list;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "adif/AdifImport.h"
 #include "adif/AdifImportOptions.h"
+#include "adif/AdifPass.h"
 #include "core/Band.h"
 #include "core/LogTable.h"
 #include "core/ProgramPaths.h"
@@ -35,7 +35,8 @@ struct ChaseContact {
     std::string date;                  // QSO_DATE as in the file (YYYYMMDD), empty when missing
     std::string time;                  // TIME_ON cut to HHMM, empty when missing
     std::string mode;                  // MODE (SUBMODE not shown), Windows-1250
-    std::array<bool, 3> confirmedBy{}; // Y or V, by ConfirmationSource, chosen or not
+    std::array<bool, 3> confirmedBy{}; // Y or V, by ConfirmationSource, chosen or not (in a
+                                       // LoTW report its QSL_RCVD is LoTW's)
     std::array<bool, 3> sent{};        // QSL_SENT / LOTW_QSL_SENT / EQSL_QSL_SENT = Y
     std::array<bool, 3> requested{};   // the same fields = R or Q, or *_RCVD = R
 
@@ -75,10 +76,10 @@ struct ChaseList {
     bool hasUsableContact() const { return usableContacts > 0; }
 };
 
-// Reads the ADIF file against `table`: confirmation sources, call-sign lookup and country
-// file as `options` name them (dryRun is ignored: nothing is ever written). Throws
-// QuorvelError as the import does (missing file or template, no ADIF field, lookup without a
-// country file, read error).
+// Reads the ADIF file against `table` in the import's own pass: confirmation sources,
+// call-sign lookup and country file as `options` name them (dryRun is ignored: nothing is ever
+// written). Throws QuorvelError as the import does (missing file or template, no source
+// chosen, no ADIF field, lookup without a country file, read error).
 ChaseList buildChaseList(const LogTable& table, const QString& adifFile, const ProgramPaths& paths,
                          const AdifImportOptions& options, const AdifProgress& progress = {});
 

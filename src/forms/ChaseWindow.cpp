@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/ChaseWindow.h"
 
-#include "adif/ImportChoiceStore.h"
 #include "chase/ChaseTexts.h"
 #include "core/Cp1250.h"
 #include "core/DateText.h"
@@ -9,18 +8,17 @@
 #include "forms/AdifFileChoice.h"
 #include "forms/ChaseListPrinting.h"
 #include "forms/HelpTopic.h"
+#include "forms/ImportOptionsBox.h"
 #include "forms/PrintDocumentName.h"
 #include "forms/ReadProgress.h"
 #include "forms/ReadableColor.h"
 #include "forms/ScreenFit.h"
 #include "forms/StationCallPrompt.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -120,8 +118,6 @@ ChaseWindow::ChaseWindow(AppState& state, UserDialogs& dialogs, QWidget* centreO
       m_state(state), m_dialogs(dialogs), m_centreOn(centreOn) {
     setWindowTitle(QStringLiteral("Gdzie czekają punkty"));
     createControls();
-    showChoice(readImportChoice(m_state.paths));
-    m_listOptions = chosenOptions();
     showList();
     addHelpKey(this, m_state, m_dialogs, HelpTopic::kChase);
     resize(fittedToScreen(*this, kWindowSize));
@@ -132,15 +128,8 @@ ChaseWindow::~ChaseWindow() = default;
 void ChaseWindow::createControls() {
     FileEdit = new QLineEdit(this);
     ChooseButton = new QPushButton(QStringLiteral("&Wybierz…"), this);
-    auto* sources = new QGroupBox(QStringLiteral("Potwierdzenia"), this);
-    QslBox = new QCheckBox(QStringLiteral("karta &QSL (QSL_RCVD)"), sources);
-    LotwBox = new QCheckBox(QStringLiteral("&LoTW (LOTW_QSL_RCVD)"), sources);
-    EqslBox = new QCheckBox(QStringLiteral("&eQSL (EQSL_QSL_RCVD)"), sources);
-    auto* sourceRow = new QHBoxLayout(sources);
-    for (QCheckBox* box : {QslBox, LotwBox, EqslBox})
-        sourceRow->addWidget(box);
-    LookupBox = new QCheckBox(
-        QStringLiteral("Podmiot i strefa ze &znaku (cty.csv), gdy brak ich w rekordzie"), this);
+    Options =
+        new ImportOptionsBox(m_state.paths, m_dialogs, ImportOptionsBox::AltLetters::With, this);
     ReadButton = new QPushButton(QStringLiteral("&Odczytaj plik"), this);
     ReadButton->setDefault(true);
 
@@ -182,7 +171,8 @@ void ChaseWindow::createControls() {
     PrintButton = new QPushButton(QStringLiteral("Dr&ukuj…"), this);
     PreviewButton = new QPushButton(QStringLiteral("Pod&gląd wydruku"), this);
     CloseButton = new QPushButton(QStringLiteral("Zam&knij"), this);
-    for (QPushButton* button : {ChooseButton, MoveButton, PrintButton, PreviewButton, CloseButton})
+    for (QPushButton* button : {ChooseButton, Options->CountryFileButton, MoveButton, PrintButton,
+                                PreviewButton, CloseButton})
         button->setAutoDefault(false);
     ProgressBar = makeReadProgressBar(this);
     ProgressBar->hide();
@@ -191,8 +181,7 @@ void ChaseWindow::createControls() {
     file->addWidget(buddyLabel(QStringLiteral("&Plik ADIF:"), FileEdit, this), 0, 0);
     file->addWidget(FileEdit, 0, 1);
     file->addWidget(ChooseButton, 0, 2);
-    file->addWidget(sources, 1, 0, 1, 3);
-    file->addWidget(LookupBox, 2, 0, 1, 2);
+    file->addWidget(Options, 1, 0, 1, 3);
     file->addWidget(ReadButton, 2, 2);
 
     auto* filters = new QHBoxLayout;
@@ -257,25 +246,6 @@ void ChaseWindow::createControls() {
     connect(SlotTable, &QTableWidget::currentCellChanged, this, &ChaseWindow::showCurrentContacts);
 }
 
-void ChaseWindow::showChoice(const AdifImportOptions& options) {
-    // The whole choice is kept, the country file included; the boxes show what they can.
-    m_listOptions = options;
-    QslBox->setChecked(options.counts(ConfirmationSource::Qsl));
-    LotwBox->setChecked(options.counts(ConfirmationSource::Lotw));
-    EqslBox->setChecked(options.counts(ConfirmationSource::Eqsl));
-    LookupBox->setChecked(options.callLookup);
-}
-
-AdifImportOptions ChaseWindow::chosenOptions() const {
-    AdifImportOptions options = m_listOptions;
-    options.setCounts(ConfirmationSource::Qsl, QslBox->isChecked());
-    options.setCounts(ConfirmationSource::Lotw, LotwBox->isChecked());
-    options.setCounts(ConfirmationSource::Eqsl, EqslBox->isChecked());
-    options.callLookup = LookupBox->isChecked();
-    options.dryRun = true;
-    return options;
-}
-
 ChaseSlotFilter ChaseWindow::chosenFilter() const {
     ChaseSlotFilter filter;
     if (const QVariant state = StateFilter->currentData(); state.isValid())
@@ -308,19 +278,15 @@ void ChaseWindow::chooseFile() {
 }
 
 bool ChaseWindow::readFile() {
-    const AdifImportOptions options = chosenOptions();
-    if (std::none_of(options.confirmedBy.begin(), options.confirmedBy.end(),
-                     [](bool on) { return on; })) {
-        m_dialogs.showError(QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
-        return false;
-    }
     // The same choice as the import's: "gotowe" is what the import would then fill.
-    (void)writeImportChoice(m_state.paths, options);
+    const std::optional<AdifImportOptions> options = Options->takeChoice();
+    if (!options)
+        return false;
     const QString fileName = FileEdit->text();
     ChaseList list;
     try {
         list = buildChaseList(
-            m_state.log.table(), fileName, m_state.paths, options,
+            m_state.log.table(), fileName, m_state.paths, *options,
             [this](qint64 read, qint64 total) { showReadProgress(*ProgressBar, read, total); });
     } catch (const QuorvelError& error) {
         ProgressBar->hide();
@@ -330,7 +296,6 @@ bool ChaseWindow::readFile() {
     ProgressBar->hide();
     m_list = std::move(list);
     m_listFile = fileName;
-    m_listOptions = options;
     showList();
     if (!m_list.hasUsableContact())
         m_dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class QCheckBox;
+class ImportOptionsBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -49,21 +49,18 @@ public:
     const ChaseList& list() const { return m_list; }
     const std::vector<ChaseSlot>& shownSlots() const { return m_shown; }
     ChaseSlotFilter chosenFilter() const;
-    AdifImportOptions chosenOptions() const;
     // What the printout shows: the shown slots with the heading's texts.
     ChaseListPrintout printout() const;
     QPrinter& printer();
 
     QLineEdit* FileEdit = nullptr;
     QPushButton* ChooseButton = nullptr; // "Wybierz…"
-    QCheckBox* QslBox = nullptr;         // QSL_RCVD
-    QCheckBox* LotwBox = nullptr;        // LOTW_QSL_RCVD
-    QCheckBox* EqslBox = nullptr;        // EQSL_QSL_RCVD
-    QCheckBox* LookupBox = nullptr;      // entity and zone from the call sign
-    QPushButton* ReadButton = nullptr;   // "Odczytaj plik"
-    QComboBox* StateFilter = nullptr;    // all, or one ChaseState
-    QComboBox* KindFilter = nullptr;     // all, entities, zones
-    QComboBox* BandFilter = nullptr;     // all, or one band
+    // Sources, call-sign lookup and country file, shared with the import window.
+    ImportOptionsBox* Options = nullptr;
+    QPushButton* ReadButton = nullptr; // "Odczytaj plik"
+    QComboBox* StateFilter = nullptr;  // all, or one ChaseState
+    QComboBox* KindFilter = nullptr;   // all, entities, zones
+    QComboBox* BandFilter = nullptr;   // all, or one band
     QTableWidget* SlotTable = nullptr;
     QTableWidget* ContactTable = nullptr; // the contacts of the current slot
     QLabel* ContactNote = nullptr;        // how many more contacts the file has
@@ -81,7 +78,6 @@ signals:
 
 private:
     void createControls();
-    void showChoice(const AdifImportOptions& options);
     void showList();
     void showCurrentContacts();
     void showTotals();
@@ -93,8 +89,7 @@ private:
     QWidget* m_centreOn;
     QString m_chosenFileName; // what the open dialog last returned with a file
     ChaseList m_list;
-    QString m_listFile;              // the file m_list was read from
-    AdifImportOptions m_listOptions; // the options it was read with
+    QString m_listFile; // the file m_list was read from
     std::vector<ChaseSlot> m_shown;
     std::unique_ptr<QPrinter> m_printer;
 };

@@ -3,16 +3,14 @@
 
 #include "adif/AdifImport.h"
 #include "adif/AdifImportSummary.h"
-#include "adif/ImportChoiceStore.h"
 #include "core/QuorvelError.h"
 #include "forms/AdifFileChoice.h"
 #include "forms/HelpTopic.h"
+#include "forms/ImportOptionsBox.h"
 #include "forms/ReadProgress.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,16 +18,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 
 constexpr QSize kWindowSize(460, 240);
-
-QStringList countryFileFilters() {
-    return {QStringLiteral("Plik prefiksów (cty.csv)"), QStringLiteral("Pliki CSV (*.csv *.CSV)"),
-            QStringLiteral("Wszystkie pliki (*)")};
-}
 
 // What the import does, as this window offers it; the error list named with its full path,
 // which depends on how Quorvel runs.
@@ -84,19 +76,8 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     Button3 = new QPushButton(QStringLiteral("Powrót"), this);
     Button4 = new QPushButton(QStringLiteral("Info"), this);
     Label2 = new QLabel(this);
-    GroupBox1 = new QGroupBox(QStringLiteral("Potwierdzenia"), this);
-    CheckBox1 = new QCheckBox(QStringLiteral("karta QSL (QSL_RCVD)"), GroupBox1);
-    CheckBox2 = new QCheckBox(QStringLiteral("LoTW (LOTW_QSL_RCVD)"), GroupBox1);
-    CheckBox3 = new QCheckBox(QStringLiteral("eQSL (EQSL_QSL_RCVD)"), GroupBox1);
-    auto* sources = new QHBoxLayout(GroupBox1);
-    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3})
-        sources->addWidget(box);
-    CheckBox4 = new QCheckBox(
-        QStringLiteral("Podmiot i strefa ze znaku (cty.csv), gdy brak ich w rekordzie"), this);
-    Label3 = new QLabel(QStringLiteral("Plik cty.csv"), this);
-    Edit2 = new QLineEdit(this);
-    Edit2->setPlaceholderText(QStringLiteral("katalog programu albo pakiet hamradio-files"));
-    Button6 = new QPushButton(QStringLiteral("Wybierz…"), this);
+    Options =
+        new ImportOptionsBox(m_state.paths, m_dialogs, ImportOptionsBox::AltLetters::Without, this);
     Button5 = new QPushButton(QStringLiteral("Podgląd"), this);
     ProgressBar1 = makeReadProgressBar(this);
 
@@ -111,16 +92,10 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     buttons->addWidget(Button3);
     buttons->addStretch();
     buttons->addWidget(Button4);
-    fields->addWidget(GroupBox1, 2, 0, 1, 2);
-    fields->addWidget(CheckBox4, 3, 0, 1, 2);
-    auto* countryFile = new QHBoxLayout;
-    countryFile->addWidget(Label3);
-    countryFile->addWidget(Edit2, 1);
-    fields->addLayout(countryFile, 4, 0);
-    fields->addWidget(Button6, 4, 1);
-    fields->addLayout(buttons, 5, 0, 1, 2);
-    fields->addWidget(Label2, 6, 0, 1, 2);
-    fields->setRowStretch(6, 1);
+    fields->addWidget(Options, 2, 0, 1, 2);
+    fields->addLayout(buttons, 3, 0, 1, 2);
+    fields->addWidget(Label2, 4, 0, 1, 2);
+    fields->setRowStretch(4, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -134,7 +109,6 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     connect(Button3, &QPushButton::clicked, this, &TForm7::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm7::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm7::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm7::Button6Click);
     addHelpKey(this, m_state, m_dialogs, HelpTopic::kImport);
     FormCreate();
 }
@@ -143,25 +117,6 @@ void TForm7::FormCreate() {
     Label2->clear();
     Edit1->clear();
     ProgressBar1->hide();
-    showChoice(readImportChoice(m_state.paths));
-}
-
-void TForm7::showChoice(const AdifImportOptions& options) {
-    CheckBox1->setChecked(options.counts(ConfirmationSource::Qsl));
-    CheckBox2->setChecked(options.counts(ConfirmationSource::Lotw));
-    CheckBox3->setChecked(options.counts(ConfirmationSource::Eqsl));
-    CheckBox4->setChecked(options.callLookup);
-    Edit2->setText(options.ctyFile);
-}
-
-AdifImportOptions TForm7::chosenOptions() const {
-    AdifImportOptions options;
-    options.setCounts(ConfirmationSource::Qsl, CheckBox1->isChecked());
-    options.setCounts(ConfirmationSource::Lotw, CheckBox2->isChecked());
-    options.setCounts(ConfirmationSource::Eqsl, CheckBox3->isChecked());
-    options.callLookup = CheckBox4->isChecked();
-    options.ctyFile = Edit2->text().trimmed();
-    return options;
 }
 
 void TForm7::ShowModal() {
@@ -182,23 +137,7 @@ void TForm7::Button1Click() {
     Edit1->setText(m_chosenFileName);
 }
 
-void TForm7::Button6Click() {
-    const QStringList filters = countryFileFilters();
-    const QString chosen = m_dialogs.openFileName(QStringLiteral("Plik prefiksów cty.csv"),
-                                                  Edit2->text(), filters, filters.at(0));
-    if (!chosen.isEmpty())
-        Edit2->setText(chosen);
-}
-
 bool TForm7::runImport(const AdifImportOptions& options, AdifImportResult& result) {
-    const bool anySource = std::any_of(options.confirmedBy.begin(), options.confirmedBy.end(),
-                                       [](bool on) { return on; });
-    if (!anySource) {
-        m_dialogs.showError(QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
-        return false;
-    }
-    // The choice is kept even when the import then fails: it is what the user asked for.
-    (void)writeImportChoice(m_state.paths, options);
     try {
         // Whatever the import changed, even when it then failed, can be taken back.
         m_state.log.applyBulkChange([&](LogTable& table) {
@@ -222,27 +161,29 @@ bool TForm7::runImport(const AdifImportOptions& options, AdifImportResult& resul
 }
 
 void TForm7::Button2Click() {
-    const AdifImportOptions options = chosenOptions();
+    const std::optional<AdifImportOptions> options = Options->takeChoice();
     AdifImportResult result;
-    if (!runImport(options, result))
+    if (!options || !runImport(*options, result))
         return;
     emit logChanged();
     m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
                          closingText(result.errorEntries > 0, m_state.paths.errorListPath()),
-                         importSummaryText(result, options, errorListName()));
+                         importSummaryText(result, *options, errorListName()));
     close();
 }
 
 // The same figures as the import would give, with nothing written: the window stays open.
 void TForm7::Button5Click() {
-    AdifImportOptions options = chosenOptions();
-    options.dryRun = true;
+    std::optional<AdifImportOptions> options = Options->takeChoice();
+    if (!options)
+        return;
+    options->dryRun = true;
     AdifImportResult result;
-    if (!runImport(options, result))
+    if (!runImport(*options, result))
         return;
     m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Podgląd importu"),
                          QStringLiteral("Podgląd: nic nie zostało zapisane."),
-                         importSummaryText(result, options, errorListName()));
+                         importSummaryText(result, *options, errorListName()));
 }
 
 void TForm7::Button3Click() {

@@ -7,8 +7,7 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QGroupBox;
+class ImportOptionsBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -30,7 +29,6 @@ public:
     void Button3Click();
     void Button4Click();
     void Button5Click();
-    void Button6Click();
 
     QLabel* Label1 = nullptr;       // "Nazwa pliku"
     QLineEdit* Edit1 = nullptr;     // the ADIF file's name
@@ -40,19 +38,11 @@ public:
     QPushButton* Button4 = nullptr; // "Info"
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* Label2 = nullptr;
-    // Which confirmations count, and whether entity and zone may come from the call sign:
-    // remembered from one import to the next, also across runs.
-    QGroupBox* GroupBox1 = nullptr; // "Potwierdzenia"
-    QCheckBox* CheckBox1 = nullptr; // paper card, QSL_RCVD
-    QCheckBox* CheckBox2 = nullptr; // LoTW, LOTW_QSL_RCVD
-    QCheckBox* CheckBox3 = nullptr; // eQSL, EQSL_QSL_RCVD
-    QCheckBox* CheckBox4 = nullptr; // call-sign lookup in cty.csv
-    QLabel* Label3 = nullptr;       // "Plik cty.csv"
-    QLineEdit* Edit2 = nullptr;     // the country file; empty: the usual places
-    QPushButton* Button6 = nullptr; // "Wybierz…": a file dialog for the country file
+    // Which confirmations count, whether entity and zone may come from the call sign, and
+    // the country file: remembered from one import to the next, also across runs, and shared
+    // with the chase window.
+    ImportOptionsBox* Options = nullptr;
     QPushButton* Button5 = nullptr; // "Podgląd": the summary without writing anything
-
-    AdifImportOptions chosenOptions() const;
 
 signals:
     // An import ran: the table may have changed.
@@ -62,7 +52,6 @@ private:
     void FormCreate();
     void showProgress(qint64 bytesRead, qint64 totalBytes);
     void resetProgress();
-    void showChoice(const AdifImportOptions& options);
     // How the summary names the error list: its full path, as the closing message does.
     QString errorListName() const;
     // Runs the import (or its preview) with the chosen options; false when it failed, after

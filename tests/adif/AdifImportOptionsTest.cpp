@@ -142,6 +142,20 @@ TEST_F(ImportOptions, LookupWithoutCountryFileIsRefusedBeforeAnyChange) {
     EXPECT_FALSE(QFile::exists(path("bledy.txt")));
 }
 
+TEST_F(ImportOptions, NoSourceChosenIsRefusedBeforeAnyChange) {
+    options.confirmedBy = {};
+    const LogTable before = log;
+    try {
+        (void)import(kMixed);
+        ADD_FAILURE() << "no failure";
+    } catch (const QuorvelError& error) {
+        EXPECT_EQ(error.userText(),
+                  QStringLiteral("Zaznacz co najmniej jedno źródło potwierdzeń!"));
+    }
+    EXPECT_EQ(log, before);
+    EXPECT_FALSE(QFile::exists(path("bledy.txt")));
+}
+
 TEST_F(ImportOptions, BandFromFrequencyWhenBandIsMissing) {
     const AdifImportResult result =
         import("<CALL:5>DL1AA <FREQ:6>14.025 <DXCC:3>230 <CQZ:2>14 <QSL_RCVD:1>Y <EOR>"

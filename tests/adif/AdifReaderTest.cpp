@@ -299,3 +299,44 @@ TEST(AdifReader, HoldsOneRecordNotTheFile) {
 }
 
 } // namespace
+
+namespace {
+
+struct HeaderCase {
+    const char* name;
+    std::string file;
+    std::string header;
+};
+
+class ReadHeader : public testing::TestWithParam<HeaderCase> {};
+
+// What a header says of the file (a LoTW report's title line, say) is read from it once the
+// first record has come, whatever the block size.
+TEST_P(ReadHeader, KeepsTheTextBeforeTheFirstEndOfHeader) {
+    const HeaderCase& c = GetParam();
+    for (const qint64 blockSize : {qint64(1), qint64(7), qint64(1) << 20}) {
+        SCOPED_TRACE("block size " + std::to_string(blockSize));
+        QByteArray data = QByteArray::fromStdString(c.file);
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        AdifReader reader(buffer, blockSize);
+        AdifRecord record;
+        ASSERT_TRUE(reader.next(record));
+        EXPECT_EQ(reader.header(), c.header);
+        while (reader.next(record)) {
+        }
+        EXPECT_EQ(reader.header(), c.header);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadHeader,
+    testing::Values(HeaderCase{"TitleAndFields",
+                               "Report title\r\n<PROGRAMID:4>LoTW\r\n<eoh>\r\n" + kRecord +
+                                   "<EOH>" + kRecord,
+                               "Report title\r\n<PROGRAMID:4>LoTW\r\n"},
+                    HeaderCase{"NoHeader", kRecord + "<EOH>" + kRecord, ""},
+                    HeaderCase{"EmptyHeader", "<EOH>" + kRecord, ""}),
+    namedBy(&HeaderCase::name));
+
+} // namespace

@@ -92,12 +92,12 @@ std::vector<std::string> callsOf(const ChaseSlot& slot) {
 // What the list says of the Germany entity slot on 20m for one log entry and one file.
 struct SlotCase {
     const char* name;
-    std::string logCall;                   // the slot's call in the log; empty: an empty slot
-    std::string logMark;                   // its verification mark
-    std::string adif;                      // the records of the file
-    std::array<bool, 3> confirmedBy{true}; // the sources that count
-    std::optional<ChaseState> state;       // nullopt: the slot is not listed
-    std::vector<std::string> calls;        // of the listed contacts
+    std::string logCall; // the slot's call in the log; empty: an empty slot
+    std::string logMark; // its verification mark
+    std::string adif;    // the records of the file
+    ConfirmationSources confirmedBy{ConfirmationSource::Qsl}; // the sources that count
+    std::optional<ChaseState> state;                          // nullopt: the slot is not listed
+    std::vector<std::string> calls;                           // of the listed contacts
 };
 
 class ChaseSlotStates : public ChaseListFixture, public testing::WithParamInterface<SlotCase> {};
@@ -129,84 +129,84 @@ const std::vector<SlotCase> kSlotCases{
      "",
      "",
      confirmedDl("DL1AA"),
-     {true},
+     {ConfirmationSource::Qsl},
      ChaseState::Ready,
      {"DL1AA"}},
     {"confirmed contacts in file order, unconfirmed ones before them dropped",
      "",
      "",
      unconfirmedDl("DL2BB") + confirmedDl("dl1aa") + unconfirmedDl("DL4DD") + confirmedDl("DL3CC"),
-     {true},
+     {ConfirmationSource::Qsl},
      ChaseState::Ready,
      {"DL1AA", "DL3CC"}},
     {"empty slot with only unconfirmed contacts is ask",
      "",
      "",
      unconfirmedDl("DL2BB") + record("DL4DD", "20m", "230", "14"),
-     {true},
+     {ConfirmationSource::Qsl},
      ChaseState::Ask,
      {"DL2BB", "DL4DD"}},
     {"eQSL confirmation is ask when only the card counts",
      "",
      "",
      record("DL5EE", "20m", "230", "14", "<EQSL_QSL_RCVD:1>Y "),
-     {true},
+     {ConfirmationSource::Qsl},
      ChaseState::Ask,
      {"DL5EE"}},
     {"eQSL confirmation is ready when eQSL counts",
      "",
      "",
      record("DL5EE", "20m", "230", "14", "<EQSL_QSL_RCVD:1>Y "),
-     {false, false, true},
+     {ConfirmationSource::Eqsl},
      ChaseState::Ready,
      {"DL5EE"}},
     {"V confirms like Y",
      "",
      "",
      record("DL6FF", "20m", "230", "14", "<LOTW_QSL_RCVD:1>v "),
-     {false, true, false},
+     {ConfirmationSource::Lotw},
      ChaseState::Ready,
      {"DL6FF"}},
     {"unverified entry and another confirmed call is upgrade",
      "DL9XX",
      "",
      unconfirmedDl("DL2BB") + confirmedDl("DL1AA"),
-     {true},
+     {ConfirmationSource::Qsl},
      ChaseState::Upgrade,
      {"DL1AA"}},
     {"verified entry is never offered",
      "DL9XX",
      "01.02.2024",
      confirmedDl("DL1AA"),
-     {true},
+     {ConfirmationSource::Qsl},
      std::nullopt,
      {}},
     {"unverified entry whose own call is confirmed stays",
      "DL9XX",
      "",
      confirmedDl("DL1AA") + confirmedDl("dl9xx"),
-     {true},
+     {ConfirmationSource::Qsl},
      std::nullopt,
      {}},
     {"unverified entry with only unconfirmed contacts stays",
      "DL9XX",
      "",
      unconfirmedDl("DL1AA"),
-     {true},
+     {ConfirmationSource::Qsl},
      std::nullopt,
      {}},
     {"contact on another band leaves the slot alone",
      "",
      "",
      record("DL1AA", "17m", "230", "14", "<QSL_RCVD:1>Y "),
-     {true},
+     {ConfirmationSource::Qsl},
      std::nullopt,
      {}},
     {"contact of another entity leaves the slot alone",
      "",
      "",
      record("F1AA", "20m", "227", "14", "<QSL_RCVD:1>Y "),
-     {true},
+     {ConfirmationSource::Qsl},
      std::nullopt,
      {}},
 };
@@ -420,6 +420,27 @@ TEST_F(ChaseListFixture, ReportsProgressUpToTheWholeFile) {
     ASSERT_GE(reports.size(), 2u);
     EXPECT_EQ(reports.front(), std::make_pair(qint64(0), size));
     EXPECT_EQ(reports.back(), std::make_pair(size, size));
+}
+
+// A real LoTW report (tests/fixtures/adif-real): its QSL_RCVD is LoTW's confirmation, so the
+// list is the same under the LoTW source as under the paper card, and names LoTW.
+TEST_F(ChaseListFixture, LotwReportIsConfirmedByLotw) {
+    const QString report = QStringLiteral(QUORVEL_TEST_FIXTURES "/adif-real/lotw-qsl-details.adi");
+    AdifImportOptions lotw;
+    lotw.confirmedBy = {ConfirmationSource::Lotw};
+    const ChaseList underLotw = buildChaseList(log, report, paths(), lotw);
+    const ChaseList underCard = buildChaseList(log, report, paths(), {});
+    ASSERT_EQ(underLotw.slotList.size(), 7u);
+    EXPECT_EQ(underLotw.slotList, underCard.slotList);
+    for (const ChaseSlot& slot : underLotw.slotList) {
+        EXPECT_EQ(slot.state, ChaseState::Ready);
+        for (const ChaseContact& contact : slot.contacts)
+            EXPECT_EQ(contact.confirmedBy, (std::array<bool, 3>{false, true, false}));
+    }
+    AdifImportOptions eqsl;
+    eqsl.confirmedBy = {ConfirmationSource::Eqsl};
+    for (const ChaseSlot& slot : buildChaseList(log, report, paths(), eqsl).slotList)
+        EXPECT_EQ(slot.state, ChaseState::Ask);
 }
 
 TEST(ChaseNames, AreTheJsonNames) {

@@ -108,6 +108,19 @@ TEST_F(ImportCli, SaysWhenTheFileHasNoEntityOrZoneFields) {
     EXPECT_TRUE(result.out.contains(QStringLiteral("--call-lookup")));
 }
 
+TEST_F(ImportCli, WithTheLookupOnDoesNotAskToTurnItOn) {
+    ASSERT_TRUE(writeFile(path("log.adi"), "<EOH><CALL:4>W1AW <BAND:3>20m <QSL_RCVD:1>Y <EOR>"));
+    const CliResult result =
+        runCli(withHome({"import", path("log.csv"), path("log.adi"), "--call-lookup", "--cty",
+                         QUORVEL_TEST_FIXTURES "/cty/cty-excerpt.csv"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("Wypełnione strefy: 1 (w tym ze znaku: 1)")))
+        << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("Plik nie ma pól DXCC i CQZ")));
+    EXPECT_FALSE(result.out.contains(QStringLiteral("--call-lookup"))) << result.out.toStdString();
+    EXPECT_FALSE(result.out.contains(QStringLiteral("włącz")));
+}
+
 TEST_F(ImportCli, UnknownConfirmationSourceIsAWrongCommandLine) {
     const QByteArray before = readFile(path("log.csv"));
     const CliResult result =

@@ -3,12 +3,13 @@
 // filters and totals, moving the chosen slots into the log with the undo of a bulk change,
 // verified entries left alone, a file with nothing usable, and its printout.
 #include "forms/ChaseWindow.h"
-#include "adif/ImportChoiceStore.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "forms/HelpViewer.h"
+#include "forms/ImportChoiceStore.h"
+#include "forms/ImportOptionsBox.h"
 #include "forms/Program.h"
 #include "forms/ReadableColor.h"
 #include "forms/TextGrid.h"
@@ -110,6 +111,7 @@ private slots:
     void errorsShowAsTheImportShowsThem_data();
     void errorsShowAsTheImportShowsThem();
     void choiceIsSharedWithTheImport();
+    void countryFileOfTheSharedChoiceIsUsed();
     void printAndPreviewTheShownList();
     void sameSlotsAsTheCommandLine();
     void stateColoursReadOnADarkTheme();
@@ -425,7 +427,7 @@ void ChaseWindowTest::errorsShowAsTheImportShowsThem() {
     const QString fullName = fileName.isEmpty() ? QString() : m_home->filePath(fileName);
     if (!adif.isEmpty())
         QVERIFY(writeFile(fullName, adif));
-    m_window->QslBox->setChecked(anySource);
+    m_window->Options->QslBox->setChecked(anySource);
     m_window->FileEdit->setText(fullName);
     QTest::mouseClick(m_window->ReadButton, Qt::LeftButton);
     QCOMPARE(m_dialogs.shown().size(), size_t(1));
@@ -439,10 +441,10 @@ void ChaseWindowTest::errorsShowAsTheImportShowsThem() {
 }
 
 void ChaseWindowTest::choiceIsSharedWithTheImport() {
-    QVERIFY(m_window->QslBox->isChecked());
-    QVERIFY(!m_window->LotwBox->isChecked());
-    m_window->LotwBox->setChecked(true);
-    m_window->LookupBox->setChecked(true);
+    QVERIFY(m_window->Options->QslBox->isChecked());
+    QVERIFY(!m_window->Options->LotwBox->isChecked());
+    m_window->Options->LotwBox->setChecked(true);
+    m_window->Options->LookupBox->setChecked(true);
     readWholeLog();
     const AdifImportOptions stored = readImportChoice(m_state.paths);
     QVERIFY(stored.counts(ConfirmationSource::Qsl));
@@ -451,10 +453,31 @@ void ChaseWindowTest::choiceIsSharedWithTheImport() {
     QVERIFY(stored.callLookup);
 
     ChaseWindow next(m_state, m_dialogs);
-    QVERIFY(next.QslBox->isChecked());
-    QVERIFY(next.LotwBox->isChecked());
-    QVERIFY(!next.EqslBox->isChecked());
-    QVERIFY(next.LookupBox->isChecked());
+    QVERIFY(next.Options->QslBox->isChecked());
+    QVERIFY(next.Options->LotwBox->isChecked());
+    QVERIFY(!next.Options->EqslBox->isChecked());
+    QVERIFY(next.Options->LookupBox->isChecked());
+}
+
+// The import window's country file is the chase window's too: "DL" calls are Polish in this
+// one, so a Polish slot shows that it was read.
+void ChaseWindowTest::countryFileOfTheSharedChoiceIsUsed() {
+    QVERIFY(
+        writeFile(homeFile("own-cty.csv"), "SP,Poland,269,EU,15,28,52.28,-18.67,-1.0,SP DL;\r\n"));
+    AdifImportOptions choice;
+    choice.callLookup = true;
+    choice.ctyFile = homeFile("own-cty.csv");
+    QVERIFY(writeImportChoice(m_state.paths, choice));
+    ChaseWindow next(m_state, m_dialogs);
+    QCOMPARE(next.Options->CountryFileEdit->text(), homeFile("own-cty.csv"));
+
+    QVERIFY(writeFile(homeFile("whole.adi"), "<CALL:5>DL1AB <BAND:3>20m <QSL_RCVD:1>Y <EOR>\r\n"));
+    next.FileEdit->setText(homeFile("whole.adi"));
+    QVERIFY(next.readFile());
+    std::set<std::pair<Band, int>> listed;
+    for (const ChaseSlot& slot : next.list().slotList)
+        listed.insert({slot.band, slot.row});
+    QCOMPARE(listed, (std::set<std::pair<Band, int>>{{k20m, kPoland}, {k20m, kZone15}}));
 }
 
 void ChaseWindowTest::printAndPreviewTheShownList() {
@@ -500,7 +523,7 @@ void ChaseWindowTest::sameSlotsAsTheCommandLine() {
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), log));
     m_state.log.table() = LoadLog(log, homeFile("quorvel.csv")).table;
     const QString adif = QStringLiteral(QUORVEL_TEST_FIXTURES "/adif-real/web-logbook-qrz.adi");
-    m_window->LotwBox->setChecked(true);
+    m_window->Options->LotwBox->setChecked(true);
     m_dialogs.answerText(adif);
     QTest::mouseClick(m_window->ChooseButton, Qt::LeftButton);
 

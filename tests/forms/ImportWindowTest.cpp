@@ -3,6 +3,7 @@
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
+#include "forms/ImportOptionsBox.h"
 #include "forms/Unit7.h"
 
 #include <QCheckBox>
@@ -273,12 +274,12 @@ constexpr int kZone15 = LogTable::kEntitySlotCount + 15;
 } // namespace
 
 void ImportWindowTest::chosenSourcesCountAndComeBackInTheNextRun() {
-    QVERIFY(m_form7->CheckBox1->isChecked());
-    QVERIFY(!m_form7->CheckBox2->isChecked());
-    QVERIFY(!m_form7->CheckBox3->isChecked());
-    QVERIFY(!m_form7->CheckBox4->isChecked());
-    m_form7->CheckBox2->setChecked(true);
-    m_form7->CheckBox4->setChecked(true);
+    QVERIFY(m_form7->Options->QslBox->isChecked());
+    QVERIFY(!m_form7->Options->LotwBox->isChecked());
+    QVERIFY(!m_form7->Options->EqslBox->isChecked());
+    QVERIFY(!m_form7->Options->LookupBox->isChecked());
+    m_form7->Options->LotwBox->setChecked(true);
+    m_form7->Options->LookupBox->setChecked(true);
     importFile("<EOH>\r\n" + kGoodRecord + kLotwRecord);
 
     QCOMPARE(m_dialogs->shown().size(), size_t(1));
@@ -292,10 +293,10 @@ void ImportWindowTest::chosenSourcesCountAndComeBackInTheNextRun() {
 
     // The next run's window starts with the same choice.
     TForm7 next(*m_state, *m_dialogs);
-    QVERIFY(next.CheckBox1->isChecked());
-    QVERIFY(next.CheckBox2->isChecked());
-    QVERIFY(!next.CheckBox3->isChecked());
-    QVERIFY(next.CheckBox4->isChecked());
+    QVERIFY(next.Options->QslBox->isChecked());
+    QVERIFY(next.Options->LotwBox->isChecked());
+    QVERIFY(!next.Options->EqslBox->isChecked());
+    QVERIFY(next.Options->LookupBox->isChecked());
 }
 
 void ImportWindowTest::previewShowsWhatTheImportThenDoes() {
@@ -323,7 +324,7 @@ void ImportWindowTest::previewShowsWhatTheImportThenDoes() {
 }
 
 void ImportWindowTest::noSourceChosenIsRefused() {
-    m_form7->CheckBox1->setChecked(false);
+    m_form7->Options->QslBox->setChecked(false);
     importFile("<EOH>\r\n" + kGoodRecord);
     QCOMPARE(m_dialogs->last().caption, QStringLiteral("Błąd"));
     QCOMPARE(m_dialogs->last().text,
@@ -342,23 +343,23 @@ const QByteArray kRecordWithoutEntity = "<CALL:5>DL1AB <BAND:3>20m <QSL_RCVD:1>Y
 } // namespace
 
 void ImportWindowTest::countryFileIsChosenUsedAndRemembered() {
-    QVERIFY(m_form7->Edit2->text().isEmpty());
-    QCOMPARE(m_form7->Label3->text(), QStringLiteral("Plik cty.csv"));
-    QCOMPARE(m_form7->Button6->text(), QStringLiteral("Wybierz…"));
+    QVERIFY(m_form7->Options->CountryFileEdit->text().isEmpty());
+    QCOMPARE(m_form7->Options->CountryFileLabel->text(), QStringLiteral("Plik cty.csv"));
+    QCOMPARE(m_form7->Options->CountryFileButton->text(), QStringLiteral("Wybierz…"));
     m_dialogs->answerCancel();
-    QTest::mouseClick(m_form7->Button6, Qt::LeftButton);
+    QTest::mouseClick(m_form7->Options->CountryFileButton, Qt::LeftButton);
     QCOMPARE(m_dialogs->last().kind, QStringLiteral("open"));
     QCOMPARE(m_dialogs->last().filters, (QStringList{QStringLiteral("Plik prefiksów (cty.csv)"),
                                                      QStringLiteral("Pliki CSV (*.csv *.CSV)"),
                                                      QStringLiteral("Wszystkie pliki (*)")}));
     QCOMPARE(m_dialogs->last().selectedFilter, m_dialogs->last().filters.at(0));
-    QVERIFY(m_form7->Edit2->text().isEmpty()); // cancelled: nothing named
+    QVERIFY(m_form7->Options->CountryFileEdit->text().isEmpty()); // cancelled: nothing named
 
     QVERIFY(writeFile(path("own-cty.csv"), kOwnCountryFile));
     m_dialogs->answerText(path("own-cty.csv"));
-    QTest::mouseClick(m_form7->Button6, Qt::LeftButton);
-    QCOMPARE(m_form7->Edit2->text(), path("own-cty.csv"));
-    m_form7->CheckBox4->setChecked(true);
+    QTest::mouseClick(m_form7->Options->CountryFileButton, Qt::LeftButton);
+    QCOMPARE(m_form7->Options->CountryFileEdit->text(), path("own-cty.csv"));
+    m_form7->Options->LookupBox->setChecked(true);
     importFile("<EOH>\r\n" + kRecordWithoutEntity);
 
     QCOMPARE(m_dialogs->last().text, kImported);
@@ -368,20 +369,20 @@ void ImportWindowTest::countryFileIsChosenUsedAndRemembered() {
 
     // The next run's window names the same file; emptied, it goes back to the usual places.
     auto next = std::make_unique<TForm7>(*m_state, *m_dialogs);
-    QCOMPARE(next->Edit2->text(), path("own-cty.csv"));
-    QCOMPARE(next->chosenOptions().ctyFile, path("own-cty.csv"));
-    next->Edit2->clear();
+    QCOMPARE(next->Options->CountryFileEdit->text(), path("own-cty.csv"));
+    QCOMPARE(next->Options->chosenOptions().ctyFile, path("own-cty.csv"));
+    next->Options->CountryFileEdit->clear();
     next->Edit1->setText(path("log.adi"));
     QTest::mouseClick(next->Button5, Qt::LeftButton);
     next.reset();
     TForm7 afterEmptied(*m_state, *m_dialogs);
-    QVERIFY(afterEmptied.Edit2->text().isEmpty());
-    QVERIFY(afterEmptied.chosenOptions().ctyFile.isEmpty());
+    QVERIFY(afterEmptied.Options->CountryFileEdit->text().isEmpty());
+    QVERIFY(afterEmptied.Options->chosenOptions().ctyFile.isEmpty());
 }
 
 void ImportWindowTest::missingCountryFileIsReported() {
-    m_form7->Edit2->setText(path("no-such-cty.csv"));
-    m_form7->CheckBox4->setChecked(true);
+    m_form7->Options->CountryFileEdit->setText(path("no-such-cty.csv"));
+    m_form7->Options->LookupBox->setChecked(true);
     importFile("<EOH>\r\n" + kRecordWithoutEntity);
 
     QCOMPARE(m_dialogs->last().caption, QStringLiteral("Błąd"));

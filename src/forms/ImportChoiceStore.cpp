@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "adif/ImportChoiceStore.h"
+#include "forms/ImportChoiceStore.h"
 
 #include <QDir>
 #include <QSettings>
