@@ -39,6 +39,8 @@ public:
     // Reads the named file with the chosen options; false when it failed (after the error).
     bool readFile();
     void chooseFile();
+    // "Ostatnie pobranie": reads the newest download from LoTW or eQSL.
+    void readLatestDownload();
     // Moves the selected "gotowe" and "do zamiany" slots into the log, then reads the list
     // again.
     void moveSelected();
@@ -56,6 +58,7 @@ public:
 
     QLineEdit* FileEdit = nullptr;
     QPushButton* ChooseButton = nullptr; // "Wybierz…"
+    QPushButton* LatestButton = nullptr; // "Ostatnie pobranie"
     QCheckBox* QslBox = nullptr;         // QSL_RCVD
     QCheckBox* LotwBox = nullptr;        // LOTW_QSL_RCVD
     QCheckBox* EqslBox = nullptr;        // EQSL_QSL_RCVD

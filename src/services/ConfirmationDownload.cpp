@@ -255,13 +255,19 @@ void ConfirmationDownload::fail(const QString& sentence) {
     }
     m_step = Step::Idle;
     m_failure = sentence;
-    emit finished();
+    announceEnd();
 }
 
 void ConfirmationDownload::succeed(FetchOutcome outcome) {
     m_step = Step::Idle;
     m_outcome = std::move(outcome);
-    emit finished();
+    announceEnd();
+}
+
+// Queued: the end arrives once the network code has returned, so a receiver may run an event
+// loop of its own (the secret store does) without the finished reply being deleted under it.
+void ConfirmationDownload::announceEnd() {
+    QMetaObject::invokeMethod(this, &ConfirmationDownload::finished, Qt::QueuedConnection);
 }
 
 FetchOutcome runDownload(FetchRequest request) {

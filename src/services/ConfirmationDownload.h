@@ -50,6 +50,7 @@ private:
     void finishFile();
     void fail(const QString& sentence);
     void succeed(FetchOutcome outcome);
+    void announceEnd();
     QString transferFailure() const;
 
     enum class Step { Idle, Page, File };

@@ -36,3 +36,16 @@ void writeFetchSince(const ProgramPaths& paths, ConfirmationService service, con
     if (store.status() != QSettings::NoError)
         throw QuorvelError::cannotWrite(fetchSincePath(paths), QString());
 }
+
+QString readLastFetchUser(const ProgramPaths& paths, ConfirmationService service) {
+    const QSettings store(fetchSincePath(paths), QSettings::IniFormat);
+    return store.value(QStringLiteral("last_user/") + serviceName(service)).toString();
+}
+
+bool writeLastFetchUser(const ProgramPaths& paths, ConfirmationService service,
+                        const QString& user) {
+    QSettings store(fetchSincePath(paths), QSettings::IniFormat);
+    store.setValue(QStringLiteral("last_user/") + serviceName(service), user);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}

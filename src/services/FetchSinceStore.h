@@ -17,3 +17,9 @@ std::optional<QDate> readFetchSince(const ProgramPaths& paths, ConfirmationServi
 // Throws QuorvelError when the file cannot be written.
 void writeFetchSince(const ProgramPaths& paths, ConfirmationService service, const QString& user,
                      QDate since);
+
+// The user the window last fetched for from the service, so that it need not be typed again.
+QString readLastFetchUser(const ProgramPaths& paths, ConfirmationService service);
+// False when the file could not be written; the download itself is not affected.
+[[nodiscard]] bool writeLastFetchUser(const ProgramPaths& paths, ConfirmationService service,
+                                      const QString& user);
