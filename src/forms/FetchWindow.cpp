@@ -127,6 +127,7 @@ void FetchWindow::ShowModal() {
                        : screen() ? screen()->availableGeometry()
                                   : QRect();
     adjustSize();
+    (UserEdit->text().isEmpty() ? UserEdit : PasswordEdit)->setFocus();
     if (area.isValid())
         move(area.center() - rect().center());
     exec();
