@@ -31,8 +31,8 @@ QUrl lotwReportUrl(const QUrl& reportUrl, const QString& login, const QString& p
         {QStringLiteral("qso_qsldetail"), QStringLiteral("yes")},
         {QStringLiteral("qso_mydetail"), QStringLiteral("yes")},
     };
-    // Without a date LoTW answers with the confirmations since its own last query; the earliest
-    // possible date asks for all of them.
+    // "Everything" is asked for with the earliest date rather than left to the service's
+    // default.
     items.append({QStringLiteral("qso_qslsince"),
                   since ? since->toString(Qt::ISODate) : QStringLiteral("1900-01-01")});
     return withQuery(reportUrl, items);
