@@ -8,6 +8,7 @@ QUORVEL_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
     hamradio-files
+    qtkeychain-qt6-dev openssl gnome-keyring dbus-daemon dbus-bin
     poppler-utils strace desktop-file-utils
     dpkg-dev lintian appstream man-db
 )

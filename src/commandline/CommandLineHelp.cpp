@@ -152,6 +152,40 @@ ProgramHelp makeCliHelp() {
              "kopię LOG~.",
              {},
              {"Dziennik w bieżącym formacie zostaje bez zmian."}},
+            {"fetch",
+             {{"lotw|eqsl", "serwis z potwierdzeniami: LoTW albo eQSL"}, {"LOG", "plik dziennika"}},
+             "Pobiera potwierdzenia z LoTW albo eQSL i importuje je do dziennika LOG tak jak "
+             "polecenie import.",
+             {{"user", "NAME", "nazwa użytkownika w serwisie (LoTW: login, eQSL: znak)"},
+              {"password-stdin", nullptr, "czyta hasło z pierwszego wiersza standardowego wejścia"},
+              {"password-file", "F", "czyta hasło z pierwszego wiersza pliku F"},
+              {"since", "YYYY-MM-DD",
+               "pobiera potwierdzenia otrzymane od tego dnia (domyślnie od dnia zapamiętanego "
+               "przy ostatnim udanym pobraniu, a bez niego wszystkie)"},
+              {"all", nullptr, "pobiera wszystkie potwierdzenia"},
+              {"save-adif", "FILE", "zachowuje też pobrany plik ADIF jako FILE"},
+              {"service-url", "URL",
+               "adres https zamiast adresu serwisu (LoTW: .../lotwuser/lotwreport.adi, eQSL: "
+               ".../qslcard/DownloadInBox.cfm)"},
+              {"ca-file", "PEM", "dodatkowy zaufany urząd certyfikacji, tylko dla tego połączenia"},
+              kConfirmedByOption,
+              kCallLookupOption,
+              kCtyOption,
+              {"dry-run", nullptr,
+               "tylko podsumowanie: nie zapisuje dziennika ani listy błędów i nie przesuwa "
+               "zapamiętanej daty"},
+              kForceOption},
+             {"Hasło nigdy nie jest argumentem: pochodzi ze standardowego wejścia, z pliku albo "
+              "z magazynu haseł pulpitu (Secret Service, KWallet), w którym zapisał je program "
+              "okienkowy; bez żadnego z nich polecenie kończy się błędem.",
+              "Pobranie trafia do pliku w podkatalogu pobrane katalogu danych użytkownika. "
+              "Certyfikaty są zawsze sprawdzane. Niepełne pobranie (LoTW: bez <APP_LoTW_EOF> albo "
+              "z mniejszą liczbą rekordów niż APP_LoTW_NUMREC), odpowiedź inna niż raport, "
+              "odrzucone hasło, brak odpowiedzi przez minutę albo niezaufany certyfikat kończą "
+              "polecenie błędem, a dziennik, lista błędów i zapamiętana data zostają bez zmian.",
+              "Dzień, od którego pobierać następnym razem, jest zapamiętywany w pliku "
+              "quorvel-fetch.ini obok ustawień dopiero po udanym imporcie.",
+              kWriterNotes}},
         },
         {"0: polecenie wykonane.",
          "1: polecenie się nie powiodło (brak pliku, błędne dane, błąd zapisu); jeden wiersz "

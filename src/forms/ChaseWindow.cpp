@@ -14,6 +14,7 @@
 #include "forms/ReadableColor.h"
 #include "forms/ScreenFit.h"
 #include "forms/StationCallPrompt.h"
+#include "services/DownloadFiles.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -128,6 +129,9 @@ ChaseWindow::~ChaseWindow() = default;
 void ChaseWindow::createControls() {
     FileEdit = new QLineEdit(this);
     ChooseButton = new QPushButton(QStringLiteral("&Wybierz…"), this);
+    LatestButton = new QPushButton(QStringLiteral("Ostatnie pobra&nie"), this);
+    LatestButton->setToolTip(QStringLiteral(
+        "Odczytuje plik ostatnio pobrany z LoTW albo eQSL (Pobierz potwierdzenia)."));
     Options =
         new ImportOptionsBox(m_state.paths, m_dialogs, ImportOptionsBox::AltLetters::With, this);
     ReadButton = new QPushButton(QStringLiteral("&Odczytaj plik"), this);
@@ -171,8 +175,8 @@ void ChaseWindow::createControls() {
     PrintButton = new QPushButton(QStringLiteral("Dr&ukuj…"), this);
     PreviewButton = new QPushButton(QStringLiteral("Pod&gląd wydruku"), this);
     CloseButton = new QPushButton(QStringLiteral("Zam&knij"), this);
-    for (QPushButton* button : {ChooseButton, Options->CountryFileButton, MoveButton, PrintButton,
-                                PreviewButton, CloseButton})
+    for (QPushButton* button : {ChooseButton, LatestButton, Options->CountryFileButton, MoveButton,
+                                PrintButton, PreviewButton, CloseButton})
         button->setAutoDefault(false);
     ProgressBar = makeReadProgressBar(this);
     ProgressBar->hide();
@@ -181,8 +185,9 @@ void ChaseWindow::createControls() {
     file->addWidget(buddyLabel(QStringLiteral("&Plik ADIF:"), FileEdit, this), 0, 0);
     file->addWidget(FileEdit, 0, 1);
     file->addWidget(ChooseButton, 0, 2);
-    file->addWidget(Options, 1, 0, 1, 3);
-    file->addWidget(ReadButton, 2, 2);
+    file->addWidget(LatestButton, 0, 3);
+    file->addWidget(Options, 1, 0, 1, 4);
+    file->addWidget(ReadButton, 2, 2, 1, 2);
 
     auto* filters = new QHBoxLayout;
     for (const auto& [text, filter] : {std::pair{QStringLiteral("&Stan:"), StateFilter},
@@ -236,6 +241,7 @@ void ChaseWindow::createControls() {
     layout->addWidget(ProgressBar);
 
     connect(ChooseButton, &QPushButton::clicked, this, &ChaseWindow::chooseFile);
+    connect(LatestButton, &QPushButton::clicked, this, &ChaseWindow::readLatestDownload);
     connect(ReadButton, &QPushButton::clicked, this, [this] { readFile(); });
     connect(MoveButton, &QPushButton::clicked, this, &ChaseWindow::moveSelected);
     connect(PrintButton, &QPushButton::clicked, this, &ChaseWindow::print);
@@ -274,6 +280,18 @@ void ChaseWindow::chooseFile() {
         return;
     m_chosenFileName = chosen;
     FileEdit->setText(chosen);
+    readFile();
+}
+
+void ChaseWindow::readLatestDownload() {
+    const QString latest = latestDownload(m_state.paths);
+    if (latest.isEmpty()) {
+        m_dialogs.showMessage(
+            UserDialogs::Icon::Information, kCaptionNotice,
+            QStringLiteral("Nie ma jeszcze żadnego pliku pobranego z LoTW ani eQSL."));
+        return;
+    }
+    FileEdit->setText(latest);
     readFile();
 }
 

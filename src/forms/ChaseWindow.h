@@ -39,6 +39,8 @@ public:
     // Reads the named file with the chosen options; false when it failed (after the error).
     bool readFile();
     void chooseFile();
+    // "Ostatnie pobranie": reads the newest download from LoTW or eQSL.
+    void readLatestDownload();
     // Moves the selected "gotowe" and "do zamiany" slots into the log, then reads the list
     // again.
     void moveSelected();
@@ -55,6 +57,7 @@ public:
 
     QLineEdit* FileEdit = nullptr;
     QPushButton* ChooseButton = nullptr; // "Wybierz…"
+    QPushButton* LatestButton = nullptr; // "Ostatnie pobranie"
     // Sources, call-sign lookup and country file, shared with the import window.
     ImportOptionsBox* Options = nullptr;
     QPushButton* ReadButton = nullptr; // "Odczytaj plik"

@@ -4,6 +4,7 @@
 #include "core/ProgramPaths.h"
 #include "forms/BandListPrinting.h"
 #include "forms/ChaseWindow.h"
+#include "forms/FetchWindow.h"
 #include "forms/HelpTopic.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
@@ -34,6 +35,7 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption, const QString& logFile
     createSearchDialog();
     createVerificationWindow();
     createChaseWindow();
+    createFetchWindow();
 }
 
 QuorvelProgram::~QuorvelProgram() = default;
@@ -124,6 +126,11 @@ void QuorvelProgram::createChaseWindow() {
     connectChaseWindow(*m_form1, *m_chaseWindow);
 }
 
+void QuorvelProgram::createFetchWindow() {
+    m_fetchWindow = std::make_unique<FetchWindow>(m_state, m_dialogs, m_form1.get());
+    connectFetchWindow(*m_form1, *m_fetchWindow, *m_form7);
+}
+
 void connectEntryDialog(TForm10& bandList, TForm2& entryDialog) {
     QObject::connect(&bandList, &TForm10::editRequested, &entryDialog, &TForm2::SpeedButton2Click);
     // A confirmation must never land on a list that is no longer shown.
@@ -145,6 +152,13 @@ void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow) {
     QObject::connect(&chaseWindow, &ChaseWindow::logChanged, &mainWindow,
                      &TForm1::przeliczanie_danych);
     QObject::connect(&mainWindow, &TForm1::chaseRequested, &chaseWindow, &ChaseWindow::ShowModal);
+}
+
+void connectFetchWindow(TForm1& mainWindow, FetchWindow& fetchWindow, TForm7& importWindow) {
+    QObject::connect(&mainWindow, &TForm1::fetchRequested, &fetchWindow, &FetchWindow::ShowModal);
+    QObject::connect(&fetchWindow, &FetchWindow::downloadReady, &importWindow,
+                     &TForm7::ShowDownload);
+    QObject::connect(&importWindow, &TForm7::imported, &fetchWindow, &FetchWindow::importFinished);
 }
 
 void connectDateDialog(TForm3& verification, TForm4& dateDialog) {

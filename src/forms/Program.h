@@ -16,6 +16,7 @@ class TForm7;
 class TForm8;
 class ChaseWindow;
 class QWidget;
+class FetchWindow;
 
 // The desktop program: the shared state, the dialogs and every window, created once in
 // the program's order and living until it ends. What one window has to tell
@@ -54,6 +55,7 @@ private:
     void createSearchDialog();       // TForm8 (forms/Unit8)
     void createVerificationWindow(); // TForm3 (forms/Unit3)
     void createChaseWindow();        // ChaseWindow (forms/ChaseWindow)
+    void createFetchWindow();        // FetchWindow (forms/FetchWindow)
 
     AppState m_state;
     QtDialogs m_dialogs;
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm7> m_form7;
     std::unique_ptr<ChaseWindow> m_chaseWindow;
+    std::unique_ptr<FetchWindow> m_fetchWindow;
 };
 
 // The pairs of windows that always work together, joined as the program joins them (the
@@ -79,3 +82,6 @@ void shareEndOfProgram(const TForm1& mainWindow, QWidget& window);
 void connectDateDialog(TForm3& verification, TForm4& dateDialog);
 // The main window opens the chase list window; what it moves into the log is scored.
 void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow);
+// The main window opens the fetch window; a download goes through the import window, and the
+// import's end moves the day to fetch from next time.
+void connectFetchWindow(TForm1& mainWindow, FetchWindow& fetchWindow, TForm7& importWindow);

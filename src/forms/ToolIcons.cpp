@@ -103,6 +103,22 @@ QIcon chaseList() {
     });
 }
 
+// A globe with an arrow coming down from it: confirmations from the services.
+QIcon fetchConfirmations() {
+    return drawIcon([](QPainter& p) {
+        p.setPen(outline());
+        p.setBrush(QColor(70, 130, 200));
+        p.drawEllipse(QPointF(16, 11), 9, 9);
+        p.setPen(outline(QColor(230, 240, 250), 1.2));
+        p.drawLine(QPointF(7, 11), QPointF(25, 11));
+        p.drawEllipse(QPointF(16, 11), 4, 9);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 140, 60));
+        p.drawPolygon(QPolygonF({QPointF(13, 16), QPointF(19, 16), QPointF(19, 22), QPointF(24, 22),
+                                 QPointF(16, 30), QPointF(8, 22), QPointF(13, 22)}));
+    });
+}
+
 QIcon printSheet() {
     return drawIcon([](QPainter& p) {
         p.setPen(outline());

@@ -12,6 +12,7 @@ QIcon saveFile();
 QIcon importData();
 QIcon verifyData();
 QIcon chaseList();
+QIcon fetchConfirmations();
 QIcon printSheet();
 QIcon exitProgram();
 QIcon help();

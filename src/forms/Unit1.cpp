@@ -154,6 +154,8 @@ void TForm1::createMenus() {
     connect(MenuVerify, &QAction::triggered, this, &TForm1::OpenVerificationWindow);
     MenuChase = menuBar()->addAction(QStringLiteral("Gdzie &czekają punkty"));
     connect(MenuChase, &QAction::triggered, this, &TForm1::ChaseCommand);
+    MenuFetch = menuBar()->addAction(QStringLiteral("Po&bierz potwierdzenia"));
+    connect(MenuFetch, &QAction::triggered, this, &TForm1::FetchCommand);
     MenuPrint = menuBar()->addAction(QStringLiteral("Wy&druk"));
     MenuPrint->setShortcut(QKeySequence::Print);
     connect(MenuPrint, &QAction::triggered, this, &TForm1::Wydruk1Click);
@@ -165,8 +167,8 @@ void TForm1::createMenus() {
     MenuHelpFile->setShortcut(QKeySequence::HelpContents);
     MenuAbout = help->addAction(QStringLiteral("O p&rogramie.."), this, &TForm1::ShowAbout);
 
-    m_logActions = {MenuSave,  MenuSaveAs, MenuVerify,      MenuImport,
-                    MenuChase, MenuPrint,  MenuPrintPreview};
+    m_logActions = {MenuSave,  MenuSaveAs, MenuVerify, MenuImport,
+                    MenuChase, MenuFetch,  MenuPrint,  MenuPrintPreview};
 }
 
 void TForm1::createToolBar() {
@@ -205,6 +207,8 @@ void TForm1::createToolBar() {
                               &TForm1::OpenVerificationWindow);
     ToolButtonChase = button(ToolIcons::chaseList(), QStringLiteral("Gdzie czekają punkty"),
                              &TForm1::ChaseCommand);
+    ToolButtonFetch = button(ToolIcons::fetchConfirmations(),
+                             QStringLiteral("Pobierz potwierdzenia"), &TForm1::FetchCommand);
     ToolButtonPrint = button(themed("document-print", ToolIcons::printSheet()),
                              QStringLiteral("Drukuj zastawienia"), &TForm1::Wydruk1Click);
     ToolButtonExit = button(themed("application-exit", ToolIcons::exitProgram()),
@@ -222,8 +226,8 @@ void TForm1::createToolBar() {
     ToolButtonHelp = button(themed("help-contents", ToolIcons::help()), QStringLiteral("Pomoc"),
                             &TForm1::ShowHelp);
 
-    for (QToolButton* logButton :
-         {ToolButtonSave, ToolButtonImport, ToolButtonVerify, ToolButtonChase, ToolButtonPrint})
+    for (QToolButton* logButton : {ToolButtonSave, ToolButtonImport, ToolButtonVerify,
+                                   ToolButtonChase, ToolButtonFetch, ToolButtonPrint})
         m_logButtons.push_back({logButton, logButton->toolTip()});
 }
 
@@ -648,6 +652,10 @@ void TForm1::ImportCommand() {
 
 void TForm1::ChaseCommand() {
     emit chaseRequested();
+}
+
+void TForm1::FetchCommand() {
+    emit fetchRequested();
 }
 
 void TForm1::Wydruk1Click() {

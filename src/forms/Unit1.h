@@ -57,6 +57,8 @@ public:
     void ImportCommand();
     // "Gdzie czekają punkty": the chase list window.
     void ChaseCommand();
+    // "Pobierz potwierdzenia": confirmations from LoTW or eQSL, then the import.
+    void FetchCommand();
     // "Wydruk" and "Drukuj zastawienia": the score sheet on the printer chosen in the print
     // dialog, after asking for the station's call sign while it is not known.
     void Wydruk1Click();
@@ -99,6 +101,7 @@ public:
     QToolButton* ToolButtonImport = nullptr;
     QToolButton* ToolButtonVerify = nullptr;
     QToolButton* ToolButtonChase = nullptr;
+    QToolButton* ToolButtonFetch = nullptr;
     QToolButton* ToolButtonPrint = nullptr;
     QToolButton* ToolButtonExit = nullptr;
     QToolButton* ToolButtonSpacer = nullptr;
@@ -114,6 +117,7 @@ public:
     QAction* MenuImport = nullptr;
     QAction* MenuVerify = nullptr;
     QAction* MenuChase = nullptr;
+    QAction* MenuFetch = nullptr; // "Pobierz potwierdzenia"
     QAction* MenuPrint = nullptr;
     QAction* MenuPrintPreview = nullptr;
     QAction* MenuHelpFile = nullptr;
@@ -128,6 +132,8 @@ signals:
     void verificationRequested();
     // The chase list window, shown modally.
     void chaseRequested();
+    // The window that fetches confirmations from LoTW and eQSL, shown modally.
+    void fetchRequested();
     // Fills in the band list's font and window size just before the settings are written.
     void settingsCollecting(Settings& settings);
     // The end-of-program check has passed: the program may end.

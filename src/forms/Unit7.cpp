@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -129,6 +130,12 @@ void TForm7::ShowModal() {
     exec();
 }
 
+void TForm7::ShowDownload(const QString& fileName) {
+    Edit1->setText(fileName);
+    QTimer::singleShot(0, this, &TForm7::Button5Click);
+    ShowModal();
+}
+
 void TForm7::Button1Click() {
     const QString chosen = chooseAdifFile(m_dialogs, m_chosenFileName);
     if (!chosen.isEmpty())
@@ -169,6 +176,7 @@ void TForm7::Button2Click() {
     m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
                          closingText(result.errorEntries > 0, m_state.paths.errorListPath()),
                          importSummaryText(result, *options, errorListName()));
+    emit imported(Edit1->text());
     close();
 }
 

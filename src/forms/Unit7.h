@@ -23,6 +23,9 @@ public:
 
     // Hides the progress bar and shows the window modally, centred over the main window.
     void ShowModal();
+    // Shown for a file just downloaded: its name in the box, and the preview's summary (with
+    // what the options that are off would add) above the window before anything is written.
+    void ShowDownload(const QString& fileName);
 
     void Button1Click();
     void Button2Click();
@@ -47,6 +50,8 @@ public:
 signals:
     // An import ran: the table may have changed.
     void logChanged();
+    // "Importuj" ran to its end with the file named.
+    void imported(const QString& fileName);
 
 private:
     void FormCreate();
