@@ -112,8 +112,10 @@ void ClusterClient::onReadyRead() {
             break;
         m_reader.feed(std::string_view(m_buffer.data(), size_t(read)),
                       [this](std::string_view line) { onLine(line); });
-        // The prompt ends without a line end: it waits in the line begun.
+        // The prompt ends without a line end: it waits in the line begun, and what the node
+        // writes after the answer starts a line of its own.
         if (!m_loggedIn && m_state == State::Connected && isLoginPrompt(m_reader.pending())) {
+            m_reader.dropPending();
             m_loggedIn = true;
             m_socket->write(m_call + "\r\n");
         }

@@ -32,6 +32,8 @@ public:
 
     // The line begun and not yet ended: a login prompt waits there for the answer.
     std::string_view pending() const { return m_dropping ? std::string_view() : m_line; }
+    // Forgets the line begun: a prompt answered is not the start of the next line.
+    void dropPending() { m_line.clear(); }
     // Lines dropped for their length so far.
     long long droppedLines() const { return m_droppedLines; }
     size_t capacity() const { return m_line.capacity(); }
