@@ -13,6 +13,7 @@ int runChaseCommand(CliContext& context, const QStringList& arguments);
 int runReportCommand(CliContext& context, const QStringList& arguments);
 int runVerifyCommand(CliContext& context, const QStringList& arguments);
 int runPrintCommand(CliContext& context, const QStringList& arguments);
+int runSpotsCommand(CliContext& context, const QStringList& arguments);
 
 // Every command of quorvel-cli with what runs it.
 std::span<const CliCommandEntry> cliCommands();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cluster/ClusterSpot.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 #include <charconv>
 
@@ -123,4 +124,11 @@ std::optional<ClusterSpot> parseSpotLine(std::string_view line) {
         return std::nullopt;
     return ClusterSpot{std::string(spotter), *frequency, *call, commentOf(rest),
                        std::string(time)};
+}
+
+QString spotText(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+    QString text = utf8(view);
+    return utf8.hasError() ? QString::fromLatin1(view) : text;
 }

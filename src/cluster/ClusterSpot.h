@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,3 +25,7 @@ inline constexpr size_t kMaxSpotLineLength = 512;
 // talk, prompts, banners, lines cut short or not text. Trailing bells, blanks and a locator
 // or zone written after the time are allowed.
 std::optional<ClusterSpot> parseSpotLine(std::string_view line);
+
+// A text of a spot for showing: UTF-8 when it is that, else each byte as a Latin-1 character
+// (clusters send plain ASCII, but nothing stops a spotter's comment from being otherwise).
+QString spotText(const std::string& bytes);
