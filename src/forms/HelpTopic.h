@@ -17,6 +17,7 @@ inline const QString kSearch = QStringLiteral("szukanie");
 inline const QString kImport = QStringLiteral("import");
 inline const QString kVerification = QStringLiteral("weryfikacja");
 inline const QString kChase = QStringLiteral("punkty");
+inline const QString kCluster = QStringLiteral("pasma");
 } // namespace HelpTopic
 
 // Opens the help document at `topic` in a help window of `window`, or says that the file is

@@ -4,7 +4,9 @@
 #include "core/ProgramPaths.h"
 #include "forms/BandListPrinting.h"
 #include "forms/ChaseWindow.h"
+#include "forms/ClusterWindow.h"
 #include "forms/HelpTopic.h"
+#include "forms/SpotNotifier.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
@@ -33,6 +35,7 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption) {
     createSearchDialog();
     createVerificationWindow();
     createChaseWindow();
+    createClusterWindow();
 }
 
 QuorvelProgram::~QuorvelProgram() = default;
@@ -109,6 +112,13 @@ void QuorvelProgram::createChaseWindow() {
     connectChaseWindow(*m_form1, *m_chaseWindow);
 }
 
+void QuorvelProgram::createClusterWindow() {
+    m_notifier = std::make_unique<DesktopNotifier>();
+    m_clusterWindow =
+        std::make_unique<ClusterWindow>(m_state, m_dialogs, *m_notifier, m_form1.get());
+    connectClusterWindow(*m_form1, *m_clusterWindow);
+}
+
 void connectEntryDialog(TForm10& bandList, TForm2& entryDialog) {
     QObject::connect(&bandList, &TForm10::editRequested, &entryDialog, &TForm2::SpeedButton2Click);
     // A confirmation must never land on a list that is no longer shown.
@@ -125,6 +135,13 @@ void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow) {
     QObject::connect(&chaseWindow, &ChaseWindow::logChanged, &mainWindow,
                      &TForm1::przeliczanie_danych);
     QObject::connect(&mainWindow, &TForm1::chaseRequested, &chaseWindow, &ChaseWindow::ShowModal);
+}
+
+void connectClusterWindow(TForm1& mainWindow, ClusterWindow& clusterWindow) {
+    QObject::connect(&mainWindow, &TForm1::clusterRequested, &clusterWindow,
+                     &ClusterWindow::ShowWindow);
+    QObject::connect(&mainWindow, &TForm1::scoreRecomputed, &clusterWindow,
+                     &ClusterWindow::logChanged);
 }
 
 void connectDateDialog(TForm3& verification, TForm4& dateDialog) {

@@ -15,6 +15,8 @@ class TForm4;
 class TForm7;
 class TForm8;
 class ChaseWindow;
+class ClusterWindow;
+class DesktopNotifier;
 
 // The desktop program: the shared state, the dialogs and every window, created once in
 // the program's order and living until it ends. What one window has to tell
@@ -50,6 +52,7 @@ private:
     void createSearchDialog();       // TForm8 (forms/Unit8)
     void createVerificationWindow(); // TForm3 (forms/Unit3)
     void createChaseWindow();        // ChaseWindow (forms/ChaseWindow)
+    void createClusterWindow();      // ClusterWindow (forms/ClusterWindow)
 
     AppState m_state;
     QtDialogs m_dialogs;
@@ -63,6 +66,8 @@ private:
     std::unique_ptr<TForm3> m_form3;
     std::unique_ptr<TForm7> m_form7;
     std::unique_ptr<ChaseWindow> m_chaseWindow;
+    std::unique_ptr<DesktopNotifier> m_notifier;
+    std::unique_ptr<ClusterWindow> m_clusterWindow;
 };
 
 // The pairs of windows that always work together, joined as the program joins them (the
@@ -72,3 +77,5 @@ void connectSearchDialog(TForm10& bandList, TForm8& searchDialog);
 void connectDateDialog(TForm3& verification, TForm4& dateDialog);
 // The main window opens the chase list window; what it moves into the log is scored.
 void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow);
+// The main window opens the cluster spots window; every change of the score reaches it.
+void connectClusterWindow(TForm1& mainWindow, ClusterWindow& clusterWindow);

@@ -153,6 +153,8 @@ void TForm1::createMenus() {
     connect(MenuVerify, &QAction::triggered, this, &TForm1::OpenVerificationWindow);
     MenuChase = menuBar()->addAction(QStringLiteral("Gdzie &czekają punkty"));
     connect(MenuChase, &QAction::triggered, this, &TForm1::ChaseCommand);
+    MenuCluster = menuBar()->addAction(QStringLiteral("Na pasmach &teraz"));
+    connect(MenuCluster, &QAction::triggered, this, &TForm1::clusterRequested);
     MenuPrint = menuBar()->addAction(QStringLiteral("Wy&druk"));
     MenuPrint->setShortcut(QKeySequence::Print);
     connect(MenuPrint, &QAction::triggered, this, &TForm1::Wydruk1Click);
@@ -403,6 +405,7 @@ void TForm1::przeliczanie_danych() {
     StringGrid1->clearSelection();
     showModifiedMark();
     MenuUndo->setEnabled(m_state.undoPoint.has_value());
+    emit scoreRecomputed();
 }
 
 void TForm1::UndoBulkChange() {

@@ -104,6 +104,7 @@ public:
     QAction* MenuImport = nullptr;
     QAction* MenuVerify = nullptr;
     QAction* MenuChase = nullptr;
+    QAction* MenuCluster = nullptr; // "Na pasmach teraz"
     QAction* MenuPrint = nullptr;
     QAction* MenuPrintPreview = nullptr;
     QAction* MenuHelpFile = nullptr;
@@ -119,6 +120,10 @@ signals:
     void verificationRequested();
     // The chase list window, shown modally.
     void chaseRequested();
+    // "Na pasmach teraz": the cluster spots window, shown beside the others.
+    void clusterRequested();
+    // The score was recomputed from the table: whatever shows the log's slots follows it.
+    void scoreRecomputed();
     // Fills in the band list's font and window size just before the settings are written.
     void settingsCollecting(Settings& settings);
     // The end-of-program check has passed: the program may end.
