@@ -50,15 +50,14 @@ long long residentKiB() {
 // and then an announcement or a WWV line between them.
 std::string makeBurst(int spots, unsigned seed) {
     static constexpr std::array<const char*, 24> kCalls{
-        "DL1ABC", "K1ABC",   "W6XYZ",   "VE3ABC",   "JA1XYZ",  "VK2JJM",   "SP3XYZ",  "F5ABC",
-        "KL7SB",  "KH6ABC",  "G4ABC",   "EA8/DL1A", "SP3XYZ/P", "K1ABC/0", "UA9ABC",  "PY2ABC",
-        "ZS6ABC", "VP8PJ",   "LU1ABC",  "OH2ABC",   "9A1ABC",  "SV1ABC/M", "DL2ZZ/MM", "I2ABC"};
-    static constexpr std::array<double, 12> kFrequencies{
-        3525.0, 3790.5, 7012.3, 7150.0, 14025.0, 14195.5, 21025.1, 21300.0, 28025.0, 28470.0,
-        18100.0, 10136.0};
+        "DL1ABC", "K1ABC",  "W6XYZ",  "VE3ABC",   "JA1XYZ",   "VK2JJM",   "SP3XYZ",   "F5ABC",
+        "KL7SB",  "KH6ABC", "G4ABC",  "EA8/DL1A", "SP3XYZ/P", "K1ABC/0",  "UA9ABC",   "PY2ABC",
+        "ZS6ABC", "VP8PJ",  "LU1ABC", "OH2ABC",   "9A1ABC",   "SV1ABC/M", "DL2ZZ/MM", "I2ABC"};
+    static constexpr std::array<double, 12> kFrequencies{3525.0,  3790.5,  7012.3,  7150.0,
+                                                         14025.0, 14195.5, 21025.1, 21300.0,
+                                                         28025.0, 28470.0, 18100.0, 10136.0};
     static constexpr std::array<const char*, 6> kComments{
-        "CW 599",      "FT8 -12 dB",  "rtty, ufb sig", "up 2 QSX 14027",
-        "CQ CQ TEST",  "tnx qso 73"};
+        "CW 599", "FT8 -12 dB", "rtty, ufb sig", "up 2 QSX 14027", "CQ CQ TEST", "tnx qso 73"};
     std::mt19937 random(seed);
     std::string burst;
     burst.reserve(size_t(spots) * 80);
@@ -118,8 +117,8 @@ Figures judgeBurst(const std::string& bytes, const SpotJudge& judge, const LogTa
 int main(int argc, char* argv[]) {
     const int spots = std::stoi(option(argc, argv, "--spots", "100000"));
     const int repeats = std::stoi(option(argc, argv, "--repeats", "9"));
-    const QString cty = QString::fromStdString(
-        option(argc, argv, "--cty", "/usr/share/hamradio-files/cty.csv"));
+    const QString cty =
+        QString::fromStdString(option(argc, argv, "--cty", "/usr/share/hamradio-files/cty.csv"));
     const QString templatePath = QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv");
     LogTable log = LoadLog(templatePath, templatePath).table;
     // A log well on its way: every entity and zone of 20 m worked, none on 10 m.

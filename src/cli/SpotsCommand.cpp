@@ -85,9 +85,9 @@ QString spotLine(const ClusterSpot& spot, const SpotValue& value, const LogTable
     QStringList labels;
     for (const SpotSlot& slot : value.slotList())
         labels << toUnicode(spotSlotLabel(slot, table));
-    const QString note = spot.comment.empty()
-                             ? spotText(spot.spotter)
-                             : spotText(spot.spotter) + QStringLiteral(": ") + spotText(spot.comment);
+    const QString note = spot.comment.empty() ? spotText(spot.spotter)
+                                              : spotText(spot.spotter) + QStringLiteral(": ") +
+                                                    spotText(spot.comment);
     return QStringLiteral("%1 %2  %3  %4 %5 pkt  %6  (%7)")
         .arg(QString::fromLatin1(spot.time))
         .arg(spot.frequencyKhz, 9, 'f', 1)

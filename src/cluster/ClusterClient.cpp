@@ -45,10 +45,9 @@ ClusterClient::ClusterClient(QObject* parent)
     });
     connect(m_socket, &QTcpSocket::connected, this, &ClusterClient::onConnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &ClusterClient::onReadyRead);
-    connect(m_socket, &QTcpSocket::errorOccurred, this,
-            [this](QAbstractSocket::SocketError error) {
-                onConnectionLost(clusterSocketErrorText(error));
-            });
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        onConnectionLost(clusterSocketErrorText(error));
+    });
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {
         onConnectionLost(clusterSocketErrorText(QAbstractSocket::RemoteHostClosedError));
     });

@@ -27,7 +27,7 @@ bool ClusterLineReader::takeByte(unsigned char byte) {
         }
         break;
     case Telnet::Command:
-        m_telnet = byte == kSubnegotiationBegin ? Telnet::Subnegotiation
+        m_telnet = byte == kSubnegotiationBegin    ? Telnet::Subnegotiation
                    : byte >= kWill && byte != kIac ? Telnet::Option
                                                    : Telnet::Text;
         if (byte != kIac)

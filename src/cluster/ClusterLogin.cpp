@@ -24,9 +24,10 @@ bool isLoginPrompt(std::string_view text) {
 
 bool isAcceptableLoginCall(const QString& call) {
     return !call.isEmpty() && call.size() <= kMaxLoginCall &&
-           std::all_of(call.begin(), call.end(), [](QChar c) {
-               return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
-                      (c >= u'0' && c <= u'9') || c == u'/' || c == u'-';
-           }) &&
+           std::all_of(call.begin(), call.end(),
+                       [](QChar c) {
+                           return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+                                  (c >= u'0' && c <= u'9') || c == u'/' || c == u'-';
+                       }) &&
            std::any_of(call.begin(), call.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }

@@ -67,8 +67,8 @@ bool isSpotTime(std::string_view token) {
 }
 
 std::optional<double> kilohertz(std::string_view token) {
-    if (token.empty() || !std::all_of(token.begin(), token.end(),
-                                      [](char c) { return isDigit(c) || c == '.'; }))
+    if (token.empty() ||
+        !std::all_of(token.begin(), token.end(), [](char c) { return isDigit(c) || c == '.'; }))
         return std::nullopt;
     double value = 0;
     const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
@@ -122,8 +122,7 @@ std::optional<ClusterSpot> parseSpotLine(std::string_view line) {
         time = takeLastToken(rest);
     if (!isSpotTime(time))
         return std::nullopt;
-    return ClusterSpot{std::string(spotter), *frequency, *call, commentOf(rest),
-                       std::string(time)};
+    return ClusterSpot{std::string(spotter), *frequency, *call, commentOf(rest), std::string(time)};
 }
 
 QString spotText(const std::string& bytes) {

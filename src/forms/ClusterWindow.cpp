@@ -197,9 +197,9 @@ void ClusterWindow::showChoice() {
 
 void ClusterWindow::rememberChoice() {
     // The choice is a convenience: a store that cannot be written changes nothing else.
-    (void)writeClusterChoice(m_state.paths, {AddressEdit->text().trimmed(),
-                                             CallEdit->text().trimmed().toUpper(),
-                                             NotifyBox->isChecked()});
+    (void)writeClusterChoice(m_state.paths,
+                             {AddressEdit->text().trimmed(), CallEdit->text().trimmed().toUpper(),
+                              NotifyBox->isChecked()});
 }
 
 void ClusterWindow::ShowWindow() {
@@ -246,8 +246,8 @@ void ClusterWindow::ConnectButtonClick() {
 
 bool ClusterWindow::prepareJudge() {
     // The country file of the import window's choice, by the same rule as the import's.
-    const QString countryFile = findCountryFile(readImportChoice(m_state.paths).ctyFile,
-                                                m_state.paths);
+    const QString countryFile =
+        findCountryFile(readImportChoice(m_state.paths).ctyFile, m_state.paths);
     if (countryFile.isEmpty()) {
         showError(countryFileMissingText());
         return false;
@@ -304,7 +304,8 @@ void ClusterWindow::scheduleRefresh() {
 }
 
 bool ClusterWindow::passesFilters(const SpotValue& value) const {
-    if (const QVariant band = BandFilter->currentData(); band.isValid() && band.toInt() != value.band)
+    if (const QVariant band = BandFilter->currentData();
+        band.isValid() && band.toInt() != value.band)
         return false;
     if (const QVariant kind = KindFilter->currentData();
         kind.isValid() && !value.fills(SpotSlotKind(kind.toInt())))
@@ -337,7 +338,8 @@ void ClusterWindow::refreshNow() {
     const int current = SpotTable->currentRow();
     std::string currentKey;
     if (current >= 0 && current < int(m_rows.size()))
-        currentKey = m_rows[size_t(current)].stored.spot.call + char('0' + m_rows[size_t(current)].value.band);
+        currentKey = m_rows[size_t(current)].stored.spot.call +
+                     char('0' + m_rows[size_t(current)].value.band);
     m_rows = std::move(rows);
     SpotTable->setUpdatesEnabled(false);
     SpotTable->clearContents();

@@ -31,17 +31,16 @@ void DesktopNotifier::notify(const QString& title, const QString& text) {
     }
     // The Desktop Notifications Specification's Notify(app_name, replaces_id, app_icon,
     // summary, body, actions, hints, expire_timeout).
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService,
-                                                       QStringLiteral("Notify"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     call << QStringLiteral("Quorvel") << uint(0) << QStringLiteral("quorvel") << title << text
          << QStringList() << QVariantMap() << kShownMs;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, title, text] {
-                if (watcher->isError())
-                    showInTray(title, text);
-                watcher->deleteLater();
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, title, text] {
+        if (watcher->isError())
+            showInTray(title, text);
+        watcher->deleteLater();
+    });
 }
 
 void DesktopNotifier::showInTray(const QString& title, const QString& text) {

@@ -120,9 +120,8 @@ TEST_F(SpotsCli, TextLinesEndAfterMaxSpots) {
     // The node keeps the connection: --max ends the command.
     const CliResult result = runServed(spots(m_node, {"--max", "1"}));
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(result.out,
-              "0302Z    7064.6  40m  KL7SB        16 pkt  strefa 1, KL Alaska  "
-              "(S53M: rtty, ufb sig)\n");
+    EXPECT_EQ(result.out, "0302Z    7064.6  40m  KL7SB        16 pkt  strefa 1, KL Alaska  "
+                          "(S53M: rtty, ufb sig)\n");
 }
 
 TEST_F(SpotsCli, EndsAfterForSeconds) {
@@ -159,7 +158,8 @@ void PrintTo(const UsageCase& c, std::ostream* os) {
 class SpotsCliUsage : public SpotsCli, public testing::WithParamInterface<UsageCase> {};
 
 TEST_P(SpotsCliUsage, IsRefusedBeforeConnecting) {
-    const CliResult result = runServed(QStringList{"spots", home("log.csv")} + GetParam().arguments);
+    const CliResult result =
+        runServed(QStringList{"spots", home("log.csv")} + GetParam().arguments);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.err.contains(QString::fromUtf8(GetParam().message)))
         << result.err.toStdString();

@@ -16,9 +16,8 @@
 
 namespace {
 
-const QByteArray kRecording =
-    ClusterReplayServer::recording(QStringLiteral(QUORVEL_TEST_FIXTURES
-                                                  "/cluster/dxspider-session.txt"));
+const QByteArray kRecording = ClusterReplayServer::recording(
+    QStringLiteral(QUORVEL_TEST_FIXTURES "/cluster/dxspider-session.txt"));
 const QByteArray kSpotLine = "DX de SP3ABC:    14025.0  VP8PJ        CW 599             1234Z\r\n";
 
 void ensureApplication() {

@@ -27,9 +27,9 @@ TEST(ClusterLineReader, LinesDoNotDependOnHowTheBytesArrive) {
     const std::string bytes = "Hello\r\n" + kSpot + "\r\nDX de N6DW: 3586.4 KE0L WW 0306Z\n";
     for (const size_t piece : {size_t(1), size_t(2), size_t(7), SIZE_MAX}) {
         ClusterLineReader reader;
-        EXPECT_EQ(linesOf(reader, bytes, piece),
-                  (std::vector<std::string>{"Hello\r", kSpot + "\r",
-                                            "DX de N6DW: 3586.4 KE0L WW 0306Z"}))
+        EXPECT_EQ(
+            linesOf(reader, bytes, piece),
+            (std::vector<std::string>{"Hello\r", kSpot + "\r", "DX de N6DW: 3586.4 KE0L WW 0306Z"}))
             << "pieces of " << piece;
     }
 }
@@ -45,7 +45,10 @@ TEST(ClusterLineReader, PromptWithoutLineEndWaitsInThePendingLine) {
 
 TEST(ClusterLineReader, DoubledIacIsTheByte255) {
     ClusterLineReader reader;
-    EXPECT_EQ(linesOf(reader, "a\xff\xff" "b\n"), (std::vector<std::string>{"a\xff" "b"}));
+    EXPECT_EQ(linesOf(reader, "a\xff\xff"
+                              "b\n"),
+              (std::vector<std::string>{"a\xff"
+                                        "b"}));
 }
 
 TEST(ClusterLineReader, LineOfOneMegabyteIsDroppedAndTheNextOneRead) {
@@ -92,18 +95,15 @@ TEST_P(LoginPrompt, IsRecognised) {
     EXPECT_EQ(isLoginPrompt(GetParam().text), GetParam().isPrompt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LoginPrompt,
-                         testing::Values(PromptCase{"login: ", true},
-                                         PromptCase{"Please enter your call: ", true},
-                                         PromptCase{"Please enter your callsign:\r", true},
-                                         PromptCase{"Login:", true},
-                                         PromptCase{"Welcome to the cluster", false},
-                                         PromptCase{"Hello SP3XYZ", false},
-                                         PromptCase{"MY1CALL de MY1CALL-2  4-Oct-2018 0918Z "
-                                                    "dxspider >",
-                                                    false},
-                                         PromptCase{"DX de S53M: 7064.6 KL7SB call 0302Z",
-                                                    false}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LoginPrompt,
+    testing::Values(PromptCase{"login: ", true}, PromptCase{"Please enter your call: ", true},
+                    PromptCase{"Please enter your callsign:\r", true}, PromptCase{"Login:", true},
+                    PromptCase{"Welcome to the cluster", false}, PromptCase{"Hello SP3XYZ", false},
+                    PromptCase{"MY1CALL de MY1CALL-2  4-Oct-2018 0918Z "
+                               "dxspider >",
+                               false},
+                    PromptCase{"DX de S53M: 7064.6 KL7SB call 0302Z", false}));
 
 TEST(LoginCall, OnlyCallSignCharactersMayBeSent) {
     EXPECT_TRUE(isAcceptableLoginCall(QStringLiteral("SP3XYZ")));

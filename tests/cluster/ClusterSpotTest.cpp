@@ -34,7 +34,9 @@ const SpotLineCase kCases[] = {
      ClusterSpot{"KO4BHX-#", 7007.0, "N9JR", "CW  39dB Q:2 Z:4", "0052Z"}},
     {"no comment", "DX de DL1AA:     21074.0  sp3xyz/p                              2359Z",
      ClusterSpot{"DL1AA", 21074.0, "SP3XYZ/P", "", "2359Z"}},
-    {"control bytes in comment", std::string("DX de DL1AA: 14025.0 VP8PJ a\tb\x01" "c 1234Z"),
+    {"control bytes in comment",
+     std::string("DX de DL1AA: 14025.0 VP8PJ a\tb\x01"
+                 "c 1234Z"),
      ClusterSpot{"DL1AA", 14025.0, "VP8PJ", "a b c", "1234Z"}},
     // Everything else a cluster writes.
     {"announcement", "To ALL de G4ABC: anyone hear the 6 m opening?", std::nullopt},
@@ -66,7 +68,6 @@ TEST_P(SpotLine, IsReadAsClustersWriteIt) {
     EXPECT_EQ(parseSpotLine(GetParam().line), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, SpotLine, testing::ValuesIn(kCases),
-                         namedBy(&SpotLineCase::name));
+INSTANTIATE_TEST_SUITE_P(Lines, SpotLine, testing::ValuesIn(kCases), namedBy(&SpotLineCase::name));
 
 } // namespace

@@ -37,7 +37,7 @@ TEST(SpotStore, KeepsTheNewestSpotOfEachCallAndBand) {
 
 TEST(SpotStore, PassesOverSpotsThatCanNeverAddPoints) {
     SpotStore store;
-    EXPECT_FALSE(store.add(spotOf("VK2JJM"), SpotPlace{3, std::nullopt}, 0)); // no entity
+    EXPECT_FALSE(store.add(spotOf("VK2JJM"), SpotPlace{3, std::nullopt}, 0));        // no entity
     EXPECT_FALSE(store.add(spotOf("SP1A"), SpotPlace{0, CallLocation{269, 15}}, 0)); // 17 m
     EXPECT_EQ(store.size(), 0U);
 }

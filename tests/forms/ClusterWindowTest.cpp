@@ -166,7 +166,7 @@ void ClusterWindowTest::showsTheSpotsThatAddPoints() {
     // Newest first; VK2JJM maps to no entity of the country file and is not listed.
     QCOMPARE(shownCalls(), (QStringList{"SP3XYZ/P", "DL1AA", "KE0L", "KL7SB"}));
     const QTableWidget* table = m_window->SpotTable;
-    const QStringList alaska{"0302Z", "7064.6", "40m", "KL7SB", "strefa 1, KL Alaska",
+    const QStringList alaska{"0302Z", "7064.6", "40m",          "KL7SB", "strefa 1, KL Alaska",
                              "16",    "S53M",   "rtty, ufb sig"};
     for (int column = 0; column < alaska.size(); ++column)
         QCOMPARE(table->item(3, column)->text(), alaska[column]);
@@ -231,7 +231,8 @@ void ClusterWindowTest::enterCopiesTheCall() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("KE0L"));
     QCOMPARE(m_window->CountLabel->text(), QStringLiteral("Skopiowano znak KE0L do schowka."));
     // The row stays current while new spots come.
-    m_node->sendToAll("DX de SP3ABC:    28025.0  W1AW         CW                           1240Z\r\n");
+    m_node->sendToAll(
+        "DX de SP3ABC:    28025.0  W1AW         CW                           1240Z\r\n");
     QTRY_COMPARE(m_window->SpotTable->item(0, 3)->text(), QStringLiteral("W1AW"));
     QCOMPARE(m_window->SpotTable->item(m_window->SpotTable->currentRow(), 3)->text(),
              QStringLiteral("KE0L"));
@@ -241,8 +242,9 @@ void ClusterWindowTest::zoneIsAnnouncedOnTheDesktopOnce() {
     QVERIFY(m_window->NotifyBox->isChecked());
     connectTo(*m_node, 4);
     // KL7SB came first; the zones after it came within the quiet time after a notification.
-    QCOMPARE(m_notifier.shown,
-             QStringList{"Na pasmach teraz: 16 pkt|KL7SB na 40m (7064.6 kHz): strefa 1, KL Alaska"});
+    QCOMPARE(
+        m_notifier.shown,
+        QStringList{"Na pasmach teraz: 16 pkt|KL7SB na 40m (7064.6 kHz): strefa 1, KL Alaska"});
 }
 
 void ClusterWindowTest::notificationsCanBeTurnedOff() {
@@ -286,10 +288,14 @@ void ClusterWindowTest::badAddressOrCallIsRefused_data() {
                                            "dxc.example.net:7300.");
     const QString call = QStringLiteral("Podaj znak, którym program zaloguje się do klastra "
                                         "(litery, cyfry, / i -, najwyżej 20 znaków).");
-    QTest::newRow("no port") << "dxc.example.net" << "SP3XYZ" << address;
-    QTest::newRow("port out of range") << "dxc.example.net:99999" << "SP3XYZ" << address;
-    QTest::newRow("no call") << "127.0.0.1:7300" << "" << call;
-    QTest::newRow("call with a blank") << "127.0.0.1:7300" << "SP3XYZ sh/dx" << call;
+    QTest::newRow("no port") << "dxc.example.net"
+                             << "SP3XYZ" << address;
+    QTest::newRow("port out of range") << "dxc.example.net:99999"
+                                       << "SP3XYZ" << address;
+    QTest::newRow("no call") << "127.0.0.1:7300"
+                             << "" << call;
+    QTest::newRow("call with a blank") << "127.0.0.1:7300"
+                                       << "SP3XYZ sh/dx" << call;
 }
 
 void ClusterWindowTest::badAddressOrCallIsRefused() {
