@@ -9,7 +9,7 @@ std::span<const CliCommandEntry> cliCommands() {
         CliCommandEntry{"import", runImportCommand}, CliCommandEntry{"chase", runChaseCommand},
         CliCommandEntry{"report", runReportCommand}, CliCommandEntry{"verify", runVerifyCommand},
         CliCommandEntry{"print", runPrintCommand},   CliCommandEntry{"convert", runConvertCommand},
-        CliCommandEntry{"fetch", runFetchCommand},
+        CliCommandEntry{"fetch", runFetchCommand},   CliCommandEntry{"spots", runSpotsCommand},
     };
     return commands;
 }

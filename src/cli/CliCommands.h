@@ -14,6 +14,7 @@ int runReportCommand(CliContext& context, const QStringList& arguments);
 int runVerifyCommand(CliContext& context, const QStringList& arguments);
 int runPrintCommand(CliContext& context, const QStringList& arguments);
 int runFetchCommand(CliContext& context, const QStringList& arguments);
+int runSpotsCommand(CliContext& context, const QStringList& arguments);
 
 // Every command of quorvel-cli with what runs it.
 std::span<const CliCommandEntry> cliCommands();

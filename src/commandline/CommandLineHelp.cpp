@@ -186,6 +186,23 @@ ProgramHelp makeCliHelp() {
               "Dzień, od którego pobierać następnym razem, jest zapamiętywany w pliku "
               "quorvel-fetch.ini obok ustawień dopiero po udanym imporcie.",
               kWriterNotes}},
+            {"spots",
+             {{"LOG", "plik dziennika"}},
+             "Łączy się z klastrem DX jako CALL i wypisuje na bieżąco zgłoszenia stacji, które "
+             "dodałyby punkty do dziennika LOG.",
+             {{"cluster", "HOST:PORT", "adres klastra DX (wymagany)"},
+              {"call", "CALL", "znak, którym polecenie loguje się do klastra (wymagany)"},
+              {"for", "SECONDS", "kończy po tylu sekundach"},
+              {"max", "N", "kończy po wypisaniu N zgłoszeń"},
+              {"cty", "FILE",
+               "plik prefiksów cty.csv (domyślnie kopia w katalogu programu albo plik pakietu "
+               "hamradio-files)"}},
+             {"Wypisywane są tylko zgłoszenia na pasmach 80, 40, 20, 15 i 10 m, których znak "
+              "należy do strefy CQ (15 punktów) albo podmiotu DXCC (1 punkt) pustego jeszcze "
+              "na tym paśmie; podmiot i strefę wyznacza plik cty.csv tak jak import. Z --json "
+              "każde zgłoszenie jest jednym obiektem JSON w wierszu, wypisanym od razu.",
+              "Polecenie kończy pracę po czasie --for, po --max zgłoszeniach albo gdy klaster "
+              "zamknie połączenie. Niczego nie zapisuje i nie zakłada blokady dziennika."}},
         },
         {"0: polecenie wykonane.",
          "1: polecenie się nie powiodło (brak pliku, błędne dane, błąd zapisu); jeden wiersz "

@@ -18,6 +18,7 @@ inline const QString kImport = QStringLiteral("import");
 inline const QString kVerification = QStringLiteral("weryfikacja");
 inline const QString kChase = QStringLiteral("punkty");
 inline const QString kFetch = QStringLiteral("pobieranie");
+inline const QString kCluster = QStringLiteral("pasma");
 } // namespace HelpTopic
 
 // Opens the help document at `topic` in a help window of `window`, or says that the file is

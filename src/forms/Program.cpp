@@ -4,8 +4,10 @@
 #include "core/ProgramPaths.h"
 #include "forms/BandListPrinting.h"
 #include "forms/ChaseWindow.h"
+#include "forms/ClusterWindow.h"
 #include "forms/FetchWindow.h"
 #include "forms/HelpTopic.h"
+#include "forms/SpotNotifier.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
@@ -36,6 +38,7 @@ QuorvelProgram::QuorvelProgram(const QString& homeOption, const QString& logFile
     createVerificationWindow();
     createChaseWindow();
     createFetchWindow();
+    createClusterWindow();
 }
 
 QuorvelProgram::~QuorvelProgram() = default;
@@ -131,6 +134,13 @@ void QuorvelProgram::createFetchWindow() {
     connectFetchWindow(*m_form1, *m_fetchWindow, *m_form7);
 }
 
+void QuorvelProgram::createClusterWindow() {
+    m_notifier = std::make_unique<DesktopNotifier>();
+    m_clusterWindow =
+        std::make_unique<ClusterWindow>(m_state, m_dialogs, *m_notifier, m_form1.get());
+    connectClusterWindow(*m_form1, *m_clusterWindow);
+}
+
 void connectEntryDialog(TForm10& bandList, TForm2& entryDialog) {
     QObject::connect(&bandList, &TForm10::editRequested, &entryDialog, &TForm2::SpeedButton2Click);
     // A confirmation must never land on a list that is no longer shown.
@@ -159,6 +169,13 @@ void connectFetchWindow(TForm1& mainWindow, FetchWindow& fetchWindow, TForm7& im
     QObject::connect(&fetchWindow, &FetchWindow::downloadReady, &importWindow,
                      &TForm7::ShowDownload);
     QObject::connect(&importWindow, &TForm7::imported, &fetchWindow, &FetchWindow::importFinished);
+}
+
+void connectClusterWindow(TForm1& mainWindow, ClusterWindow& clusterWindow) {
+    QObject::connect(&mainWindow, &TForm1::clusterRequested, &clusterWindow,
+                     &ClusterWindow::ShowWindow);
+    QObject::connect(&mainWindow, &TForm1::scoreRecomputed, &clusterWindow,
+                     &ClusterWindow::logChanged);
 }
 
 void connectDateDialog(TForm3& verification, TForm4& dateDialog) {

@@ -17,6 +17,8 @@ class TForm8;
 class ChaseWindow;
 class QWidget;
 class FetchWindow;
+class ClusterWindow;
+class DesktopNotifier;
 
 // The desktop program: the shared state, the dialogs and every window, created once in
 // the program's order and living until it ends. What one window has to tell
@@ -56,6 +58,7 @@ private:
     void createVerificationWindow(); // TForm3 (forms/Unit3)
     void createChaseWindow();        // ChaseWindow (forms/ChaseWindow)
     void createFetchWindow();        // FetchWindow (forms/FetchWindow)
+    void createClusterWindow();      // ClusterWindow (forms/ClusterWindow)
 
     AppState m_state;
     QtDialogs m_dialogs;
@@ -71,6 +74,8 @@ private:
     std::unique_ptr<TForm7> m_form7;
     std::unique_ptr<ChaseWindow> m_chaseWindow;
     std::unique_ptr<FetchWindow> m_fetchWindow;
+    std::unique_ptr<DesktopNotifier> m_notifier;
+    std::unique_ptr<ClusterWindow> m_clusterWindow;
 };
 
 // The pairs of windows that always work together, joined as the program joins them (the
@@ -85,3 +90,5 @@ void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow);
 // The main window opens the fetch window; a download goes through the import window, and the
 // import's end moves the day to fetch from next time.
 void connectFetchWindow(TForm1& mainWindow, FetchWindow& fetchWindow, TForm7& importWindow);
+// The main window opens the cluster spots window; every change of the score reaches it.
+void connectClusterWindow(TForm1& mainWindow, ClusterWindow& clusterWindow);

@@ -156,6 +156,8 @@ void TForm1::createMenus() {
     connect(MenuChase, &QAction::triggered, this, &TForm1::ChaseCommand);
     MenuFetch = menuBar()->addAction(QStringLiteral("Po&bierz potwierdzenia"));
     connect(MenuFetch, &QAction::triggered, this, &TForm1::FetchCommand);
+    MenuCluster = menuBar()->addAction(QStringLiteral("Na pasmach &teraz"));
+    connect(MenuCluster, &QAction::triggered, this, &TForm1::clusterRequested);
     MenuPrint = menuBar()->addAction(QStringLiteral("Wy&druk"));
     MenuPrint->setShortcut(QKeySequence::Print);
     connect(MenuPrint, &QAction::triggered, this, &TForm1::Wydruk1Click);
@@ -411,6 +413,7 @@ void TForm1::przeliczanie_danych() {
     StringGrid1->clearSelection();
     showModifiedMark();
     showReadOnly();
+    emit scoreRecomputed();
 }
 
 void TForm1::undoBulkChange() {

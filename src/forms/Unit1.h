@@ -117,7 +117,8 @@ public:
     QAction* MenuImport = nullptr;
     QAction* MenuVerify = nullptr;
     QAction* MenuChase = nullptr;
-    QAction* MenuFetch = nullptr; // "Pobierz potwierdzenia"
+    QAction* MenuFetch = nullptr;   // "Pobierz potwierdzenia"
+    QAction* MenuCluster = nullptr; // "Na pasmach teraz"
     QAction* MenuPrint = nullptr;
     QAction* MenuPrintPreview = nullptr;
     QAction* MenuHelpFile = nullptr;
@@ -134,6 +135,10 @@ signals:
     void chaseRequested();
     // The window that fetches confirmations from LoTW and eQSL, shown modally.
     void fetchRequested();
+    // "Na pasmach teraz": the cluster spots window, shown beside the others.
+    void clusterRequested();
+    // The score was recomputed from the table: whatever shows the log's slots follows it.
+    void scoreRecomputed();
     // Fills in the band list's font and window size just before the settings are written.
     void settingsCollecting(Settings& settings);
     // The end-of-program check has passed: the program may end.

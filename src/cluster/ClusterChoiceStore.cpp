@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cluster/ClusterChoiceStore.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace {
+
+const QString kAddressKey = QStringLiteral("cluster/address");
+const QString kCallKey = QStringLiteral("cluster/call");
+const QString kNotificationsKey = QStringLiteral("cluster/notifications");
+
+} // namespace
+
+QString ClusterAddress::text() const {
+    const QString shownHost = host.contains(u':') ? u'[' + host + u']' : host;
+    return shownHost + u':' + QString::number(port);
+}
+
+std::optional<ClusterAddress> parseClusterAddress(const QString& text) {
+    const QString trimmed = text.trimmed();
+    const qsizetype colon = trimmed.lastIndexOf(u':');
+    if (colon <= 0)
+        return std::nullopt;
+    QString host = trimmed.left(colon);
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    bool isNumber = false;
+    const uint port = trimmed.mid(colon + 1).toUInt(&isNumber);
+    if (host.isEmpty() || host.contains(u' ') || !isNumber || port == 0 || port > 65535)
+        return std::nullopt;
+    return ClusterAddress{host, quint16(port)};
+}
+
+QString clusterChoicePath(const ProgramPaths& paths) {
+    return QDir(paths.configDir).filePath(QLatin1String(kClusterChoiceFileName));
+}
+
+ClusterChoice readClusterChoice(const ProgramPaths& paths) {
+    const QSettings store(clusterChoicePath(paths), QSettings::IniFormat);
+    ClusterChoice choice;
+    choice.address = store.value(kAddressKey).toString();
+    choice.call = store.value(kCallKey).toString();
+    choice.notifications = store.value(kNotificationsKey, true).toBool();
+    return choice;
+}
+
+bool writeClusterChoice(const ProgramPaths& paths, const ClusterChoice& choice) {
+    QSettings store(clusterChoicePath(paths), QSettings::IniFormat);
+    store.setValue(kAddressKey, choice.address);
+    store.setValue(kCallKey, choice.call);
+    store.setValue(kNotificationsKey, choice.notifications);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}

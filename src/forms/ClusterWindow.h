@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cluster/ClusterClient.h"
+#include "cluster/SpotJudge.h"
+#include "cluster/SpotStore.h"
+#include "forms/AppState.h"
+#include "forms/SpotNotifier.h"
+#include "forms/UserDialogs.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// "Na pasmach teraz": the spots of a DX cluster that would add points to the log now open,
+// a zone (15 points) or an entity (1 point) still empty on the spot's band. A spot whose slot
+// gets filled (an import, the band list, the chase list) leaves the list at once; a spot worth
+// a zone is announced on the desktop unless the user turned that off. The window is modeless:
+// the list keeps running while the user works in the others.
+class ClusterWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Order { Newest, Points };
+
+    // `centreOn` is the window it first appears centred over (the main window).
+    ClusterWindow(AppState& state, UserDialogs& dialogs, SpotNotifier& notifier,
+                  QWidget* centreOn = nullptr);
+    ~ClusterWindow() override;
+
+    // Shows the window (centred over the main window the first time) and brings it to front.
+    void ShowWindow();
+    // "Połącz" / "Rozłącz".
+    void ConnectButtonClick();
+    // The log changed (its score was recomputed): spots whose slot is filled now drop out.
+    void logChanged();
+    // Copies the call of the current row to the clipboard.
+    void copyCurrentCall();
+
+    // One row of the list: a spot and what it adds to the log now.
+    struct Row {
+        StoredSpot stored;
+        SpotValue value;
+    };
+    // The rows the filters and the order show, as the table shows them.
+    const std::vector<Row>& shownRows() const { return m_rows; }
+    const ClusterClient& client() const { return m_client; }
+    // Shows the list now instead of at the next refresh (spots are gathered for a moment so
+    // that a burst does not redraw the table for each one).
+    void refreshNow();
+
+    QLineEdit* AddressEdit = nullptr;
+    QLineEdit* CallEdit = nullptr;
+    QPushButton* ConnectButton = nullptr;
+    QCheckBox* NotifyBox = nullptr;
+    QComboBox* OrderBox = nullptr;
+    QComboBox* BandFilter = nullptr; // all, or one band
+    QComboBox* KindFilter = nullptr; // all, zones, entities
+    QTableWidget* SpotTable = nullptr;
+    QLabel* CountLabel = nullptr;
+    QLabel* StatusLabel = nullptr; // connected / reconnecting in N s / error
+    QPushButton* CloseButton = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void showChoice();
+    void rememberChoice();
+    bool prepareJudge();
+    void onSpot(const ClusterSpot& spot);
+    void announce(const StoredSpot& stored, const SpotValue& value);
+    void scheduleRefresh();
+    void showStatus();
+    bool passesFilters(const SpotValue& value) const;
+    void showError(const QString& text);
+
+    AppState& m_state;
+    UserDialogs& m_dialogs;
+    SpotNotifier& m_notifier;
+    QWidget* m_centreOn;
+    bool m_placed = false;
+    ClusterClient m_client;
+    std::optional<SpotJudge> m_judge;
+    SpotStore m_store;
+    std::vector<Row> m_rows;
+    QTimer m_refreshTimer;
+    QElapsedTimer m_clock; // the store's time
+    QElapsedTimer m_sinceNotification;
+};

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QSystemTrayIcon;
+
+// Tells the user of a spot worth acting on while the program's windows may be out of sight.
+class SpotNotifier {
+public:
+    virtual ~SpotNotifier() = default;
+    virtual void notify(const QString& title, const QString& text) = 0;
+};
+
+// A desktop notification through org.freedesktop.Notifications on the session bus, sent
+// without waiting for the answer; where there is no such service (or it refuses), a message
+// of a tray icon, when the desktop has a tray; else nothing.
+class DesktopNotifier : public QObject, public SpotNotifier {
+    Q_OBJECT
+public:
+    explicit DesktopNotifier(QObject* parent = nullptr);
+    ~DesktopNotifier() override;
+    void notify(const QString& title, const QString& text) override;
+
+private:
+    void showInTray(const QString& title, const QString& text);
+
+    QSystemTrayIcon* m_tray = nullptr;
+};
