@@ -258,7 +258,7 @@ bool ClusterWindow::prepareJudge() {
         showError(error.userText());
         return false;
     }
-    m_judge->readLog(m_state.table);
+    m_judge->readLog(m_state.log.table());
     return true;
 }
 
@@ -271,7 +271,7 @@ void ClusterWindow::onSpot(const ClusterSpot& spot) {
         return;
     }
     const StoredSpot& stored = m_store.spots().front();
-    const SpotValue value = m_judge->value(place, m_state.table);
+    const SpotValue value = m_judge->value(place, m_state.log.table());
     if (value.fills(SpotSlotKind::Zone))
         announce(stored, value);
     scheduleRefresh();
@@ -287,14 +287,14 @@ void ClusterWindow::announce(const StoredSpot& stored, const SpotValue& value) {
                       QStringLiteral("%1 na %2 (%3 kHz): %4")
                           .arg(latin(stored.spot.call), latin(bandName(value.band)),
                                frequencyText(stored.spot.frequencyKhz),
-                               slotsText(value, m_state.table)));
+                               slotsText(value, m_state.log.table())));
 }
 
 void ClusterWindow::logChanged() {
     if (!m_judge)
         return;
     // A load may bring other row labels: the entity rows are read again.
-    m_judge->readLog(m_state.table);
+    m_judge->readLog(m_state.log.table());
     refreshNow();
 }
 
@@ -320,7 +320,7 @@ void ClusterWindow::refreshNow() {
     size_t addingPoints = 0;
     if (m_judge)
         for (const StoredSpot& stored : m_store.spots()) {
-            const SpotValue value = m_judge->value(stored.place, m_state.table);
+            const SpotValue value = m_judge->value(stored.place, m_state.log.table());
             if (!value.addsPoints())
                 continue;
             ++addingPoints;
@@ -357,7 +357,7 @@ void ClusterWindow::refreshNow() {
         bold.setBold(true);
         call->setFont(bold);
         SpotTable->setItem(index, CallColumn, call);
-        SpotTable->setItem(index, SlotColumn, cell(slotsText(row.value, m_state.table)));
+        SpotTable->setItem(index, SlotColumn, cell(slotsText(row.value, m_state.log.table())));
         SpotTable->setItem(index, PointsColumn,
                            cell(QString::number(row.value.points()), Qt::AlignRight));
         SpotTable->setItem(index, SpotterColumn, cell(spotText(spot.spotter)));

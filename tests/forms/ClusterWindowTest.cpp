@@ -108,8 +108,8 @@ void ClusterWindowTest::init() {
     m_notifier.shown.clear();
     m_form1 = std::make_unique<TForm1>(m_state, m_dialogs);
     m_form1->NewLog();
-    m_state.table.row(zoneRow(14)).call(k20m) = "DL9XX";
-    m_state.table.row(kPoland).call(k15m) = "SP9XX";
+    m_state.log.table().row(zoneRow(14)).call(k20m) = "DL9XX";
+    m_state.log.table().row(kPoland).call(k15m) = "SP9XX";
     m_node = std::make_unique<ClusterReplayServer>(kRecording);
     QVERIFY(m_node->isListening());
     m_node->setAfterLogin(kMoreSpots);
@@ -181,16 +181,16 @@ void ClusterWindowTest::showsTheSpotsThatAddPoints() {
 void ClusterWindowTest::slotFilledWhileOpenDropsOutAtOnce() {
     connectTo(*m_node, 4);
     // The chase list, an import or the band list fill cells, then the score is recomputed.
-    m_state.table.row(zoneRow(1)).call(k40m) = "KL7AA";
+    m_state.log.table().row(zoneRow(1)).call(k40m) = "KL7AA";
     m_form1->przeliczanie_danych();
     QCOMPARE(m_window->SpotTable->item(3, 4)->text(), QStringLiteral("KL Alaska"));
     QCOMPARE(m_window->SpotTable->item(3, 5)->text(), QStringLiteral("1"));
-    m_state.table.row(kAlaska).call(k40m) = "KL7AA";
-    m_state.table.row(kGermany).call(k20m) = "DL2BB";
+    m_state.log.table().row(kAlaska).call(k40m) = "KL7AA";
+    m_state.log.table().row(kGermany).call(k20m) = "DL2BB";
     m_form1->przeliczanie_danych();
     QCOMPARE(shownCalls(), (QStringList{"SP3XYZ/P", "KE0L"}));
     // Taken back (the undo of an import): the spots are there again.
-    m_state.table.row(kAlaska).call(k40m).clear();
+    m_state.log.table().row(kAlaska).call(k40m).clear();
     m_form1->przeliczanie_danych();
     QCOMPARE(shownCalls(), (QStringList{"SP3XYZ/P", "KE0L", "KL7SB"}));
 }
