@@ -2,6 +2,7 @@
 #include "core/LogSession.h"
 
 #include "core/LogFile.h"
+#include "core/LogFileSize.h"
 #include "core/PreviousVersionConversion.h"
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"

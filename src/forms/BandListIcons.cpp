@@ -2,6 +2,7 @@
 #include "forms/BandListIcons.h"
 
 #include "forms/IconPainting.h"
+#include "forms/PixelFont.h"
 #include "forms/ToolIcons.h"
 
 #include <QFont>
@@ -53,9 +54,7 @@ QIcon letters() {
         p.setPen(outline(QColor(150, 150, 150), 1.0));
         p.setBrush(QColor(250, 250, 240));
         p.drawRoundedRect(QRectF(0.5, 3.5, 31, 27), 4, 4);
-        QFont font(QStringLiteral("DejaVu Serif"));
-        font.setBold(true);
-        font.setPixelSize(24);
+        QFont font = pixelFont(QStringLiteral("DejaVu Serif"), 24, true);
         p.setFont(font);
         p.setPen(QColor(20, 20, 140));
         p.drawText(QRectF(0, 0, 19, 30), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("A"));

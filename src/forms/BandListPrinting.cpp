@@ -3,9 +3,8 @@
 
 #include "core/Cp1250.h"
 #include "core/DateText.h"
-#include "core/QuorvelError.h"
+#include "forms/PrintAndPreview.h"
 #include "forms/PrintDocumentName.h"
-#include "forms/PrintDoneMessage.h"
 #include "printing/BandListDocumentName.h"
 #include "printing/BandListPrintout.h"
 #include "printing/PrintMessages.h"
@@ -14,8 +13,6 @@
 #include <QPrinter>
 
 namespace {
-
-const QString kCaptionNotice = QStringLiteral("Komunikat");
 
 struct LayoutAndKind {
     BandListLayout layout;
@@ -84,27 +81,29 @@ bool acceptsOrientation(const Printer& renderer, LayoutAndKind what, UserDialogs
     return verdict != LandscapeVerdict::Refuse;
 }
 
+PrintOutcome paintBandList(QPrinter& target, const BandListPrintout& printout, LandscapeRule rule) {
+    QtPrintRenderer renderer(target);
+    if (landscapeVerdict(renderer, rule) == LandscapeVerdict::Refuse)
+        return PrintOutcome::RefusedLandscape;
+    PrintBandList(renderer, printout);
+    return PrintOutcome::Printed;
+}
+
 } // namespace
 
 void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
                    TForm10::PrintCommand command) {
     const LayoutAndKind what = layoutAndKind(command);
     nameDocument(form, state, what);
-    if (!dialogs.choosePrinter(form.printer()))
-        return;
-    QtPrintRenderer renderer(form.printer());
-    if (!acceptsOrientation(renderer, what, dialogs))
-        return;
     const BandListPrintout printout = printoutOf(form, state, what);
-    try {
+    const LandscapeRule rule = landscapeRule(what.layout);
+    printWithDialog(form.printer(), dialogs, [&](QPrinter& target) {
+        // A layout that still fits a landscape page is printed on it after the warning.
+        if (landscapeVerdict(QtPrintRenderer(target), rule) == LandscapeVerdict::WarnAndPrint)
+            dialogs.showError(landscapeMessage());
         const PleaseWait wait(form);
-        PrintBandList(renderer, printout);
-    } catch (const QuorvelError& error) {
-        dialogs.showError(error.userText());
-        return;
-    }
-    dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,
-                        printDoneMessage(form.printer()));
+        return paintBandList(target, printout, rule);
+    });
 }
 
 void previewBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
@@ -114,18 +113,7 @@ void previewBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
     if (!acceptsOrientation(QtPrintRenderer(form.printer()), what, dialogs))
         return;
     const BandListPrintout printout = printoutOf(form, state, what);
-    // Shown once after the preview: a box inside its painting would return with each redraw.
-    QString failure;
-    dialogs.previewPrint(form.printer(), [&](QPrinter& target) {
-        QtPrintRenderer renderer(target);
-        if (landscapeVerdict(renderer, landscapeRule(what.layout)) == LandscapeVerdict::Refuse)
-            return;
-        try {
-            PrintBandList(renderer, printout);
-        } catch (const QuorvelError& error) {
-            failure = error.userText();
-        }
+    previewPrintout(form.printer(), dialogs, [&](QPrinter& target) {
+        return paintBandList(target, printout, landscapeRule(what.layout));
     });
-    if (!failure.isEmpty())
-        dialogs.showError(failure);
 }

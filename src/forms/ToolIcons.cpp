@@ -2,6 +2,7 @@
 #include "forms/ToolIcons.h"
 
 #include "forms/IconPainting.h"
+#include "forms/PixelFont.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -156,10 +157,7 @@ QIcon help() {
         p.setPen(outline(QColor(20, 60, 140)));
         p.setBrush(QColor(60, 120, 210));
         p.drawEllipse(QPointF(16, 16), 14, 14);
-        QFont font;
-        font.setBold(true);
-        font.setPixelSize(22);
-        p.setFont(font);
+        p.setFont(pixelFont(QFont().family(), 22, true));
         p.setPen(Qt::white);
         p.drawText(QRectF(2, 2, 28, 29), Qt::AlignCenter, QStringLiteral("?"));
     });

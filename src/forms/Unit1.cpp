@@ -15,6 +15,7 @@
 #include "forms/HelpTopic.h"
 #include "forms/HelpViewer.h"
 #include "forms/LogSessionDialogs.h"
+#include "forms/PrintAndPreview.h"
 #include "forms/PrintDocumentName.h"
 #include "forms/PrintDoneMessage.h"
 #include "forms/ReadOnlyLog.h"
@@ -23,6 +24,7 @@
 #include "forms/StationCallPrompt.h"
 #include "forms/TextGrid.h"
 #include "forms/ToolIcons.h"
+#include "forms/WindowPlacement.h"
 #include "printing/PrintMessages.h"
 #include "printing/ScoreSheet.h"
 #include "printing/qt/QtPrintRenderer.h"
@@ -40,7 +42,6 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -114,8 +115,7 @@ TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent, QString s
     // Wide enough for every menu: none may hide behind the menu bar's overflow button.
     const int width = std::max({437, natural.width(), menuBar()->sizeHint().width()});
     setFixedSize(width, std::max(354, natural.height()));
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreWindow(*this);
 
     FormCreate();
     // The keyboard starts on the score: arrows choose a cell, Enter opens its band list.
@@ -665,20 +665,8 @@ void TForm1::Wydruk1Click() {
     // A cancelled box leaves the call empty; the sheet is printed all the same.
     askStationCallIfMissing(m_state, m_dialogs);
     namePrintout(printer(), printDocumentName(m_state));
-    if (!m_dialogs.choosePrinter(printer()))
-        return;
-    try {
-        if (!paintScoreSheet(printer())) {
-            m_dialogs.showError(landscapeMessage());
-            return;
-        }
-    } catch (const QuorvelError& error) {
-        m_dialogs.showError(error.userText());
-        return;
-    }
-    QCoreApplication::processEvents();
-    m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
-                          printDoneMessage(printer()));
+    printWithDialog(printer(), m_dialogs,
+                    [this](QPrinter& target) { return paintScoreSheet(target); });
 }
 
 void TForm1::PrintPreviewClick() {
@@ -688,25 +676,14 @@ void TForm1::PrintPreviewClick() {
         m_dialogs.showError(landscapeMessage());
         return;
     }
-    // A failure is shown once, after the preview: a message box in the middle of its
-    // painting would come back with every page the preview redraws.
-    QString failure;
-    m_dialogs.previewPrint(printer(), [this, &failure](QPrinter& target) {
-        try {
-            // Turned to landscape in the preview: the refused sheet stays blank.
-            paintScoreSheet(target);
-        } catch (const QuorvelError& error) {
-            failure = error.userText();
-        }
-    });
-    if (!failure.isEmpty())
-        m_dialogs.showError(failure);
+    previewPrintout(printer(), m_dialogs,
+                    [this](QPrinter& target) { return paintScoreSheet(target); });
 }
 
-bool TForm1::paintScoreSheet(QPrinter& target) {
+PrintOutcome TForm1::paintScoreSheet(QPrinter& target) {
     QtPrintRenderer renderer(target);
     return PrintScoreSheet(renderer, m_state.log.table(), m_state.stationCall,
-                           toCp1250(todayDateText())) != PrintOutcome::RefusedLandscape;
+                           toCp1250(todayDateText()));
 }
 
 QPrinter& TForm1::printer() {

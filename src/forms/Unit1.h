@@ -5,6 +5,7 @@
 #include "core/Band.h"
 #include "forms/AppState.h"
 #include "forms/UserDialogs.h"
+#include "printing/PrintOutcome.h"
 
 #include <QMainWindow>
 #include <array>
@@ -188,8 +189,8 @@ private:
     // kept by the user's answer. False: the user keeps them (Cancel, or a save that did not
     // happen).
     bool settleUnsavedChanges();
-    // Draws the score sheet on `target`; false when the page is landscape and refused.
-    bool paintScoreSheet(QPrinter& target);
+    // Draws the score sheet on `target`, which it refuses when the page is landscape.
+    PrintOutcome paintScoreSheet(QPrinter& target);
     QRadioButton* radioButton(ScoreFilter filter) const;
 
     AppState& m_state;

@@ -8,6 +8,7 @@
 #include "forms/HelpTopic.h"
 #include "forms/ReadOnlyLog.h"
 #include "forms/StationCallPrompt.h"
+#include "forms/WindowPlacement.h"
 #include "verification/MarkVerified.h"
 #include "verification/ReportFileName.h"
 #include "verification/VerificationReport.h"
@@ -20,7 +21,7 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,8 +69,6 @@ TForm3::TForm3(AppState& state, UserDialogs& dialogs, QWidget* parent)
     layout->addWidget(ProgressBar1);
 
     resize(kWindowSize);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
 
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
@@ -170,6 +169,9 @@ void TForm3::backToMainWindow() {
 }
 
 void TForm3::showEvent(QShowEvent* event) {
+    // Over the main window, which stays in sight behind it.
+    if (!event->spontaneous())
+        centreWindow(*this, parentWidget());
     const bool readOnly = m_state.log.isReadOnly();
     Button3->setEnabled(!readOnly);
     Button3->setToolTip(readOnly ? readOnlyLogReason() : QString());

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Unit4.h"
 
+#include "forms/WindowPlacement.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -39,11 +40,7 @@ TForm4::TForm4(QWidget* centreOn)
 
 void TForm4::propose(const QString& text) {
     Edit1->setText(text);
-    const QRect area = m_centreOn ? m_centreOn->frameGeometry()
-                       : screen() ? screen()->availableGeometry()
-                                  : QRect();
-    if (area.isValid())
-        move(area.center() - rect().center());
+    centreWindow(*this, m_centreOn);
     show();
     raise();
     activateWindow();

@@ -3,6 +3,7 @@
 
 #include "core/Cp1250.h"
 #include "forms/HelpTopic.h"
+#include "forms/PixelFont.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,9 +25,7 @@ TForm8::TForm8(AppState& state, UserDialogs& dialogs, BandList& bandList, QWidge
     // A tool window of the band list stays above it while the user works in the list.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont dialogFont(QStringLiteral("MS Sans Serif"));
-    dialogFont.setPixelSize(11);
-    setFont(dialogFont);
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setModal(false);
     setFixedSize(213, 23);
 

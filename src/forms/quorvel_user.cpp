@@ -7,6 +7,7 @@
 #include "forms/BandListIcons.h"
 #include "forms/BandListStatusBar.h"
 #include "forms/HelpTopic.h"
+#include "forms/PixelFont.h"
 #include "forms/ReadableColor.h"
 #include "forms/ScreenFit.h"
 
@@ -28,13 +29,6 @@ constexpr int kToolStripHeight = 30;
 constexpr QSize kSpeedButtonSize(23, 22);
 constexpr int kMinimumWidth = 425;
 constexpr int kMinimumHeight = 260;
-
-QFont pixelFont(const char* family, int pixels, bool bold = false) {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // The character code a key gives in the list: Esc, Enter, Ctrl+D or a plain character.
 int characterCode(const QKeyEvent& event) {

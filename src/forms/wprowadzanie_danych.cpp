@@ -4,6 +4,7 @@
 #include "core/Cp1250.h"
 #include "forms/BandListFont.h"
 #include "forms/HelpTopic.h"
+#include "forms/PixelFont.h"
 #include "forms/ReadableColor.h"
 
 #include <QFrame>
@@ -12,13 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-QFont pixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 void setTextColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     QPalette palette = widget->palette();
