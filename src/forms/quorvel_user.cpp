@@ -72,7 +72,10 @@ TForm10::TForm10(AppState& state, UserDialogs& dialogs, QWidget* mainWindow)
     addHelpKey(this, m_state, m_dialogs, HelpTopic::kBandList);
 }
 
-TForm10::~TForm10() = default;
+TForm10::~TForm10() {
+    // The list widget outlives the band list member: its last signals must not reach it.
+    ListBox1->disconnect(this);
+}
 
 void TForm10::createMenus() {
     MainMenu1 = new QMenuBar(this);

@@ -86,15 +86,15 @@ TEST(StatusHint, FollowsTheMouseOverThePanels) {
     const auto first = bandListStatusHint(0);
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, QStringLiteral("Liczba wszystkich podmiotów/liczba wszystkich podmiotów "
-                                     "łącznie z Deleted"));
+                                     "łącznie ze skreślonymi"));
     EXPECT_EQ(bandListStatusHint(49), first);
     EXPECT_EQ(bandListStatusHint(51).value(),
               QStringLiteral("Liczba zweryfikowanych podmiotów/liczba zweryfikowanych "
-                             "podmiotów łącznie z Deleted"));
+                             "podmiotów łącznie ze skreślonymi"));
     EXPECT_EQ(bandListStatusHint(99), bandListStatusHint(51));
     EXPECT_EQ(bandListStatusHint(149).value(),
               QStringLiteral("Liczba podmiotów do weryfikacji/liczba podmiotów do "
-                             "weryfikacji łącznie z Deleted"));
+                             "weryfikacji łącznie ze skreślonymi"));
     EXPECT_EQ(bandListStatusHint(151), QString());
     for (int border : {50, 100, 150})
         EXPECT_FALSE(bandListStatusHint(border)) << border;
