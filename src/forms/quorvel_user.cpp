@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMetaMethod>
 #include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -117,7 +116,6 @@ void TForm10::createMenus() {
     for (const auto& [action, command] : printCommands) {
         connect(action, &QAction::triggered, this,
                 [this, command = command] { runPrintCommand(command); });
-        action->setEnabled(false);
     }
 
     MainMenu1->addMenu(QStringLiteral("&Edycja"));
@@ -157,7 +155,6 @@ void TForm10::createToolStrip() {
     // The word plate is wider than the pictures; it still ends before the prompt.
     SpeedButton5->setIconSize(BandListIcons::kWordPlateSize);
     SpeedButton5->resize(BandListIcons::kWordPlateSize.width() + 4, kSpeedButtonSize.height());
-    SpeedButton1->setEnabled(false);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm10::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm10::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm10::SpeedButton3Click);
@@ -253,30 +250,12 @@ void TForm10::addPreviewMenu(QMenu* menu, std::initializer_list<PrintCommand> co
         QAction* action = preview->addAction(printAction(command)->text());
         connect(action, &QAction::triggered, this,
                 [this, command] { emit previewRequested(command); });
-        action->setEnabled(false);
         m_previewActions[command] = action;
     }
 }
 
 QAction* TForm10::previewAction(PrintCommand command) const {
     return m_previewActions.at(command);
-}
-
-void TForm10::connectNotify(const QMetaMethod& signal) {
-    if (signal == QMetaMethod::fromSignal(&TForm10::printRequested))
-        enablePrintCommands();
-    if (signal == QMetaMethod::fromSignal(&TForm10::previewRequested))
-        for (const auto& entry : m_previewActions)
-            entry.second->setEnabled(true);
-    QDialog::connectNotify(signal);
-}
-
-void TForm10::enablePrintCommands() {
-    SpeedButton1->setEnabled(true);
-    for (QAction* action :
-         {Kompletnalista1, Listapodmiotwzweryfikowanych1, Listapodmiotwdoweryfikacji1,
-          Kompletnalista2, Listapodmiotwzweryfikowanych2, Listapodmiotwdoweryfikacji2})
-        action->setEnabled(true);
 }
 
 QAction* TForm10::printAction(PrintCommand command) const {

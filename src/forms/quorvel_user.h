@@ -111,7 +111,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void createMenus();
@@ -137,7 +136,6 @@ private:
     void ListBox1SelectionChanged();
 
     void runPrintCommand(PrintCommand command);
-    void enablePrintCommands();
     void addPreviewMenu(QMenu* menu, std::initializer_list<PrintCommand> commands);
 
     AppState& m_state;

@@ -97,7 +97,7 @@ private slots:
     void fontCommandAndSettings();
     void plainOkInTheFontDialogKeepsTheFont_data();
     void plainOkInTheFontDialogKeepsTheFont();
-    void printCommandsWaitForTheirHandler();
+    void printCommandsRequestTheirPrintout();
 
     void callFieldTakesTypingHoweverReached_data();
     void callFieldTakesTypingHoweverReached();
@@ -688,14 +688,14 @@ void BandListWindowTest::plainOkInTheFontDialogKeepsTheFont() {
     QCOMPARE(QString::fromStdString(stored.fontStyle), style);
 }
 
-void BandListWindowTest::printCommandsWaitForTheirHandler() {
-    QVERIFY(!m_form10->SpeedButton1->isEnabled());
-    QVERIFY(!m_form10->printAction(TForm10::PrintCommand::ToVerifySimple)->isEnabled());
+void BandListWindowTest::printCommandsRequestTheirPrintout() {
+    // The same window whoever listens: the commands are there from the start.
+    QVERIFY(m_form10->SpeedButton1->isEnabled());
+    QVERIFY(m_form10->printAction(TForm10::PrintCommand::ToVerifySimple)->isEnabled());
 
     std::vector<TForm10::PrintCommand> run;
     connect(m_form10.get(), &TForm10::printRequested, this,
             [&](TForm10::PrintCommand command) { run.push_back(command); });
-    QVERIFY(m_form10->SpeedButton1->isEnabled());
     m_form10->SpeedButton1->click();
     m_form10->Listapodmiotwdoweryfikacji2->trigger();
     QCOMPARE(run.size(), size_t(2));
