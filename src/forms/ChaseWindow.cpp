@@ -10,10 +10,12 @@
 #include "forms/HelpTopic.h"
 #include "forms/ImportOptionsBox.h"
 #include "forms/PrintDocumentName.h"
+#include "forms/ReadOnlyLog.h"
 #include "forms/ReadProgress.h"
 #include "forms/ReadableColor.h"
 #include "forms/ScreenFit.h"
 #include "forms/StationCallPrompt.h"
+#include "forms/WindowPlacement.h"
 #include "services/DownloadFiles.h"
 
 #include <QComboBox>
@@ -264,11 +266,7 @@ ChaseSlotFilter ChaseWindow::chosenFilter() const {
 }
 
 void ChaseWindow::ShowModal() {
-    const QRect area = m_centreOn ? m_centreOn->frameGeometry()
-                       : screen() ? screen()->availableGeometry()
-                                  : QRect();
-    if (area.isValid())
-        move(area.center() - rect().center());
+    centreWindow(*this, m_centreOn);
     if (!m_listFile.isEmpty())
         readFile();
     exec();
@@ -341,7 +339,9 @@ void ChaseWindow::showList() {
         SlotTable->setCurrentCell(0, 0);
     showCurrentContacts();
     showTotals();
-    MoveButton->setEnabled(!m_shown.empty());
+    const bool readOnly = m_state.log.isReadOnly();
+    MoveButton->setEnabled(!m_shown.empty() && !readOnly);
+    MoveButton->setToolTip(readOnly ? readOnlyLogReason() : QString());
     PrintButton->setEnabled(!m_listFile.isEmpty());
     PreviewButton->setEnabled(!m_listFile.isEmpty());
 }

@@ -5,7 +5,9 @@
 #include "forms/BandListFont.h"
 #include "forms/HelpTopic.h"
 #include "forms/PixelFont.h"
+#include "forms/ReadOnlyLog.h"
 #include "forms/ReadableColor.h"
+#include "forms/WindowPlacement.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -102,6 +104,9 @@ void TForm2::SpeedButton2Click() {
     Label3->setText(toUnicode(edit.prefixText()));
     Label4->setText(toUnicode(edit.nameText()));
     Edit1->setText(fieldText(edit.callText()));
+    const bool readOnly = m_state.log.isReadOnly();
+    Button1->setEnabled(!readOnly);
+    Button1->setToolTip(readOnly ? readOnlyLogReason() : QString());
 
     if (!isVisible())
         placeOverMainWindow();
@@ -113,6 +118,9 @@ void TForm2::SpeedButton2Click() {
 }
 
 void TForm2::Button1Click() {
+    // Enter reaches here too: a log open read-only takes no entry.
+    if (!Button1->isEnabled())
+        return;
     const std::optional<EntryResult> result =
         m_bandList.confirmEdit(m_state.log.table(), toCp1250(Edit1->text()));
     if (!result)
@@ -136,5 +144,5 @@ void TForm2::Edit1Changed(const QString& text) {
 void TForm2::placeOverMainWindow() {
     const QWidget* over =
         m_bandListWindow.parentWidget() ? m_bandListWindow.parentWidget() : &m_bandListWindow;
-    move(over->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreWindow(*this, over);
 }

@@ -8,12 +8,14 @@
 #include "core/LogLock.h"
 #include "core/Settings.h"
 #include "forms/Unit1.h"
+#include "forms/Unit3.h"
 #include "forms/Unit7.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -141,6 +143,11 @@ void LogOwnershipWindowTest::aLogHeldElsewhereIsOfferedReadOnly() {
     QVERIFY(form.ToolButtonImport->toolTip().contains(mark));
     QVERIFY(!form.MenuUndo->isEnabled());
     QVERIFY(form.MenuSaveAs->isEnabled());
+    TForm3 verification(m_state, m_dialogs);
+    verification.show();
+    QVERIFY(!verification.Button3->isEnabled());
+    QVERIFY(verification.Button3->toolTip().contains(mark));
+    QVERIFY(verification.Button1->isEnabled()); // the report only reads the log
 
     m_dialogs.clearShown();
     makeUnsavedChange();
