@@ -134,8 +134,7 @@ void ChaseWindow::createControls() {
     LatestButton = new QPushButton(QStringLiteral("Ostatnie pobra&nie"), this);
     LatestButton->setToolTip(QStringLiteral(
         "Odczytuje plik ostatnio pobrany z LoTW albo eQSL (Pobierz potwierdzenia)."));
-    Options =
-        new ImportOptionsBox(m_state.paths, m_dialogs, ImportOptionsBox::AltLetters::With, this);
+    Options = new ImportOptionsBox(m_state.paths, m_dialogs, this);
     ReadButton = new QPushButton(QStringLiteral("&Odczytaj plik"), this);
     ReadButton->setDefault(true);
 

@@ -18,31 +18,39 @@ QStringList countryFileFilters() {
             QStringLiteral("Wszystkie pliki (*)")};
 }
 
+// The style's placeholder colour can all but vanish on a dark palette; a mix of the field's
+// text and background reads as a hint on a light palette and a dark one alike.
+void showPlaceholderReadably(QLineEdit& edit) {
+    QPalette palette = edit.palette();
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
+    palette.setColor(QPalette::PlaceholderText,
+                     QColor(mix(text.red(), base.red()), mix(text.green(), base.green()),
+                            mix(text.blue(), base.blue())));
+    edit.setPalette(palette);
+}
+
 } // namespace
 
-ImportOptionsBox::ImportOptionsBox(const ProgramPaths& paths, UserDialogs& dialogs,
-                                   AltLetters altLetters, QWidget* parent)
+ImportOptionsBox::ImportOptionsBox(const ProgramPaths& paths, UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent), m_paths(paths), m_dialogs(dialogs) {
-    // Every text is written with its Alt letter, which a window without them drops.
-    const auto text = [altLetters](QString written) {
-        return altLetters == AltLetters::With ? written : written.remove(u'&');
-    };
     SourcesBox = new QGroupBox(QStringLiteral("Potwierdzenia"), this);
-    QslBox = new QCheckBox(text(QStringLiteral("karta &QSL (QSL_RCVD)")), SourcesBox);
-    LotwBox = new QCheckBox(text(QStringLiteral("&LoTW (LOTW_QSL_RCVD)")), SourcesBox);
-    EqslBox = new QCheckBox(text(QStringLiteral("&eQSL (EQSL_QSL_RCVD)")), SourcesBox);
+    QslBox = new QCheckBox(QStringLiteral("karta &QSL (QSL_RCVD)"), SourcesBox);
+    LotwBox = new QCheckBox(QStringLiteral("&LoTW (LOTW_QSL_RCVD)"), SourcesBox);
+    EqslBox = new QCheckBox(QStringLiteral("&eQSL (EQSL_QSL_RCVD)"), SourcesBox);
     auto* sources = new QHBoxLayout(SourcesBox);
     for (QCheckBox* box : {QslBox, LotwBox, EqslBox})
         sources->addWidget(box);
     LookupBox = new QCheckBox(
-        text(QStringLiteral("Podmiot i strefa ze &znaku (cty.csv), gdy brak ich w rekordzie")),
-        this);
-    CountryFileLabel = new QLabel(text(QStringLiteral("Plik c&ty.csv")), this);
+        QStringLiteral("Podmiot i strefa ze &znaku (cty.csv), gdy brak ich w rekordzie"), this);
+    CountryFileLabel = new QLabel(QStringLiteral("Plik c&ty.csv"), this);
     CountryFileEdit = new QLineEdit(this);
     CountryFileEdit->setPlaceholderText(
         QStringLiteral("katalog programu albo pakiet hamradio-files"));
+    showPlaceholderReadably(*CountryFileEdit);
     CountryFileLabel->setBuddy(CountryFileEdit);
-    CountryFileButton = new QPushButton(text(QStringLiteral("Wy&bierz…")), this);
+    CountryFileButton = new QPushButton(QStringLiteral("Wy&bierz…"), this);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -21,11 +21,8 @@ class QPushButton;
 class ImportOptionsBox : public QWidget {
     Q_OBJECT
 public:
-    // Alt letters on the box's controls, as the window has them on its own.
-    enum class AltLetters { Without, With };
-
-    ImportOptionsBox(const ProgramPaths& paths, UserDialogs& dialogs, AltLetters altLetters,
-                     QWidget* parent);
+    // Every control has an Alt letter, which the windows holding the box keep free.
+    ImportOptionsBox(const ProgramPaths& paths, UserDialogs& dialogs, QWidget* parent);
 
     AdifImportOptions chosenOptions() const;
     void showChoice(const AdifImportOptions& options);

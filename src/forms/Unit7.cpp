@@ -8,6 +8,7 @@
 #include "forms/HelpTopic.h"
 #include "forms/ImportOptionsBox.h"
 #include "forms/ReadProgress.h"
+#include "forms/WindowPlacement.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -72,14 +72,14 @@ TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
 
     Label1 = new QLabel(QStringLiteral("Nazwa pliku"), this);
     Edit1 = new QLineEdit(this);
-    Button1 = new QPushButton(QStringLiteral("Wybierz"), this);
-    Button2 = new QPushButton(QStringLiteral("Importuj"), this);
-    Button3 = new QPushButton(QStringLiteral("Powrót"), this);
-    Button4 = new QPushButton(QStringLiteral("Info"), this);
+    // Alt letters for the keyboard; the texts shown are the program's own.
+    Button1 = new QPushButton(QStringLiteral("&Wybierz"), this);
+    Button2 = new QPushButton(QStringLiteral("&Importuj"), this);
+    Button3 = new QPushButton(QStringLiteral("&Powrót"), this);
+    Button4 = new QPushButton(QStringLiteral("I&nfo"), this);
     Label2 = new QLabel(this);
-    Options =
-        new ImportOptionsBox(m_state.paths, m_dialogs, ImportOptionsBox::AltLetters::Without, this);
-    Button5 = new QPushButton(QStringLiteral("Podgląd"), this);
+    Options = new ImportOptionsBox(m_state.paths, m_dialogs, this);
+    Button5 = new QPushButton(QStringLiteral("Po&dgląd"), this);
     ProgressBar1 = makeReadProgressBar(this);
 
     auto* fields = new QGridLayout;
@@ -122,12 +122,11 @@ void TForm7::FormCreate() {
 
 void TForm7::ShowModal() {
     ProgressBar1->hide();
-    const QRect area = m_centreOn ? m_centreOn->frameGeometry()
-                       : screen() ? screen()->availableGeometry()
-                                  : QRect();
-    if (area.isValid())
-        move(area.center() - rect().center());
+    // Beside the score, or where the user last put the window.
+    const WindowPlacement placement(m_state.paths);
+    placement.restore(*this, QStringLiteral("import"), m_centreOn);
     exec();
+    placement.remember(*this, QStringLiteral("import"));
 }
 
 void TForm7::ShowDownload(const QString& fileName) {

@@ -61,6 +61,10 @@ QString WindowPlacement::storePath() const {
 }
 
 void WindowPlacement::restore(QWidget& window, const QString& key, const QWidget* owner) const {
+    if (m_paths.configDir.isEmpty()) {
+        placeBesideWindow(window, owner);
+        return;
+    }
     const QSettings store(storePath(), QSettings::IniFormat);
     const QVariant stored = store.value(positionKey(key));
     if (stored.canConvert<QPoint>() && stored.isValid() && onSomeScreen(stored.toPoint())) {
@@ -71,6 +75,9 @@ void WindowPlacement::restore(QWidget& window, const QString& key, const QWidget
 }
 
 void WindowPlacement::remember(const QWidget& window, const QString& key) const {
+    // Without a settings folder (a window made for a test) nothing is kept.
+    if (m_paths.configDir.isEmpty())
+        return;
     QSettings store(storePath(), QSettings::IniFormat);
     store.setValue(positionKey(key), window.pos());
 }

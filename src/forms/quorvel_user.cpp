@@ -10,14 +10,13 @@
 #include "forms/PixelFont.h"
 #include "forms/ReadableColor.h"
 #include "forms/ScreenFit.h"
+#include "forms/WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -212,8 +211,6 @@ void TForm10::FormCreate() {
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(fittedToScreen(*this, QSize(settings.windowWidth, settings.windowHeight)));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     m_bandList.setView(this);
     showPrefixSearch();
@@ -223,7 +220,11 @@ void TForm10::FormCreate() {
 void TForm10::OpenBandList(Band band, BandListKind kind) {
     if (!buildList(band, kind))
         return;
+    // Beside the score, or where the user last put the list.
+    const WindowPlacement placement(m_state.paths);
+    placement.restore(*this, QStringLiteral("bandlist"), parentWidget());
     exec();
+    placement.remember(*this, QStringLiteral("bandlist"));
 }
 
 bool TForm10::buildList(Band band, BandListKind kind) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/AltLetters.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
@@ -102,10 +103,14 @@ void ImportWindowTest::importFile(const QByteArray& bytes) {
 void ImportWindowTest::windowLook() {
     QCOMPARE(m_form7->windowTitle(), QStringLiteral("Importowanie danych z pliku ADIF"));
     QCOMPARE(m_form7->Label1->text(), QStringLiteral("Nazwa pliku"));
-    QCOMPARE(m_form7->Button1->text(), QStringLiteral("Wybierz"));
-    QCOMPARE(m_form7->Button2->text(), QStringLiteral("Importuj"));
-    QCOMPARE(m_form7->Button3->text(), QStringLiteral("Powrót"));
-    QCOMPARE(m_form7->Button4->text(), QStringLiteral("Info"));
+    // The texts shown are the program's own; each has an Alt letter of its own.
+    QCOMPARE(m_form7->Button1->text(), QStringLiteral("&Wybierz"));
+    QCOMPARE(m_form7->Button2->text(), QStringLiteral("&Importuj"));
+    QCOMPARE(m_form7->Button3->text(), QStringLiteral("&Powrót"));
+    QCOMPARE(m_form7->Button4->text(), QStringLiteral("I&nfo"));
+    const AltLetterReport letters = altLetterReport(*m_form7);
+    QVERIFY2(letters.without.isEmpty(), qPrintable(letters.without.join(", ")));
+    QVERIFY2(letters.clashing.isEmpty(), qPrintable(letters.clashing.join(", ")));
     QVERIFY(m_form7->Label2->text().isEmpty());
     QVERIFY(m_form7->Edit1->text().isEmpty());
     QVERIFY(m_form7->ProgressBar1->isHidden());
@@ -344,8 +349,8 @@ const QByteArray kRecordWithoutEntity = "<CALL:5>DL1AB <BAND:3>20m <QSL_RCVD:1>Y
 
 void ImportWindowTest::countryFileIsChosenUsedAndRemembered() {
     QVERIFY(m_form7->Options->CountryFileEdit->text().isEmpty());
-    QCOMPARE(m_form7->Options->CountryFileLabel->text(), QStringLiteral("Plik cty.csv"));
-    QCOMPARE(m_form7->Options->CountryFileButton->text(), QStringLiteral("Wybierz…"));
+    QCOMPARE(m_form7->Options->CountryFileLabel->text(), QStringLiteral("Plik c&ty.csv"));
+    QCOMPARE(m_form7->Options->CountryFileButton->text(), QStringLiteral("Wy&bierz…"));
     m_dialogs->answerCancel();
     QTest::mouseClick(m_form7->Options->CountryFileButton, Qt::LeftButton);
     QCOMPARE(m_dialogs->last().kind, QStringLiteral("open"));

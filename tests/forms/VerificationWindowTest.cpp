@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/AltLetters.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
@@ -132,6 +133,9 @@ void VerificationWindowTest::windowAndDateDialogLook() {
     QCOMPARE(m_form3->Button3->text(), QStringLiteral("Z&weryfikuj dane "));
     QCOMPARE(m_form3->Button4->text(), QStringLiteral("&Powrót"));
     QCOMPARE(m_form3->Button5->text(), QStringLiteral("&Info"));
+    const AltLetterReport letters = altLetterReport(*m_form3);
+    QVERIFY2(letters.without.isEmpty(), qPrintable(letters.without.join(", ")));
+    QVERIFY2(letters.clashing.isEmpty(), qPrintable(letters.clashing.join(", ")));
     QVERIFY(m_form3->ProgressBar1->isHidden());
     QCOMPARE(m_form3->ProgressBar1->maximum(), 2200);
     QCOMPARE(m_form4->windowTitle(), QStringLiteral("Data weryfikacji"));
