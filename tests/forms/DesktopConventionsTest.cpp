@@ -4,6 +4,7 @@
 #include "forms/PolishQtTranslation.h"
 #include "forms/ReadableColor.h"
 #include "forms/TextGrid.h"
+#include "forms/WindowPlacement.h"
 #include "forms/Unit1.h"
 #include "forms/quorvel_user.h"
 #include "forms/wprowadzanie_danych.h"
@@ -54,6 +55,7 @@ private slots:
     void colouredTextsReadOnBothPalettes_data();
     void colouredTextsReadOnBothPalettes();
     void readableColourKeepsLightDesignsAsTheyAre();
+    void childWindowsOpenBesideTheirOwnerOrWhereTheyWereLeft();
     void helpAndVersionWithoutDisplay_data();
     void helpAndVersionWithoutDisplay();
 };
@@ -165,6 +167,35 @@ void DesktopConventionsTest::helpAndVersionWithoutDisplay() {
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(QString::fromUtf8(program.readAllStandardOutput()).contains(shows));
+}
+
+void DesktopConventionsTest::childWindowsOpenBesideTheirOwnerOrWhereTheyWereLeft() {
+    QTemporaryDir home;
+    const WindowPlacement placement(ProgramPaths::portable(home.path()));
+    QWidget owner;
+    owner.setGeometry(20, 20, 200, 150);
+    owner.show();
+    QWidget window;
+    window.resize(120, 80);
+
+    // Nothing remembered: beside the owner, which stays in sight.
+    placement.restore(window, QStringLiteral("list"), &owner);
+    QVERIFY(!window.frameGeometry().intersects(owner.frameGeometry()));
+    QCOMPARE(window.frameGeometry().left(), owner.frameGeometry().right() + 1);
+
+    // Where the user put it, the next time.
+    window.move(300, 260);
+    placement.remember(window, QStringLiteral("list"));
+    QWidget reopened;
+    reopened.resize(120, 80);
+    placement.restore(reopened, QStringLiteral("list"), &owner);
+    QCOMPARE(reopened.pos(), QPoint(300, 260));
+
+    // A place on a screen that is gone counts for nothing.
+    window.move(-50000, -50000);
+    placement.remember(window, QStringLiteral("list"));
+    placement.restore(reopened, QStringLiteral("list"), &owner);
+    QCOMPARE(reopened.frameGeometry().left(), owner.frameGeometry().right() + 1);
 }
 
 QTEST_MAIN(DesktopConventionsTest)
