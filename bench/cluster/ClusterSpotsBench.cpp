@@ -46,13 +46,13 @@ long long residentKiB() {
 }
 
 // Spot lines as DXSpider writes them (the columns of its "DX de" lines), with calls of many
-// entities, suffixes and call areas, frequencies on the five bands and beyond them, and now
-// and then an announcement or a WWV line between them.
+// entities, portable, mobile and maritime suffixes and call areas, frequencies on the five bands
+// and beyond them, and now and then an announcement or a WWV line between them.
 std::string makeBurst(int spots, unsigned seed) {
-    static constexpr std::array<const char*, 24> kCalls{
-        "DL1ABC", "K1ABC",  "W6XYZ",  "VE3ABC",   "JA1XYZ",   "VK2JJM",   "SP3XYZ",   "F5ABC",
-        "KL7SB",  "KH6ABC", "G4ABC",  "EA8/DL1A", "SP3XYZ/P", "K1ABC/0",  "UA9ABC",   "PY2ABC",
-        "ZS6ABC", "VP8PJ",  "LU1ABC", "OH2ABC",   "9A1ABC",   "SV1ABC/M", "DL2ZZ/MM", "I2ABC"};
+    static constexpr std::array<const char*, 22> kPrefixes{
+        "DL1", "K1",  "W6",  "VE3", "JA1", "VK2", "SP3", "F5", "KL7", "KH6", "G4",
+        "UA9", "PY2", "ZS6", "VP8", "LU1", "OH2", "9A1", "I2", "EA8", "DL2", "SV1"};
+    static constexpr std::array<const char*, 8> kSuffixes{"", "", "", "", "/P", "/0", "/M", "/MM"};
     static constexpr std::array<double, 12> kFrequencies{3525.0,  3790.5,  7012.3,  7150.0,
                                                          14025.0, 14195.5, 21025.1, 21300.0,
                                                          28025.0, 28470.0, 18100.0, 10136.0};
@@ -66,9 +66,11 @@ std::string makeBurst(int spots, unsigned seed) {
         if (i % 50 == 49)
             burst += "WWV de W0MU <18>:   SFI=68, A=4, K=1, No Storms -> No Storms\r\n";
         const int length = std::snprintf(
-            line.data(), line.size(), "DX de SP%dABC:%*s%8.1f  %-12s %-30s %02d%02dZ\r\n",
+            line.data(), line.size(), "DX de SP%dABC:%*s%8.1f  %s%c%c%c%-6s %-30s %02d%02dZ\r\n",
             int(random() % 10), 4, "", kFrequencies[random() % kFrequencies.size()],
-            kCalls[random() % kCalls.size()], kComments[random() % kComments.size()],
+            kPrefixes[random() % kPrefixes.size()], char('A' + random() % 26),
+            char('A' + random() % 26), char('A' + random() % 26),
+            kSuffixes[random() % kSuffixes.size()], kComments[random() % kComments.size()],
             int(random() % 24), int(random() % 60));
         burst.append(line.data(), size_t(length));
     }
