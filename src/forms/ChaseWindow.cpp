@@ -29,7 +29,6 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -264,7 +263,7 @@ ChaseSlotFilter ChaseWindow::chosenFilter() const {
     return filter;
 }
 
-void ChaseWindow::ShowModal() {
+void ChaseWindow::showModal() {
     centreWindow(*this, m_centreOn);
     if (!m_listFile.isEmpty())
         readFile();

@@ -34,7 +34,7 @@ public:
 
     // Shows the window modally, centred over the main window, with the list read anew when
     // a file is named (the log may have changed since it was last shown).
-    void ShowModal();
+    void showModal();
 
     // Reads the named file with the chosen options; false when it failed (after the error).
     bool readFile();

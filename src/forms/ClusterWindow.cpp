@@ -8,6 +8,7 @@
 #include "core/QuorvelError.h"
 #include "forms/HelpTopic.h"
 #include "forms/ScreenFit.h"
+#include "forms/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -202,14 +202,11 @@ void ClusterWindow::rememberChoice() {
                               NotifyBox->isChecked()});
 }
 
-void ClusterWindow::ShowWindow() {
+void ClusterWindow::showWindow() {
     if (!m_placed) {
         m_placed = true;
-        const QRect area = m_centreOn ? m_centreOn->frameGeometry()
-                           : screen() ? screen()->availableGeometry()
-                                      : QRect();
-        if (area.isValid())
-            move(area.center() - rect().center());
+        // Beside the score, which the spots are about.
+        placeBesideWindow(*this, m_centreOn);
     }
     show();
     raise();

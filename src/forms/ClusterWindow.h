@@ -37,7 +37,7 @@ public:
     ~ClusterWindow() override;
 
     // Shows the window (centred over the main window the first time) and brings it to front.
-    void ShowWindow();
+    void showWindow();
     // "Połącz" / "Rozłącz".
     void ConnectButtonClick();
     // The log changed (its score was recomputed): spots whose slot is filled now drop out.

@@ -3,6 +3,7 @@
 
 #include "core/QuorvelError.h"
 #include "forms/HelpTopic.h"
+#include "forms/WindowPlacement.h"
 #include "services/ConfirmationDownload.h"
 #include "services/DownloadFiles.h"
 #include "services/FetchSinceStore.h"
@@ -23,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -119,17 +119,13 @@ ConfirmationService FetchWindow::chosenService() const {
     return ConfirmationService(ServiceBox->currentData().toInt());
 }
 
-void FetchWindow::ShowModal() {
+void FetchWindow::showModal() {
     ProgressBar->hide();
     ProgressLabel->clear();
     showUser();
-    const QRect area = m_centreOn ? m_centreOn->frameGeometry()
-                       : screen() ? screen()->availableGeometry()
-                                  : QRect();
     adjustSize();
     (UserEdit->text().isEmpty() ? UserEdit : PasswordEdit)->setFocus();
-    if (area.isValid())
-        move(area.center() - rect().center());
+    centreWindow(*this, m_centreOn);
     exec();
 }
 

@@ -32,7 +32,7 @@ public:
     FetchWindow(AppState& state, UserDialogs& dialogs, QWidget* centreOn = nullptr);
     ~FetchWindow() override;
 
-    void ShowModal();
+    void showModal();
     // "Pobierz": starts the download with what the window holds.
     void FetchClick();
     // "Anuluj": stops the transfer at once.

@@ -93,7 +93,7 @@ void QuorvelProgram::createDateDialog() {
 void QuorvelProgram::createImportWindow() {
     m_form7 = std::make_unique<TForm7>(m_state, m_dialogs, m_form1.get());
     recomputeScoreOnLogChange(*m_form7);
-    QObject::connect(m_form1.get(), &TForm1::importRequested, m_form7.get(), &TForm7::ShowModal);
+    QObject::connect(m_form1.get(), &TForm1::importRequested, m_form7.get(), &TForm7::showModal);
 }
 
 void QuorvelProgram::createEntryDialog() {
@@ -161,19 +161,19 @@ void shareEndOfProgram(const TForm1& mainWindow, QWidget& window) {
 void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow) {
     QObject::connect(&chaseWindow, &ChaseWindow::logChanged, &mainWindow,
                      &TForm1::przeliczanie_danych);
-    QObject::connect(&mainWindow, &TForm1::chaseRequested, &chaseWindow, &ChaseWindow::ShowModal);
+    QObject::connect(&mainWindow, &TForm1::chaseRequested, &chaseWindow, &ChaseWindow::showModal);
 }
 
 void connectFetchWindow(TForm1& mainWindow, FetchWindow& fetchWindow, TForm7& importWindow) {
-    QObject::connect(&mainWindow, &TForm1::fetchRequested, &fetchWindow, &FetchWindow::ShowModal);
+    QObject::connect(&mainWindow, &TForm1::fetchRequested, &fetchWindow, &FetchWindow::showModal);
     QObject::connect(&fetchWindow, &FetchWindow::downloadReady, &importWindow,
-                     &TForm7::ShowDownload);
+                     &TForm7::showDownload);
     QObject::connect(&importWindow, &TForm7::imported, &fetchWindow, &FetchWindow::importFinished);
 }
 
 void connectClusterWindow(TForm1& mainWindow, ClusterWindow& clusterWindow) {
     QObject::connect(&mainWindow, &TForm1::clusterRequested, &clusterWindow,
-                     &ClusterWindow::ShowWindow);
+                     &ClusterWindow::showWindow);
     QObject::connect(&mainWindow, &TForm1::scoreRecomputed, &clusterWindow,
                      &ClusterWindow::logChanged);
 }

@@ -149,25 +149,25 @@ void TForm1::createMenus() {
     MenuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     MenuImport = menuBar()->addAction(QStringLiteral("&Import"));
-    connect(MenuImport, &QAction::triggered, this, &TForm1::ImportCommand);
+    connect(MenuImport, &QAction::triggered, this, &TForm1::importCommand);
     MenuVerify = menuBar()->addAction(QStringLiteral("&Weryfikacja"));
-    connect(MenuVerify, &QAction::triggered, this, &TForm1::OpenVerificationWindow);
+    connect(MenuVerify, &QAction::triggered, this, &TForm1::openVerificationWindow);
     MenuChase = menuBar()->addAction(QStringLiteral("Gdzie &czekają punkty"));
-    connect(MenuChase, &QAction::triggered, this, &TForm1::ChaseCommand);
+    connect(MenuChase, &QAction::triggered, this, &TForm1::chaseCommand);
     MenuFetch = menuBar()->addAction(QStringLiteral("Po&bierz potwierdzenia"));
-    connect(MenuFetch, &QAction::triggered, this, &TForm1::FetchCommand);
+    connect(MenuFetch, &QAction::triggered, this, &TForm1::fetchCommand);
     MenuCluster = menuBar()->addAction(QStringLiteral("Na pasmach &teraz"));
     connect(MenuCluster, &QAction::triggered, this, &TForm1::clusterRequested);
     MenuPrint = menuBar()->addAction(QStringLiteral("Wy&druk"));
     MenuPrint->setShortcut(QKeySequence::Print);
     connect(MenuPrint, &QAction::triggered, this, &TForm1::Wydruk1Click);
     MenuPrintPreview = menuBar()->addAction(QStringLiteral("Pod&gląd wydruku"));
-    connect(MenuPrintPreview, &QAction::triggered, this, &TForm1::PrintPreviewClick);
+    connect(MenuPrintPreview, &QAction::triggered, this, &TForm1::printPreviewClick);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("P&omoc"));
-    MenuHelpFile = help->addAction(QStringLiteral("&Plik pomocy"), this, &TForm1::ShowHelp);
+    MenuHelpFile = help->addAction(QStringLiteral("&Plik pomocy"), this, &TForm1::showHelp);
     MenuHelpFile->setShortcut(QKeySequence::HelpContents);
-    MenuAbout = help->addAction(QStringLiteral("O p&rogramie.."), this, &TForm1::ShowAbout);
+    MenuAbout = help->addAction(QStringLiteral("O p&rogramie.."), this, &TForm1::showAbout);
 
     m_logActions = {MenuSave,  MenuSaveAs, MenuVerify, MenuImport,
                     MenuChase, MenuFetch,  MenuPrint,  MenuPrintPreview};
@@ -204,13 +204,13 @@ void TForm1::createToolBar() {
     ToolButtonSave = button(themed("document-save", ToolIcons::saveFile()),
                             QStringLiteral("Zapisz plik"), [this] { SaveCommand(); });
     ToolButtonImport = button(themed("document-import", ToolIcons::importData()),
-                              QStringLiteral("Importuj dane"), &TForm1::ImportCommand);
+                              QStringLiteral("Importuj dane"), &TForm1::importCommand);
     ToolButtonVerify = button(ToolIcons::verifyData(), QStringLiteral("Weryfikuj dane"),
-                              &TForm1::OpenVerificationWindow);
+                              &TForm1::openVerificationWindow);
     ToolButtonChase = button(ToolIcons::chaseList(), QStringLiteral("Gdzie czekają punkty"),
-                             &TForm1::ChaseCommand);
+                             &TForm1::chaseCommand);
     ToolButtonFetch = button(ToolIcons::fetchConfirmations(),
-                             QStringLiteral("Pobierz potwierdzenia"), &TForm1::FetchCommand);
+                             QStringLiteral("Pobierz potwierdzenia"), &TForm1::fetchCommand);
     ToolButtonPrint = button(themed("document-print", ToolIcons::printSheet()),
                              QStringLiteral("Drukuj zastawienia"), &TForm1::Wydruk1Click);
     ToolButtonExit = button(themed("application-exit", ToolIcons::exitProgram()),
@@ -226,7 +226,7 @@ void TForm1::createToolBar() {
     bar->addWidget(ToolButtonSpacer);
 
     ToolButtonHelp = button(themed("help-contents", ToolIcons::help()), QStringLiteral("Pomoc"),
-                            &TForm1::ShowHelp);
+                            &TForm1::showHelp);
 
     for (QToolButton* logButton : {ToolButtonSave, ToolButtonImport, ToolButtonVerify,
                                    ToolButtonChase, ToolButtonFetch, ToolButtonPrint})
@@ -493,7 +493,7 @@ void TForm1::openLogFile(const QString& fileName) {
     EnableLogCommands();
 }
 
-void TForm1::OpenRecentLog(const QString& fileName) {
+void TForm1::openRecentLog(const QString& fileName) {
     // The path of Otwórz once its dialog has named the file.
     if (!settleUnsavedChanges())
         return;
@@ -516,7 +516,7 @@ void TForm1::showRecentLogs() {
         action->setToolTip(QDir::toNativeSeparators(files[i]));
         action->setData(files[i]);
         connect(action, &QAction::triggered, this,
-                [this, file = files[i]] { OpenRecentLog(file); });
+                [this, file = files[i]] { openRecentLog(file); });
     }
     MenuRecent->setToolTipsVisible(true);
     MenuRecent->setEnabled(!files.isEmpty());
@@ -642,22 +642,22 @@ void TForm1::closeEvent(QCloseEvent* event) {
     emit endRequested();
 }
 
-void TForm1::OpenVerificationWindow() {
+void TForm1::openVerificationWindow() {
     emit verificationRequested();
     if (m_state.scoreFilter != ScoreFilter::Verified)
         selectScoreFilter(ScoreFilter::Verified);
     przeliczanie_danych();
 }
 
-void TForm1::ImportCommand() {
+void TForm1::importCommand() {
     emit importRequested();
 }
 
-void TForm1::ChaseCommand() {
+void TForm1::chaseCommand() {
     emit chaseRequested();
 }
 
-void TForm1::FetchCommand() {
+void TForm1::fetchCommand() {
     emit fetchRequested();
 }
 
@@ -669,7 +669,7 @@ void TForm1::Wydruk1Click() {
                     [this](QPrinter& target) { return paintScoreSheet(target); });
 }
 
-void TForm1::PrintPreviewClick() {
+void TForm1::printPreviewClick() {
     askStationCallIfMissing(m_state, m_dialogs);
     namePrintout(printer(), printDocumentName(m_state));
     if (printer().pageLayout().orientation() == QPageLayout::Landscape) {
@@ -692,12 +692,12 @@ QPrinter& TForm1::printer() {
     return *m_printer;
 }
 
-void TForm1::ShowHelp() {
+void TForm1::showHelp() {
     if (HelpViewer* viewer = showHelpTopic(this, m_state, m_dialogs, QString()))
         m_helpViewer = viewer;
 }
 
-void TForm1::ShowAbout() {
+void TForm1::showAbout() {
     m_dialogs.showMessage(
         UserDialogs::Icon::Information, kCaptionInformation,
         QStringLiteral("Program ułatwiający prowadzenie statystyki związanej z Quorvelem.\n"

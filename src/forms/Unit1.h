@@ -54,21 +54,21 @@ public:
     // The end-of-program check; true when the program may end.
     bool ExitCheck();
 
-    void OpenVerificationWindow();
-    void ImportCommand();
+    void openVerificationWindow();
+    void importCommand();
     // "Gdzie czekają punkty": the chase list window.
-    void ChaseCommand();
+    void chaseCommand();
     // "Pobierz potwierdzenia": confirmations from LoTW or eQSL, then the import.
-    void FetchCommand();
+    void fetchCommand();
     // "Wydruk" and "Drukuj zastawienia": the score sheet on the printer chosen in the print
     // dialog, after asking for the station's call sign while it is not known.
     void Wydruk1Click();
     // The same score sheet in the print preview, from where it can be printed as well.
-    void PrintPreviewClick();
+    void printPreviewClick();
     // The printer the print dialog works on; its settings last for the run.
     QPrinter& printer();
-    void ShowHelp();
-    void ShowAbout();
+    void showHelp();
+    void showAbout();
 
     // Checks the filter's radio button as a click would, recomputing when it changes.
     void selectScoreFilter(ScoreFilter filter);
@@ -184,7 +184,7 @@ private:
     // Fills "Ostatnio używane" from the store; disabled while it is empty.
     void showRecentLogs();
     void rememberRecentLog(const QString& fileName);
-    void OpenRecentLog(const QString& fileName);
+    void openRecentLog(const QString& fileName);
     // Before another log replaces the table, and at the end: unsaved changes are saved, given up or
     // kept by the user's answer. False: the user keeps them (Cancel, or a save that did not
     // happen).

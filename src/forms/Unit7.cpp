@@ -120,7 +120,7 @@ void TForm7::FormCreate() {
     ProgressBar1->hide();
 }
 
-void TForm7::ShowModal() {
+void TForm7::showModal() {
     ProgressBar1->hide();
     // Beside the score, or where the user last put the window.
     const WindowPlacement placement(m_state.paths);
@@ -129,10 +129,10 @@ void TForm7::ShowModal() {
     placement.remember(*this, QStringLiteral("import"));
 }
 
-void TForm7::ShowDownload(const QString& fileName) {
+void TForm7::showDownload(const QString& fileName) {
     Edit1->setText(fileName);
     QTimer::singleShot(0, this, &TForm7::Button5Click);
-    ShowModal();
+    showModal();
 }
 
 void TForm7::Button1Click() {

@@ -22,10 +22,10 @@ public:
     TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn = nullptr);
 
     // Hides the progress bar and shows the window modally, centred over the main window.
-    void ShowModal();
+    void showModal();
     // Shown for a file just downloaded: its name in the box, and the preview's summary (with
     // what the options that are off would add) above the window before anything is written.
-    void ShowDownload(const QString& fileName);
+    void showDownload(const QString& fileName);
 
     void Button1Click();
     void Button2Click();

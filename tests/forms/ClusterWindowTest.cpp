@@ -119,7 +119,7 @@ void ClusterWindowTest::init() {
 void ClusterWindowTest::makeWindow() {
     m_window = std::make_unique<ClusterWindow>(m_state, m_dialogs, m_notifier, m_form1.get());
     connectClusterWindow(*m_form1, *m_window);
-    m_window->ShowWindow();
+    m_window->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 

@@ -4,8 +4,8 @@
 #include "forms/PolishQtTranslation.h"
 #include "forms/ReadableColor.h"
 #include "forms/TextGrid.h"
-#include "forms/WindowPlacement.h"
 #include "forms/Unit1.h"
+#include "forms/WindowPlacement.h"
 #include "forms/quorvel_user.h"
 #include "forms/wprowadzanie_danych.h"
 

@@ -263,7 +263,7 @@ void ImportWindowTest::shownModallyAndClosedByReturn() {
         QVERIFY(m_form7->ProgressBar1->isHidden());
         QTest::mouseClick(m_form7->Button3, Qt::LeftButton);
     });
-    m_form7->ShowModal();
+    m_form7->showModal();
     QVERIFY(modalWhileShown);
     QVERIFY(m_form7->isHidden());
 }

@@ -276,7 +276,7 @@ void PrintCommandsTest::scoreSheetPreview() {
     QVERIFY(QFile::remove(sheet));
     m_dialogs->clearShown();
     printToFile(m_form1->printer(), QPageLayout::Landscape);
-    m_form1->PrintPreviewClick();
+    m_form1->printPreviewClick();
     QCOMPARE(m_dialogs->shown().size(), size_t(1));
     QCOMPARE(m_dialogs->last().text, kLandscape);
     QVERIFY(!QFile::exists(sheet));
