@@ -115,7 +115,7 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 } // namespace
 
 ChaseWindow::ChaseWindow(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QDialog(centreOn, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_state(state), m_dialogs(dialogs), m_centreOn(centreOn) {
     setWindowTitle(QStringLiteral("Gdzie czekają punkty"));

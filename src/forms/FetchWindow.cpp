@@ -38,7 +38,7 @@ QString dayText(QDate day) {
 } // namespace
 
 FetchWindow::FetchWindow(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QDialog(centreOn, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       m_state(state), m_dialogs(dialogs), m_centreOn(centreOn) {
     setWindowTitle(QStringLiteral("Pobierz potwierdzenia"));

@@ -64,7 +64,7 @@ QString TForm7::errorListName() const {
 }
 
 TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(centreOn, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       m_state(state), m_dialogs(dialogs), m_centreOn(centreOn) {
