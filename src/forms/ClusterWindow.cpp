@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/ClusterWindow.h"
 
-#include "adif/ImportChoiceStore.h"
 #include "cluster/ClusterChoiceStore.h"
 #include "cluster/ClusterLogin.h"
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
 #include "forms/HelpTopic.h"
+#include "forms/ImportChoiceStore.h"
 #include "forms/ScreenFit.h"
 #include "forms/WindowPlacement.h"
 

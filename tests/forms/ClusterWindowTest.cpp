@@ -4,10 +4,10 @@
 // filled while the window is open, the desktop notification of a zone, the call copied, the
 // remembered address, the status line and a bad address.
 #include "forms/ClusterWindow.h"
-#include "adif/ImportChoiceStore.h"
 #include "cluster/ClusterChoiceStore.h"
 #include "common/ClusterReplayServer.h"
 #include "common/ScriptedDialogs.h"
+#include "forms/ImportChoiceStore.h"
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 
