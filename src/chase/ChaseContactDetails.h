@@ -3,7 +3,7 @@
 
 #include "adif/AdifReader.h"
 #include "adif/AdifRecordImport.h"
-#include "chase/ChaseList.h"
+#include "chase/ChaseContact.h"
 
 // The longest date or mode the list keeps of a record.
 inline constexpr size_t kShownFieldWidth = 16;

@@ -3,6 +3,7 @@
 
 #include "adif/AdifImportOptions.h"
 #include "adif/AdifPass.h"
+#include "chase/ChaseContact.h"
 #include "core/Band.h"
 #include "core/LogTable.h"
 #include "core/ProgramPaths.h"
@@ -28,20 +29,6 @@ enum class ChaseSlotKind { Entity, Zone };
 // "ready", "ask", "upgrade" / "entity", "zone": the names in JSON and on the command line.
 std::string_view chaseStateName(ChaseState state);
 std::string_view chaseSlotKindName(ChaseSlotKind kind);
-
-// One contact of the file, as the list shows it.
-struct ChaseContact {
-    std::string call;                  // Windows-1250, as the import would write it into the log
-    std::string date;                  // QSO_DATE as in the file (YYYYMMDD), empty when missing
-    std::string time;                  // TIME_ON cut to HHMM, empty when missing
-    std::string mode;                  // MODE (SUBMODE not shown), Windows-1250
-    std::array<bool, 3> confirmedBy{}; // Y or V, by ConfirmationSource, chosen or not (in a
-                                       // LoTW report its QSL_RCVD is LoTW's)
-    std::array<bool, 3> sent{};        // QSL_SENT / LOTW_QSL_SENT / EQSL_QSL_SENT = Y
-    std::array<bool, 3> requested{};   // the same fields = R or Q, or *_RCVD = R
-
-    bool operator==(const ChaseContact&) const = default;
-};
 
 // A slot lists at most this many contacts: enough to know whom to ask, and the list of a
 // file of a million contacts stays small.
