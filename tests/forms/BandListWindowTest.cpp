@@ -976,7 +976,7 @@ void BandListWindowTest::ctrlQEndsTheProgramFromTheBandListWindows() {
     connect(m_form1.get(), &TForm1::endRequested, this, [&] { ended = true; });
     openFromGrid(k20m, kEntitiesColumn, [&] {
         if (unsaved)
-            m_state->markModified();
+            m_state->log.markModified();
         m_form10->SpeedButton2->click();
         m_form10->SpeedButton4->click();
         QWidget* target = m_form10.get();

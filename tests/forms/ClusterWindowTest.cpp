@@ -127,7 +127,7 @@ void ClusterWindowTest::cleanup() {
     m_window.reset();
     m_node.reset();
     m_form1.reset();
-    m_state.forgetLogFile();
+    m_state.log.forgetFile();
     m_home.reset();
 }
 

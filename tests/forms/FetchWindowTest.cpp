@@ -121,7 +121,7 @@ void FetchWindowTest::cleanup() {
     m_window.reset();
     m_form7.reset();
     m_form1.reset();
-    m_state.forgetLogFile();
+    m_state.log.forgetFile();
     m_home.reset();
 }
 

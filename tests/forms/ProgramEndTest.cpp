@@ -25,8 +25,8 @@ void ProgramEndTest::closingFreesTheLogBeforeTheEventLoopEnds() {
     QVERIFY(!log.isEmpty());
     const QString lockFile = lockFileNameFor(log);
 
-    QuorvelProgram program(home.path());
-    program.start(log);
+    QuorvelProgram program(home.path(), log);
+    program.start();
     QVERIFY(QFile::exists(lockFile));
     QVERIFY(!program.state().log.isModified()); // no question stands between close and end
 
