@@ -98,8 +98,11 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
     const BandListPrintout printout = printoutOf(form, state, what);
     const LandscapeRule rule = landscapeRule(what.layout);
     printWithDialog(form.printer(), dialogs, [&](QPrinter& target) {
+        const LandscapeVerdict verdict = landscapeVerdict(QtPrintRenderer(target), rule);
+        if (verdict == LandscapeVerdict::Refuse)
+            return PrintOutcome::RefusedLandscape;
         // A layout that still fits a landscape page is printed on it after the warning.
-        if (landscapeVerdict(QtPrintRenderer(target), rule) == LandscapeVerdict::WarnAndPrint)
+        if (verdict == LandscapeVerdict::WarnAndPrint)
             dialogs.showError(landscapeMessage());
         const PleaseWait wait(form);
         return paintBandList(target, printout, rule);

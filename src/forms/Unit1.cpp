@@ -383,7 +383,8 @@ void TForm1::FormCreate() {
         showFileName(lastLog);
         if (!loadLogFile(lastLog)) {
             // Nothing was loaded: keep Save from writing the empty table over that log, and
-            // name no log in the title.
+            // name no log in the title; the settings keep it for the next start.
+            m_unloadedLastLog = lastLog;
             showFileName({});
             setLogCommandsEnabled(false);
             return;
@@ -391,9 +392,11 @@ void TForm1::FormCreate() {
         przeliczanie_danych();
         StringGrid1->clearSelection();
     } else {
-        if (!lastLog.isEmpty())
+        if (!lastLog.isEmpty()) {
             m_dialogs.showError(QStringLiteral("Nie można otworzyć pliku\n") +
                                 QDir::toNativeSeparators(lastLog));
+            m_unloadedLastLog = lastLog;
+        }
         setLogCommandsEnabled(false);
         selectScoreFilter(ScoreFilter::All);
         for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3})
@@ -453,6 +456,7 @@ void TForm1::showReadOnly() {
 void TForm1::NewLog() {
     if (!settleUnsavedChanges())
         return;
+    m_unloadedLastLog.clear();
     LogSessionDialogs answers(m_dialogs);
     try {
         m_state.log.newFromTemplate(m_state.templatePath(), answers);
@@ -477,6 +481,7 @@ void TForm1::OpenLog() {
 }
 
 void TForm1::openLogFile(const QString& fileName) {
+    m_unloadedLastLog.clear();
     showFileName(fileName);
     if (!loadLogFile(fileName)) {
         // The table still holds the previous log: forget its file so that Save asks for a
@@ -533,6 +538,7 @@ bool TForm1::loadLogFile(const QString& fileName) {
     }
     // The template loads as a new log without a name.
     showFileName(m_state.log.fileName());
+    m_unloadedLastLog.clear();
     return true;
 }
 
@@ -614,14 +620,18 @@ bool TForm1::settleUnsavedChanges() {
 bool TForm1::ExitCheck() {
     if (!settleUnsavedChanges())
         return false;
-    if (!m_state.log.fileName().isEmpty())
+    if (!settingsLogName().isEmpty())
         writeSettingsFile();
     return true;
 }
 
+QString TForm1::settingsLogName() const {
+    return m_state.log.fileName().isEmpty() ? m_unloadedLastLog : m_state.log.fileName();
+}
+
 void TForm1::writeSettingsFile() {
     Settings settings = m_state.settings;
-    settings.logFileName = m_state.log.fileName();
+    settings.logFileName = settingsLogName();
     settings.scoreFilter = static_cast<int>(checkedScoreFilter());
     emit settingsCollecting(settings);
     m_state.settings = settings;

@@ -181,6 +181,9 @@ private:
     // not be read or the user cancelled.
     bool loadLogFile(const QString& fileName);
     void writeSettingsFile();
+    // The log the settings name: the one open, else the last log that could not be loaded
+    // at start (it stays the one offered next time).
+    QString settingsLogName() const;
     // Fills "Ostatnio używane" from the store; disabled while it is empty.
     void showRecentLogs();
     void rememberRecentLog(const QString& fileName);
@@ -200,6 +203,7 @@ private:
     std::vector<QAction*> m_logActions;
     HelpViewer* m_helpViewer = nullptr;
     QString m_startupLog;
+    QString m_unloadedLastLog;
     QString m_shownFileName; // the log named in the title and the status bar
     int m_selectedBand = 0;
     int m_selectedColumn = 0;

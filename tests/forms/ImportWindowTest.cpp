@@ -244,9 +244,10 @@ void ImportWindowTest::infoShowsTheHelpText() {
     const QString text = m_dialogs->last().text;
     QVERIFY(text.startsWith(QStringLiteral("Import danych z pliku ADIF:\n")));
     for (QString named :
-         {m_form7->Options->SourcesBox->title(), QStringLiteral("QSL_RCVD"), QStringLiteral("LOTW_QSL_RCVD"),
-          QStringLiteral("EQSL_QSL_RCVD"), m_form7->Options->LookupBox->text(), m_form7->Button5->text(),
-          m_form7->Button1->text(), QStringLiteral("Cofnij ostatni import lub weryfikację")}) {
+         {m_form7->Options->SourcesBox->title(), QStringLiteral("QSL_RCVD"),
+          QStringLiteral("LOTW_QSL_RCVD"), QStringLiteral("EQSL_QSL_RCVD"),
+          m_form7->Options->LookupBox->text(), m_form7->Button5->text(), m_form7->Button1->text(),
+          QStringLiteral("Cofnij ostatni import lub weryfikację")}) {
         named.remove(QLatin1Char('&')); // Alt letters are not part of the name
         QVERIFY2(text.contains(named), qPrintable(named));
     }

@@ -403,7 +403,7 @@ void VerificationWindowTest::roundTripFromTheMainWindow() {
 
     QTest::mouseClick(form1.ToolButtonVerify, Qt::LeftButton);
     QVERIFY(m_form3->isVisible());
-    QVERIFY(!form1.isVisible());
+    QVERIFY(form1.isVisible()); // in sight behind the verification window
     QVERIFY(form1.RadioButton3->isChecked());
     const QString verifiedBefore = form1.StringGrid2->cellText(0, 4);
 
