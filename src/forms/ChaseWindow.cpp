@@ -9,6 +9,7 @@
 #include "forms/ChaseListPrinting.h"
 #include "forms/HelpTopic.h"
 #include "forms/ImportOptionsBox.h"
+#include "forms/ListWidgets.h"
 #include "forms/PrintDocumentName.h"
 #include "forms/ReadOnlyLog.h"
 #include "forms/ReadProgress.h"
@@ -61,10 +62,6 @@ enum ContactColumn {
 
 const QString kCaptionNotice = QStringLiteral("Komunikat");
 
-QString latin(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 QColor stateDesignColor(ChaseState state) {
     switch (state) {
     case ChaseState::Ready:
@@ -100,23 +97,11 @@ QTableWidget* makeTable(int columns, const QStringList& headings, QWidget* paren
     return table;
 }
 
-QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    return item;
-}
-
-QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 ChaseWindow::ChaseWindow(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     : QDialog(centreOn, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       m_state(state), m_dialogs(dialogs), m_centreOn(centreOn) {
     setWindowTitle(QStringLiteral("Gdzie czekają punkty"));
     createControls();

@@ -7,6 +7,7 @@
 #include "core/QuorvelError.h"
 #include "forms/HelpTopic.h"
 #include "forms/ImportChoiceStore.h"
+#include "forms/ListWidgets.h"
 #include "forms/ScreenFit.h"
 #include "forms/WindowPlacement.h"
 
@@ -47,24 +48,6 @@ enum Column {
     CommentColumn,
     ColumnCount
 };
-
-const QString kCaptionError = QStringLiteral("Błąd");
-
-QString latin(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignment | Qt::AlignVCenter);
-    return item;
-}
-
-QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
 
 QString slotsText(const SpotValue& value, const LogTable& table) {
     QStringList labels;
@@ -220,15 +203,16 @@ void ClusterWindow::ConnectButtonClick() {
     }
     const std::optional<ClusterAddress> address = parseClusterAddress(AddressEdit->text());
     if (!address) {
-        showError(QStringLiteral("Podaj adres klastra w postaci HOST:PORT, np. "
-                                 "dxc.example.net:7300."));
+        m_dialogs.showError(QStringLiteral("Podaj adres klastra w postaci HOST:PORT, np. "
+                                           "dxc.example.net:7300."));
         AddressEdit->setFocus();
         return;
     }
     const QString call = CallEdit->text().trimmed().toUpper();
     if (!isAcceptableLoginCall(call)) {
-        showError(QStringLiteral("Podaj znak, którym program zaloguje się do klastra (litery, "
-                                 "cyfry, / i -, najwyżej 20 znaków)."));
+        m_dialogs.showError(
+            QStringLiteral("Podaj znak, którym program zaloguje się do klastra (litery, "
+                           "cyfry, / i -, najwyżej 20 znaków)."));
         CallEdit->setFocus();
         return;
     }
@@ -246,13 +230,13 @@ bool ClusterWindow::prepareJudge() {
     const QString countryFile =
         findCountryFile(readImportChoice(m_state.paths).ctyFile, m_state.paths);
     if (countryFile.isEmpty()) {
-        showError(countryFileMissingText());
+        m_dialogs.showError(countryFileMissingText());
         return false;
     }
     try {
         m_judge.emplace(CountryFile::load(countryFile), LoadEntityKeys(m_state.templatePath()));
     } catch (const QuorvelError& error) {
-        showError(error.userText());
+        m_dialogs.showError(error.userText());
         return false;
     }
     m_judge->readLog(m_state.log.table());
@@ -387,10 +371,6 @@ void ClusterWindow::showStatus() {
     AddressEdit->setEnabled(!running);
     CallEdit->setEnabled(!running);
     StatusLabel->setText(m_client.statusText());
-}
-
-void ClusterWindow::showError(const QString& text) {
-    m_dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, text);
 }
 
 void ClusterWindow::closeEvent(QCloseEvent* event) {

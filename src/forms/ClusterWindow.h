@@ -82,7 +82,6 @@ private:
     void scheduleRefresh();
     void showStatus();
     bool passesFilters(const SpotValue& value) const;
-    void showError(const QString& text);
 
     AppState& m_state;
     UserDialogs& m_dialogs;

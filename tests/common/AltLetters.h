@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QMap>
 #include <QStringList>
@@ -26,7 +27,16 @@ struct AltLetterReport {
     QStringList clashing;
 };
 
-inline AltLetterReport altLetterReport(const QWidget& window) {
+// A table's own corner button belongs to the table, not to the window's keyboard.
+inline bool insideItemView(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(widget))
+            return true;
+    return false;
+}
+
+// `extraTexts`: texts a control shows at other times (a button that changes its text).
+inline AltLetterReport altLetterReport(const QWidget& window, const QStringList& extraTexts = {}) {
     AltLetterReport report;
     QMap<QChar, QString> owner;
     const auto check = [&](const QString& text) {
@@ -40,8 +50,10 @@ inline AltLetterReport altLetterReport(const QWidget& window) {
         owner[letter] = text;
     };
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        if (!button->text().isEmpty())
+        if (!button->text().isEmpty() && !insideItemView(button))
             check(button->text());
+    for (const QString& text : extraTexts)
+        check(text);
     for (const QLabel* label : window.findChildren<QLabel*>())
         if (label->buddy())
             check(label->text());

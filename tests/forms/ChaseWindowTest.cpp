@@ -3,6 +3,7 @@
 // filters and totals, moving the chosen slots into the log with the undo of a bulk change,
 // verified entries left alone, a file with nothing usable, and its printout.
 #include "forms/ChaseWindow.h"
+#include "common/AltLetters.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
@@ -593,30 +594,13 @@ void ChaseWindowTest::stateColoursReadOnADarkTheme() {
 // Alt and a letter reaches every button, box and (through its label) every field and table;
 // no two share a letter, or the second would never be reached.
 void ChaseWindowTest::everyControlHasItsOwnMnemonic() {
-    QSet<QChar> letters;
-    const auto take = [&letters](const QString& text) {
-        const qsizetype amp = text.indexOf(u'&');
-        QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
-        const QChar letter = text.at(amp + 1).toLower();
-        QVERIFY2(!letters.contains(letter), qPrintable(text));
-        letters.insert(letter);
-    };
-    // The tables' own corner buttons are theirs, not the window's.
-    const auto insideTable = [](const QWidget* widget) {
-        for (; widget; widget = widget->parentWidget())
-            if (qobject_cast<const QAbstractItemView*>(widget))
-                return true;
-        return false;
-    };
-    for (const QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
-        if (!insideTable(button))
-            take(button->text());
+    const AltLetterReport letters = altLetterReport(*m_window);
+    QVERIFY2(letters.without.isEmpty(), qPrintable(letters.without.join(", ")));
+    QVERIFY2(letters.clashing.isEmpty(), qPrintable(letters.clashing.join(", ")));
     QSet<const QWidget*> labelled;
     for (const QLabel* label : m_window->findChildren<QLabel*>())
-        if (label->buddy()) {
-            take(label->text());
+        if (label->buddy())
             labelled.insert(label->buddy());
-        }
     for (const QWidget* field : std::initializer_list<const QWidget*>{
              m_window->FileEdit, m_window->StateFilter, m_window->KindFilter, m_window->BandFilter,
              m_window->SlotTable, m_window->ContactTable})

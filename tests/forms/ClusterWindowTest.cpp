@@ -5,6 +5,7 @@
 // remembered address, the status line and a bad address.
 #include "forms/ClusterWindow.h"
 #include "cluster/ClusterChoiceStore.h"
+#include "common/AltLetters.h"
 #include "common/ClusterReplayServer.h"
 #include "common/ScriptedDialogs.h"
 #include "forms/ImportChoiceStore.h"
@@ -311,28 +312,10 @@ void ClusterWindowTest::badAddressOrCallIsRefused() {
 }
 
 void ClusterWindowTest::everyControlHasItsOwnMnemonic() {
-    QSet<QChar> letters;
-    const auto take = [&letters](const QString& text) {
-        const qsizetype amp = text.indexOf(u'&');
-        QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
-        const QChar letter = text.at(amp + 1).toLower();
-        QVERIFY2(!letters.contains(letter), qPrintable(text));
-        letters.insert(letter);
-    };
-    // The table's own corner button is the table's, not the window's.
-    const auto insideTable = [](const QWidget* widget) {
-        for (; widget; widget = widget->parentWidget())
-            if (qobject_cast<const QAbstractItemView*>(widget))
-                return true;
-        return false;
-    };
-    for (const QAbstractButton* button : m_window->findChildren<QAbstractButton*>())
-        if (!insideTable(button))
-            take(button->text());
-    take(QStringLiteral("&Rozłącz")); // the connect button's other text
-    for (const QLabel* label : m_window->findChildren<QLabel*>())
-        if (label->buddy())
-            take(label->text());
+    // "&Rozłącz" is the connect button's other text.
+    const AltLetterReport letters = altLetterReport(*m_window, {QStringLiteral("&Rozłącz")});
+    QVERIFY2(letters.without.isEmpty(), qPrintable(letters.without.join(", ")));
+    QVERIFY2(letters.clashing.isEmpty(), qPrintable(letters.clashing.join(", ")));
 }
 
 QTEST_MAIN(ClusterWindowTest)
