@@ -88,9 +88,11 @@ QTableWidget* makeTable(int columns, const QStringList& headings, QWidget* paren
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(false);
-    // Every column as wide as its texts; the last one takes the room left.
+    // Every column as wide as its texts, the last one also taking the room left; when the texts
+    // are wider than the window (large fonts, 2x scaling) the table scrolls sideways rather
+    // than cut the last column.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(columns - 1, QHeaderView::Stretch);
+    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setAlternatingRowColors(true);
     table->setTabKeyNavigation(false);
@@ -148,8 +150,12 @@ void ChaseWindow::createControls() {
                    QStringLiteral("Emisja"), QStringLiteral("Potwierdzenia")},
                   this);
     ContactTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The texts below the tables wrap: they must not make the window wider than the screen
+    // (large fonts, 2x scaling), where the tables scroll instead.
     ContactNote = new QLabel(this);
+    ContactNote->setWordWrap(true);
     TotalsLabel = new QLabel(this);
+    TotalsLabel->setWordWrap(true);
     QFont bold = TotalsLabel->font();
     bold.setBold(true);
     TotalsLabel->setFont(bold);
