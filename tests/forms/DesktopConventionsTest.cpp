@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SampleHome.h"
 #include "common/ScriptedDialogs.h"
+#include "forms/ImportOptionsBox.h"
 #include "forms/PolishQtTranslation.h"
 #include "forms/ReadableColor.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
+#include "forms/Unit7.h"
 #include "forms/WindowPlacement.h"
 #include "forms/quorvel_user.h"
 #include "forms/wprowadzanie_danych.h"
@@ -35,6 +37,13 @@ QPalette darkPalette() {
     dark.setColor(QPalette::Highlight, QColor(60, 110, 180));
     dark.setColor(QPalette::HighlightedText, Qt::white);
     return dark;
+}
+
+QColor shownOver(const QColor& color, const QColor& background) {
+    const double a = color.alphaF();
+    const auto mix = [a](int front, int back) { return int(front * a + back * (1 - a) + 0.5); };
+    return QColor(mix(color.red(), background.red()), mix(color.green(), background.green()),
+                  mix(color.blue(), background.blue()));
 }
 
 double textContrast(const QWidget* widget, QPalette::ColorRole text = QPalette::WindowText,
@@ -130,6 +139,12 @@ void DesktopConventionsTest::colouredTextsReadOnBothPalettes() {
         QVERIFY(textContrast(form2.Edit1, QPalette::Text, QPalette::Base) >= 4.5);
         QVERIFY(textContrast(form10.Label2) >= 4.5);
         QVERIFY(textContrast(form10.Label3) >= 3.0); // large bold text
+        // The country-file hint, as it shows over the field (a translucent colour mixed in).
+        TForm7 form7(state, dialogs, &form1);
+        const QPalette field = form7.Options->CountryFileEdit->palette();
+        QVERIFY(contrastRatio(
+                    shownOver(field.color(QPalette::PlaceholderText), field.color(QPalette::Base)),
+                    field.color(QPalette::Base)) >= 4.5);
     }
     QApplication::setPalette(before);
 }
