@@ -29,7 +29,7 @@ void DesktopNotifier::notify(const QString& title, const QString& text) {
         showInTray(title, text);
         return;
     }
-    // The Desktop Notifications Specification's Notify(app_name, replaces_id, app_icon,
+    // The freedesktop notification interface's Notify(app_name, replaces_id, app_icon,
     // summary, body, actions, hints, expire_timeout).
     QDBusMessage call =
         QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
