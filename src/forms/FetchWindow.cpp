@@ -28,7 +28,6 @@
 
 namespace {
 
-const QString kCaptionError = QStringLiteral("Błąd");
 const QString kCaptionNotice = QStringLiteral("Komunikat");
 
 QString dayText(QDate day) {
@@ -39,7 +38,7 @@ QString dayText(QDate day) {
 
 FetchWindow::FetchWindow(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     : QDialog(centreOn, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
+                            Qt::WindowCloseButtonHint),
       m_state(state), m_dialogs(dialogs), m_centreOn(centreOn) {
     setWindowTitle(QStringLiteral("Pobierz potwierdzenia"));
     createControls();
@@ -173,15 +172,14 @@ QString FetchWindow::passwordToUse() {
         if (saved.status == SavedPassword::Status::Found && !saved.password.isEmpty())
             return saved.password;
     }
-    m_dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, QStringLiteral("Podaj hasło."));
+    m_dialogs.showError(QStringLiteral("Podaj hasło."));
     return {};
 }
 
 void FetchWindow::FetchClick() {
     const QString user = UserEdit->text().trimmed();
     if (user.isEmpty()) {
-        m_dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError,
-                              QStringLiteral("Podaj nazwę użytkownika."));
+        m_dialogs.showError(QStringLiteral("Podaj nazwę użytkownika."));
         return;
     }
     QString password = passwordToUse();
@@ -218,7 +216,7 @@ void FetchWindow::FetchClick() {
     } catch (const QuorvelError& error) {
         setRunning(false);
         m_typedPassword.clear();
-        m_dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, error.userText());
+        m_dialogs.showError(error.userText());
     }
 }
 
@@ -254,7 +252,7 @@ void FetchWindow::downloadFinished() {
         m_typedPassword.clear();
         setRunning(false);
         ProgressLabel->setText(failure);
-        m_dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, failure);
+        m_dialogs.showError(failure);
         return;
     }
     // The service accepted the login: now it may be kept, or forgotten when no longer wanted.
@@ -300,7 +298,7 @@ void FetchWindow::importFinished(const QString& fileName) {
         ProgressLabel->setText(QStringLiteral("Zaimportowano; następne pobranie od %1.")
                                    .arg(dayText(*done.nextSince)));
     } catch (const QuorvelError& error) {
-        m_dialogs.showMessage(UserDialogs::Icon::Error, kCaptionError, error.userText());
+        m_dialogs.showError(error.userText());
     }
     showSavedState();
 }

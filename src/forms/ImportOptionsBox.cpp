@@ -87,8 +87,7 @@ void ImportOptionsBox::showChoice(const AdifImportOptions& options) {
 std::optional<AdifImportOptions> ImportOptionsBox::takeChoice() {
     const AdifImportOptions options = chosenOptions();
     if (!options.confirmedBy.isChoice()) {
-        m_dialogs.showMessage(UserDialogs::Icon::Error, QStringLiteral("Błąd"),
-                              noSourceChosenText());
+        m_dialogs.showError(noSourceChosenText());
         return std::nullopt;
     }
     // Kept even when the reading then fails: it is what the user asked for.
