@@ -166,7 +166,8 @@ TEST_F(FetchCli, AWrongPasswordChangesNothing) {
     const CliResult result = fetch({"--password-stdin"}, "not-the-password\n");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err,
-              QStringLiteral("quorvel-cli: LoTW nie przyjął nazwy użytkownika lub hasła.\n"));
+              QStringLiteral("quorvel-cli: LoTW nie przyjął nazwy użytkownika lub hasła.\n"))
+        << result.err.toStdString();
     EXPECT_EQ(readFile(path("log.csv")), before);
     EXPECT_FALSE(QFile::exists(path("bledy.txt")));
     EXPECT_FALSE(QFile::exists(path("quorvel-fetch.ini")));

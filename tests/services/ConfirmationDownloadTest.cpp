@@ -413,6 +413,11 @@ TEST_F(DownloadTest, AHundredThousandRecordsGoStraightToTheFile) {
     EXPECT_EQ(QFileInfo(finished.outcome->file).size(), served);
     ASSERT_GT(served, 50'000'000);
     // Held whole, the report alone would add its size; streamed, the peak hardly moves.
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed blocks in quarantine: the peak says nothing about what is held.
+    GTEST_SKIP() << "peak memory is not measured under AddressSanitizer (" << growth
+                 << " bytes of quarantine and shadow)";
+#endif
     EXPECT_LT(growth, served / 4) << "peak memory grew by " << growth << " bytes for " << served
                                   << " bytes downloaded";
 }
