@@ -65,8 +65,8 @@ QString TForm7::errorListName() const {
 
 TForm7::TForm7(AppState& state, UserDialogs& dialogs, QWidget* centreOn)
     : QDialog(centreOn, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint),
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint),
       m_state(state), m_dialogs(dialogs), m_centreOn(centreOn) {
     setWindowTitle(QStringLiteral("Importowanie danych z pliku ADIF"));
 
