@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-long long peakResidentKiB() {
+namespace {
+
+// One line of /proc/self/status, such as "VmHWM:", in KiB; -1 when it is missing.
+long long statusKiB(const std::string& wanted) {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        if (key == wanted) {
             long long kib = 0;
             status >> kib;
             return kib;
@@ -19,6 +22,16 @@ long long peakResidentKiB() {
         status.ignore(1 << 12, '\n');
     }
     return -1;
+}
+
+} // namespace
+
+long long peakResidentKiB() {
+    return statusKiB("VmHWM:");
+}
+
+long long residentKiB() {
+    return statusKiB("VmRSS:");
 }
 
 ChildRun runAndMeasure(const std::vector<std::string>& command) {

@@ -6,6 +6,8 @@
 
 // Peak resident memory of this process so far (VmHWM), in KiB.
 long long peakResidentKiB();
+// Resident memory of this process now (VmRSS), in KiB.
+long long residentKiB();
 
 // Runs a program to its end; its exit status and peak resident memory (KiB) come back.
 struct ChildRun {

@@ -17,7 +17,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,20 +28,6 @@ std::string option(int argc, char* argv[], const char* name, const char* fallbac
         if (std::strcmp(argv[i], name) == 0)
             return argv[i + 1];
     return fallback;
-}
-
-long long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long long kib = 0;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(1 << 12, '\n');
-    }
-    return -1;
 }
 
 // Spot lines as DXSpider writes them (the columns of its "DX de" lines), with calls of many
