@@ -138,28 +138,29 @@ void LogSession::forgetFile() {
     m_undoPoint.reset();
 }
 
-bool LogSession::confirmWritable(LogSessionQuestions& questions) {
+bool LogSession::mayWrite(LogSessionQuestions& questions) const {
     if (m_readOnly)
         throw refused(QStringLiteral("Dziennik \"%1\" otwarto tylko do odczytu, bo trzyma go "
                                      "inny program, więc można go zapisać tylko pod inną "
                                      "nazwą.")
                           .arg(shown(m_fileName)),
                       m_fileName);
-    if (!m_fileWasLog) {
-        if (!questions.overwriteNotALog(m_fileName, LogSessionQuestions::NotALog::WhenLoaded))
-            return false;
-        m_fileWasLog = true;
-    }
+    return m_fileWasLog ||
+           questions.overwriteNotALog(m_fileName, LogSessionQuestions::NotALog::WhenLoaded);
+}
+
+bool LogSession::confirmWritable(LogSessionQuestions& questions) {
+    if (!mayWrite(questions))
+        return false;
+    m_fileWasLog = true;
     return true;
 }
 
 bool LogSession::save(const QString& templatePath, LogSessionQuestions& questions, Backup backup) {
     refuseTemplate(m_fileName, templatePath);
-    const bool fileWasLog = m_fileWasLog;
-    if (!confirmWritable(questions))
-        return false;
     // A yes holds for this save only: a save that does not happen asks again next time.
-    m_fileWasLog = fileWasLog;
+    if (!mayWrite(questions))
+        return false;
     if (fingerprintOfFile(m_fileName) != m_fingerprint) {
         switch (questions.changedOnDisk(m_fileName)) {
         case LogSessionQuestions::DiskChange::Replace:

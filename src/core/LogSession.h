@@ -74,6 +74,8 @@ private:
         bool modified = false;
     };
     bool keepUndoPointIfChanged(UndoPoint before);
+    // Refuses a read-only log; asks before writing over a file that was not a log.
+    [[nodiscard]] bool mayWrite(LogSessionQuestions& questions) const;
     bool isLockedHere(const QString& fileName) const;
     // The lock for `fileName`, or none where the user agreed to go on without it;
     // nullopt when the user declined. `readOnly` is set when the answer was "read-only".
