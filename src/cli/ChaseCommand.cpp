@@ -119,9 +119,9 @@ int runChaseCommand(CliContext& context, const QStringList& arguments) {
     parseCommandArguments(parser, "chase", arguments);
     const AdifImportOptions options = adifOptionsFrom(parser);
     // Writes nothing, so it needs neither the lock nor a log it may write (as score).
-    const LoadedLog log = loadLogForCli(context, parser.positionalArguments().at(0));
+    const LogTable log = readLogForCli(context, parser.positionalArguments().at(0));
     const ChaseList list =
-        buildChaseList(log.table, parser.positionalArguments().at(1), context.paths, options);
+        buildChaseList(log, parser.positionalArguments().at(1), context.paths, options);
     if (optionSet(parser, "json"))
         writeJson(context.out, listJson(list));
     else

@@ -50,8 +50,8 @@ AdifImportResult importIntoLog(CliContext& context, const QString& logFile, cons
     AdifImportResult result;
     if (options.dryRun) {
         // A preview writes nothing, so it needs neither the lock nor a log it may write.
-        LoadedLog log = loadLogForCli(context, logFile);
-        ImportAdifFile(log.table, adifFile, context.paths, result, {}, options);
+        LogTable log = readLogForCli(context, logFile);
+        ImportAdifFile(log, adifFile, context.paths, result, {}, options);
         return result;
     }
     LogSession log = openLogForWriting(context, logFile, force);

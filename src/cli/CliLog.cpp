@@ -3,6 +3,7 @@
 
 #include "cli/CliOutput.h"
 #include "core/LogFileSize.h"
+#include "core/PreviousVersionConversion.h"
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"
 
@@ -12,9 +13,26 @@ QString templatePathFor(const CliContext& context) {
     return context.paths.templatePath();
 }
 
-LoadedLog loadLogForCli(CliContext& context, const QString& fileName) {
-    CliLogAnswers answers(context, false);
-    return LoadLog(fileName, templatePathFor(context), [&] { answers.conversionStarts(fileName); });
+namespace {
+
+// A command that only reads the log reads it also while another program holds it; the lock
+// is taken so that a previous-version log is never converted under another program's feet.
+class CliReadingAnswers final : public CliLogAnswers {
+public:
+    using CliLogAnswers::CliLogAnswers;
+    bool openReadOnly(const QString&, const LogLock&) override { return true; }
+    bool goOnWithoutLock(const LogLock&) override { return true; }
+};
+
+} // namespace
+
+LogTable readLogForCli(CliContext& context, const QString& fileName) {
+    CliReadingAnswers answers(context, false);
+    LogSession log;
+    (void)log.open(fileName, templatePathFor(context), answers);
+    // A long-running command (spots) must not keep the desktop program from the log.
+    log.forgetFile();
+    return std::move(log.table());
 }
 
 void refuseTemplate(const CliContext& context, const QString& fileName) {
@@ -39,7 +57,7 @@ bool CliLogAnswers::goOnWithoutLock(const LogLock& failedLock) {
 void CliLogAnswers::conversionStarts(const QString& fileName) {
     m_context.err << "Dziennik " << QDir::toNativeSeparators(fileName)
                   << " pochodzi z poprzedniej wersji programu; przekonwertowano go, kopia: "
-                  << QDir::toNativeSeparators(fileName) << "~\n";
+                  << QDir::toNativeSeparators(conversionBackupFileName(fileName)) << "\n";
     m_context.err.flush();
 }
 

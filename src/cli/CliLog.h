@@ -5,9 +5,9 @@
 #include "core/LogFile.h"
 #include "core/LogSession.h"
 
-// Loads a log as the desktop program does, converting a previous-version log in place and
-// saying so on stderr.
-LoadedLog loadLogForCli(CliContext& context, const QString& fileName);
+// Reads a log as the desktop program opens it, converting a previous-version log in place
+// under its lock and saying so on stderr. The lock is let go once the log is read.
+LogTable readLogForCli(CliContext& context, const QString& fileName);
 QString templatePathFor(const CliContext& context);
 
 // Throws QuorvelError (Refused) when `fileName` is the template, by any name or link.
@@ -20,7 +20,7 @@ void refuseOutputOverLog(const CliContext& context, const QString& logFile, cons
 // The command line's answers to the open log's questions: no one to ask, so every
 // question that would risk the file is a refusal, unless --force allows writing a log
 // over a file that was not one.
-class CliLogAnswers final : public LogSessionQuestions {
+class CliLogAnswers : public LogSessionQuestions {
 public:
     CliLogAnswers(CliContext& context, bool force) : m_context(context), m_force(force) {}
 

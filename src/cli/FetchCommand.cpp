@@ -4,6 +4,7 @@
 #include "cli/CliAdifOptions.h"
 #include "cli/CliArguments.h"
 #include "cli/CliImport.h"
+#include "cli/CliLog.h"
 #include "cli/CliOutput.h"
 #include "cli/CliPassword.h"
 #include "core/QuorvelError.h"
@@ -74,6 +75,9 @@ int runFetchCommand(CliContext& context, const QStringList& arguments) {
         throw CliUsageError(QStringLiteral("Polecenie fetch wymaga opcji --user NAME."));
     AdifImportOptions options = adifOptionsFrom(parser);
     options.dryRun = optionSet(parser, "dry-run");
+    // Refused before anything is downloaded: the copy would replace the log or the template.
+    if (optionSet(parser, "save-adif"))
+        refuseOutputOverLog(context, logFile, parser.value(QStringLiteral("save-adif")));
 
     FetchRequest request;
     request.service = service;

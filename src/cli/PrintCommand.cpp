@@ -86,15 +86,15 @@ int runPrintCommand(CliContext& context, const QStringList& arguments) {
     const std::string dateText = toCp1250(optionValue(parser, "date", todayDateText()));
     refuseOutputOverLog(context, logFile, outFile);
     const BandListChoice choice = sheet ? BandListChoice{} : bandListChoice(parser);
-    const LoadedLog log = loadLogForCli(context, logFile);
+    const LogTable log = readLogForCli(context, logFile);
 
     Draw draw;
     if (sheet) {
         draw = [&](Printer& printer) {
-            PrintScoreSheet(printer, log.table, stationCall, dateText);
+            PrintScoreSheet(printer, log, stationCall, dateText);
         };
     } else {
-        BandListPrintout printout = bandListPrintoutFor(log.table, choice.band, choice.list);
+        BandListPrintout printout = bandListPrintoutFor(log, choice.band, choice.list);
         printout.layout = choice.layout;
         printout.kind = choice.kind;
         printout.stationCall = stationCall;

@@ -21,11 +21,11 @@ int runReportCommand(CliContext& context, const QStringList& arguments) {
         throw CliUsageError(QStringLiteral("Z opcją --json raport nie może iść na standardowe "
                                            "wyjście."));
     refuseOutputOverLog(context, logFile, reportFile);
-    const LoadedLog log = loadLogForCli(context, logFile);
+    const LogTable log = readLogForCli(context, logFile);
     const std::string stationCall = toUpperAscii(toCp1250(optionValue(parser, "call", {})));
     const std::string dateText = toCp1250(optionValue(parser, "date", todayDateText()));
     writeOutput(context, reportFile,
-                reportFileBytes(BuildVerificationReport(log.table, stationCall, dateText)));
+                reportFileBytes(BuildVerificationReport(log, stationCall, dateText)));
     if (json)
         writeJson(context.out, {{"log", logFile}, {"report", reportFile}});
     else

@@ -65,8 +65,8 @@ int runScoreCommand(CliContext& context, const QStringList& arguments) {
                                          {"unverified", ScoreFilter::Unverified},
                                          {"verified", ScoreFilter::Verified}})
             : ScoreFilter::All;
-    const LoadedLog log = loadLogForCli(context, parser.positionalArguments().at(0));
-    const Score score = computeScore(log.table, filter);
+    const LogTable log = readLogForCli(context, parser.positionalArguments().at(0));
+    const Score score = computeScore(log, filter);
     if (optionSet(parser, "json"))
         writeJson(context.out, scoreJson(score, filter), QJsonDocument::Indented);
     else

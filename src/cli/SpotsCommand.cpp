@@ -105,12 +105,12 @@ int runSpotsCommand(CliContext& context, const QStringList& arguments) {
     const SpotsOptions options = spotsOptionsFrom(parser);
     const bool json = optionSet(parser, "json");
     // Reads only: neither the lock nor a log it may write is needed (as score).
-    const LoadedLog log = loadLogForCli(context, parser.positionalArguments().at(0));
+    const LogTable log = readLogForCli(context, parser.positionalArguments().at(0));
     const QString countryFile = findCountryFile(optionValue(parser, "cty", {}), context.paths);
     if (countryFile.isEmpty())
         throw QuorvelError(QuorvelError::Kind::MissingFile, countryFileMissingText());
     SpotJudge judge(CountryFile::load(countryFile), LoadEntityKeys(context.paths.templatePath()));
-    judge.readLog(log.table);
+    judge.readLog(log);
 
     ClusterClient client;
     client.setReconnecting(false);
@@ -124,13 +124,13 @@ int runSpotsCommand(CliContext& context, const QStringList& arguments) {
     QObject::connect(&client, &ClusterClient::spotReceived, &loop, [&](const ClusterSpot& spot) {
         if (options.maxSpots && printed >= *options.maxSpots)
             return;
-        const SpotValue value = judge.value(judge.place(spot), log.table);
+        const SpotValue value = judge.value(judge.place(spot), log);
         if (!value.addsPoints())
             return;
         if (json)
-            writeJson(context.out, spotJson(spot, value, log.table));
+            writeJson(context.out, spotJson(spot, value, log));
         else
-            context.out << spotLine(spot, value, log.table) << "\n";
+            context.out << spotLine(spot, value, log) << "\n";
         context.out.flush();
         if (options.maxSpots && ++printed >= *options.maxSpots)
             loop.quit();

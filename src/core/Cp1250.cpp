@@ -1,22 +1,80 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Cp1250.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QList>
+#include <QStringView>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// Bytes 0x80..0xFF as Unicode code points; 0x81, 0x83, 0x88, 0x90 and 0x98 are undefined in
+// Windows-1250 and stand for themselves.
+constexpr std::array<char16_t, 128> kHighHalf = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+// Code points that Unicode marks as default-ignorable and that no text of the program needs:
+// they are dropped, not shown as "?".
+constexpr std::array<std::pair<char32_t, char32_t>, 16> kIgnorable = {{
+    {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
+    {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+    {0xE0000, 0xE0FFF},
+}};
+
+bool isIgnorable(char32_t codePoint) {
+    return std::any_of(kIgnorable.begin(), kIgnorable.end(), [&](const auto& range) {
+        return codePoint >= range.first && codePoint <= range.second;
+    });
+}
+
+// The byte for a code point, or nothing when Windows-1250 has none.
+int byteFor(char32_t codePoint) {
+    if (codePoint < 0x80)
+        return int(codePoint);
+    const auto found = std::find(kHighHalf.begin(), kHighHalf.end(), codePoint);
+    return found == kHighHalf.end() ? -1 : 0x80 + int(found - kHighHalf.begin());
+}
+
+} // namespace
 
 QString toUnicode(const std::string& cp1250) {
-    QStringDecoder decoder("windows-1250");
-    if (!decoder.isValid())
-        return QString::fromLatin1(cp1250.data(), qsizetype(cp1250.size()));
-    return decoder.decode(QByteArrayView(cp1250.data(), qsizetype(cp1250.size())));
+    QString text(qsizetype(cp1250.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : cp1250) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = QChar(byte < 0x80 ? char16_t(byte) : kHighHalf[byte - 0x80]);
+    }
+    return text;
 }
 
 std::string toCp1250(const QString& text) {
-    QStringEncoder encoder("windows-1250", QStringConverter::Flag::Default);
-    if (!encoder.isValid()) {
-        const QByteArray latin = text.toLatin1();
-        return {latin.constData(), size_t(latin.size())};
+    std::string bytes;
+    bytes.reserve(size_t(text.size()));
+    // Code points, not UTF-16 units: a character outside the BMP is one "?", and a lone
+    // surrogate reads as U+FFFD.
+    for (const uint codePoint : QStringView(text).toUcs4()) {
+        if (isIgnorable(codePoint))
+            continue;
+        const int byte = byteFor(codePoint);
+        bytes += byte < 0 ? '?' : char(byte);
     }
-    const QByteArray bytes = encoder.encode(text);
-    return {bytes.constData(), size_t(bytes.size())};
+    return bytes;
 }

@@ -103,5 +103,15 @@ template <class Change> bool LogSession::applyBulkChange(Change&& change) {
     return keepUndoPointIfChanged(std::move(before));
 }
 
+// The files that no report, printout or copy is ever written over.
+struct ProtectedFiles {
+    QString logFile; // empty: no log open
+    QString templatePath;
+    // Throws QuorvelError (Refused) when `outFile` is either of them, by any name or link.
+    void refuseAsOutput(const QString& outFile) const {
+        LogSession::refuseAsOutput(outFile, logFile, templatePath);
+    }
+};
+
 // Where a command keeps the log as it was before it changed it.
 QString backupFileNameFor(const QString& logFileName);

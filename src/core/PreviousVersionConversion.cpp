@@ -205,9 +205,13 @@ std::string convertPreviousVersionLines(const std::vector<std::string>& oldLines
     return joinLines(newLines);
 }
 
+QString conversionBackupFileName(const QString& logFileName) {
+    return logFileName + QLatin1Char('~');
+}
+
 void ConvertPreviousVersionLog(const QString& fileName, const QString& templatePath) {
     const std::vector<std::string> oldLines = readWholeLines(fileName);
-    copyFileAtomically(fileName, fileName + QStringLiteral("~"), kMaxLogFileSize);
+    copyFileAtomically(fileName, conversionBackupFileName(fileName), kMaxLogFileSize);
     writeFileAtomically(fileName,
                         convertPreviousVersionLines(oldLines, readTextFileLines(templatePath),
                                                     fileName, templatePath));

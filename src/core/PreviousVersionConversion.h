@@ -34,6 +34,9 @@ std::string convertPreviousVersionLines(const std::vector<std::string>& oldLines
                                         const std::vector<std::string>& templateLines,
                                         const QString& fileName, const QString& templatePath);
 
+// Where the conversion keeps the log as the previous version wrote it.
+QString conversionBackupFileName(const QString& logFileName);
+
 // Writes the backup `fileName~` (a byte copy with the log's permissions, never through a
 // link), then rewrites `fileName` atomically in the current layout with the entity rows
 // moved to the template's order. Throws QuorvelError; when it throws after the backup, the

@@ -97,7 +97,8 @@ void printBandList(TForm10& form, const AppState& state, UserDialogs& dialogs,
     nameDocument(form, state, what);
     const BandListPrintout printout = printoutOf(form, state, what);
     const LandscapeRule rule = landscapeRule(what.layout);
-    printWithDialog(form.printer(), dialogs, [&](QPrinter& target) {
+    printWithDialog(form.printer(), dialogs, {state.log.fileName(), state.templatePath()},
+                    [&](QPrinter& target) {
         const LandscapeVerdict verdict = landscapeVerdict(QtPrintRenderer(target), rule);
         if (verdict == LandscapeVerdict::Refuse)
             return PrintOutcome::RefusedLandscape;

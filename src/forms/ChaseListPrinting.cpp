@@ -16,8 +16,9 @@ PrintOutcome paintChaseList(QPrinter& target, const ChaseListPrintout& printout)
 
 } // namespace
 
-void printChaseList(QPrinter& printer, const ChaseListPrintout& printout, UserDialogs& dialogs) {
-    printWithDialog(printer, dialogs,
+void printChaseList(QPrinter& printer, const ChaseListPrintout& printout, UserDialogs& dialogs,
+                    const ProtectedFiles& protectedFiles) {
+    printWithDialog(printer, dialogs, protectedFiles,
                     [&](QPrinter& target) { return paintChaseList(target, printout); });
 }
 

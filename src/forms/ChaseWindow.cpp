@@ -448,7 +448,8 @@ ChaseListPrintout ChaseWindow::printout() const {
 void ChaseWindow::print() {
     askStationCallIfMissing(m_state, m_dialogs);
     namePrintout(printer(), printDocumentName(m_state, QStringLiteral("punkty")));
-    printChaseList(printer(), printout(), m_dialogs);
+    printChaseList(printer(), printout(), m_dialogs,
+                   {m_state.log.fileName(), m_state.templatePath()});
 }
 
 void ChaseWindow::preview() {

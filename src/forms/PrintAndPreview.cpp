@@ -8,10 +8,13 @@
 #include <QCoreApplication>
 #include <QPrinter>
 
-void printWithDialog(QPrinter& printer, UserDialogs& dialogs, const PaintPrintout& paint) {
+void printWithDialog(QPrinter& printer, UserDialogs& dialogs, const ProtectedFiles& protectedFiles,
+                     const PaintPrintout& paint) {
     if (!dialogs.choosePrinter(printer))
         return;
     try {
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            protectedFiles.refuseAsOutput(printer.outputFileName());
         if (paint(printer) == PrintOutcome::RefusedLandscape) {
             dialogs.showError(landscapeMessage());
             return;

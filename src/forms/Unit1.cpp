@@ -675,7 +675,7 @@ void TForm1::Wydruk1Click() {
     // A cancelled box leaves the call empty; the sheet is printed all the same.
     askStationCallIfMissing(m_state, m_dialogs);
     namePrintout(printer(), printDocumentName(m_state));
-    printWithDialog(printer(), m_dialogs,
+    printWithDialog(printer(), m_dialogs, {m_state.log.fileName(), m_state.templatePath()},
                     [this](QPrinter& target) { return paintScoreSheet(target); });
 }
 

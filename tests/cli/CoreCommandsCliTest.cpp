@@ -83,13 +83,7 @@ TEST_F(CliCommands, ScoreGivesTheFiguresForEachFilter) {
 }
 
 TEST_F(CliCommands, ConvertRewritesAPreviousVersionLogOnce) {
-    QByteArray old = "Znak;Call-80m;Date-80m;Weryf-80m\r\n";
-    for (int row = 1; row <= 393; ++row)
-        old += " |OLD|Old;C" + QByteArray::number(row) + ";2001-01-01;V;;;;;;;;;;;;\r\n";
-    for (int row = 1; row <= 7; ++row)
-        old += ";;;;;;;;;;;;;;;\r\n";
-    for (int zone = 1; zone <= 40; ++zone)
-        old += " |" + QByteArray::number(zone) + "|zone;;;;;;;;;;;;;;;\r\n";
+    const QByteArray old = previousVersionLogBytes();
     ASSERT_TRUE(writeFile(home("old.csv"), old));
 
     const CliResult first = runCli(withHome({"convert", home("old.csv")}));

@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,6 +146,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {"print", "@log.csv", "@log.csv", "--sheet"},
                     "jest samym dziennikiem"},
+        RefusalCase{"FetchCopyOverTheLog",
+                    {},
+                    {"fetch", "lotw", "@log.csv", "--user", "SP1A", "--save-adif", "@log.csv"},
+                    "jest samym dziennikiem"},
+        RefusalCase{
+            "FetchCopyOverALinkToTheLog",
+            [](const auto& path) { ASSERT_TRUE(QFile::link(path("log.csv"), path("copy.adi"))); },
+            {"fetch", "lotw", "@log.csv", "--user", "SP1A", "--save-adif", "@copy.adi"},
+            "jest samym dziennikiem"},
+        RefusalCase{"FetchCopyOverTheTemplate",
+                    {},
+                    {"fetch", "eqsl", "@log.csv", "--user", "SP1A", "--save-adif",
+                     "@./home/quorvel.csv"},
+                    kTemplate},
+        RefusalCase{"PrintOverALinkToTheLog",
+                    [](const auto& path) {
+                        ASSERT_TRUE(QFile::link(path("log.csv"), path("out.pdf")));
+                    },
+                    {"print", "@log.csv", "@out.pdf", "--sheet"},
+                    "jest samym dziennikiem"},
         RefusalCase{"PrintOverTheTemplate",
                     {},
                     {"print", "@log.csv", "@home/quorvel.csv", "--sheet", "--ops"},
@@ -187,13 +208,42 @@ TEST_F(LogOwnership, ALogHeldByAnotherProgramIsNotWritten) {
     const auto before = disk();
     for (const QStringList& command : {QStringList{"verify", file("log.csv"), "--date", "x"},
                                        QStringList{"import", file("log.csv"), file("in.adi")},
-                                       QStringList{"convert", file("log.csv")}}) {
+                                       QStringList{"convert", file("log.csv")},
+                                       QStringList{"new", file("log.csv"), "--force"}}) {
         const CliResult result = runCli(withHome(command));
         EXPECT_EQ(result.exitCode, 1) << command.first().toStdString();
         EXPECT_TRUE(result.err.contains(QStringLiteral("jest otwarty gdzie indziej")))
             << result.err.toStdString();
     }
     EXPECT_EQ(disk(), before);
+}
+
+// Reading a log another program holds is fine; converting it there is not, even for a
+// command that only reads: the other program would write its old rows back over it.
+TEST_F(LogOwnership, AReadingCommandConvertsNothingUnderAnotherProgram) {
+    ASSERT_TRUE(writeFile(file("old.csv"), previousVersionLogBytes()));
+    LogLock current(file("log.csv"));
+    ASSERT_EQ(current.tryTake(), LogLock::Outcome::Taken);
+    auto old = std::make_unique<LogLock>(file("old.csv"));
+    ASSERT_EQ(old->tryTake(), LogLock::Outcome::Taken);
+    const auto before = disk();
+    EXPECT_EQ(runCli(withHome({"score", file("log.csv")})).exitCode, 0);
+    for (const char* command : {"score", "chase", "report"}) {
+        QStringList arguments{QString::fromLatin1(command), file("old.csv")};
+        if (arguments.first() != QLatin1String("score"))
+            arguments << file(arguments.first() == QLatin1String("chase") ? "in.adi" : "out.txt");
+        const CliResult result = runCli(withHome(arguments));
+        EXPECT_EQ(result.exitCode, 1) << command;
+        EXPECT_TRUE(result.err.contains(QStringLiteral("nie można go teraz przekonwertować")))
+            << result.err.toStdString();
+    }
+    EXPECT_EQ(disk(), before);
+
+    old.reset();
+    const CliResult converted = runCli(withHome({"score", file("old.csv")}));
+    EXPECT_EQ(converted.exitCode, 0) << converted.err.toStdString();
+    EXPECT_EQ(readFile(file("old.csv~")), previousVersionLogBytes());
+    EXPECT_FALSE(QFileInfo::exists(file("old.csv.lock"))) << "the lock is let go after reading";
 }
 
 TEST_F(LogOwnership, ImportAndVerifyKeepTheLogAsItWasInTheBackup) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ScriptedDialogs.h"
 
+#include <QPrinter>
+
 QVariant ScriptedDialogs::nextAnswer() {
     if (m_answers.empty())
         return {};
@@ -59,9 +61,15 @@ std::optional<QFont> ScriptedDialogs::chooseFixedFont(const QFont& current) {
     return next.value<QFont>();
 }
 
-bool ScriptedDialogs::choosePrinter(QPrinter&) {
+bool ScriptedDialogs::choosePrinter(QPrinter& printer) {
     m_shown.push_back({QStringLiteral("print"), {}, {}, Icon::Information, {}, {}});
-    return nextAnswer().toBool();
+    const QVariant next = nextAnswer();
+    if (next.canConvert<PrintToFile>()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(next.value<PrintToFile>().fileName);
+        return true;
+    }
+    return next.toBool();
 }
 
 bool ScriptedDialogs::setUpPrinter(QPrinter&) {

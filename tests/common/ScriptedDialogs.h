@@ -9,6 +9,11 @@
 
 // Answers every dialog from a queue prepared by a test, and records what was shown.
 // An empty queue answers as a cancelled dialog would (and Cancel/No to questions).
+struct PrintToFile {
+    QString fileName;
+};
+Q_DECLARE_METATYPE(PrintToFile)
+
 class ScriptedDialogs : public UserDialogs {
 public:
     struct Shown {
@@ -27,6 +32,10 @@ public:
     void answerCancel() { m_answers.emplace_back(QVariant()); }
     void answerFont(const QFont& font) { m_answers.emplace_back(font); }
     void answerAccept() { m_answers.emplace_back(true); }
+    // The print dialog's "print to file", naming the PDF file to write.
+    void answerPrintToFile(const QString& fileName) {
+        m_answers.emplace_back(QVariant::fromValue(PrintToFile{fileName}));
+    }
 
     const std::vector<Shown>& shown() const { return m_shown; }
     const Shown& last() const { return m_shown.back(); }

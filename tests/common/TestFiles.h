@@ -40,3 +40,16 @@ inline std::string randomBytes(size_t size, unsigned seed) {
         c = char(random() & 0xFF);
     return bytes;
 }
+
+// A log as the previous program version wrote it: 393 entity rows with a date beside each
+// call, then the zones.
+inline QByteArray previousVersionLogBytes() {
+    QByteArray old = "Znak;Call-80m;Date-80m;Weryf-80m\r\n";
+    for (int row = 1; row <= 393; ++row)
+        old += " |OLD|Old;C" + QByteArray::number(row) + ";2001-01-01;V;;;;;;;;;;;;\r\n";
+    for (int row = 1; row <= 7; ++row)
+        old += ";;;;;;;;;;;;;;;\r\n";
+    for (int zone = 1; zone <= 40; ++zone)
+        old += " |" + QByteArray::number(zone) + "|zone;;;;;;;;;;;;;;;\r\n";
+    return old;
+}

@@ -49,6 +49,8 @@ private slots:
     void aFileChangedOnDiskIsNotOverwrittenUnasked();
     void aFileThatWasNotALogNeedsAYes();
     void saveAsOntoTheTemplateIsRefused();
+    void noOutputFileReplacesTheLogOrTheTemplate_data();
+    void noOutputFileReplacesTheLogOrTheTemplate();
     void aLogNamedAtStartIsTheOnlyOneLoaded_data();
     void aLogNamedAtStartIsTheOnlyOneLoaded();
     void decliningReadOnlyAtStartNamesNoLog();
@@ -246,6 +248,50 @@ void LogOwnershipWindowTest::saveAsOntoTheTemplateIsRefused() {
                  qPrintable(m_dialogs.last().text));
         QCOMPARE(readFile(homeFile("quorvel.csv")), templateBytes);
     }
+}
+
+void LogOwnershipWindowTest::noOutputFileReplacesTheLogOrTheTemplate_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("refusal");
+    const QString log = QStringLiteral("jest samym dziennikiem");
+    const QString templ = QStringLiteral("szablonem dziennika");
+    for (const QString& command : {QStringLiteral("report"), QStringLiteral("print")}) {
+        const QByteArray name = command.toLatin1();
+        QTest::newRow(name + " over the log") << command << QStringLiteral("log.csv") << log;
+        QTest::newRow(name + " over the log spelled otherwise")
+            << command << QStringLiteral("./log.csv") << log;
+        QTest::newRow(name + " over a link to the log")
+            << command << QStringLiteral("link.csv") << log;
+        QTest::newRow(name + " over the template")
+            << command << QStringLiteral("quorvel.csv") << templ;
+    }
+}
+
+// The report's save dialog and the print dialog's "print to file" name files like any other:
+// neither may be the log or the template, which stay byte for byte as they were.
+void LogOwnershipWindowTest::noOutputFileReplacesTheLogOrTheTemplate() {
+    QFETCH(QString, command);
+    QFETCH(QString, target);
+    QFETCH(QString, refusal);
+    startWithLog(logWith("DL1AA"));
+    QVERIFY(QFile::link(homeFile("log.csv"), homeFile("link.csv")));
+    const QByteArray logBytes = readFile(homeFile("log.csv"));
+    const QByteArray templateBytes = readFile(homeFile("quorvel.csv"));
+    m_state.stationCall = "SP9ABC";
+    const QString chosen = QDir(m_home->path()).filePath(target);
+    if (command == QLatin1String("report")) {
+        TForm3 verification(m_state, m_dialogs);
+        m_dialogs.answerText(chosen);
+        verification.Button1Click();
+    } else {
+        m_dialogs.answerPrintToFile(chosen);
+        m_form->Wydruk1Click();
+    }
+    QCOMPARE(m_dialogs.last().kind, QStringLiteral("message"));
+    QVERIFY2(m_dialogs.last().text.contains(refusal), qPrintable(m_dialogs.last().text));
+    QCOMPARE(readFile(homeFile("log.csv")), logBytes);
+    QCOMPARE(readFile(homeFile("quorvel.csv")), templateBytes);
 }
 
 void LogOwnershipWindowTest::undoTakesTheLastImportBack() {

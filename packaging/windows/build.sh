@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program, built on this Debian machine: Qt for Windows (once, cached), GoogleTest
+# and QtKeychain for Windows, then Quorvel; the whole test suite runs under Wine; then the
+# installer (NSIS) and the portable zip land in build-windows/.
+#   QUORVEL_WINDOWS_CACHE  where the Windows libraries are kept (default /var/cache/quorvel-windows)
+#   --no-tests             builds and packs without running the suite
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+cache="${QUORVEL_WINDOWS_CACHE:-/var/cache/quorvel-windows}"
+run_tests=1
+[ "${1:-}" = "--no-tests" ] && run_tests=0
+export QUORVEL_WINDOWS_CACHE="$cache"
+
+source "$root/tools/install-deps.sh"
+quorvel_install_deps g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis zip \
+    qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libgtest-dev xauth
+source "$here/debian-sources.sh"
+toolchain="$here/mingw-w64-x86_64.cmake"
+mkdir -p "$cache/src"
+
+"$here/qt-for-windows.sh"
+qt="$cache/qt6"
+
+# A library built once with the cross compiler into the cache: NAME SOURCE-DIR [CMAKE ARGS].
+build_cached() {
+    local name="$1" source="$2"
+    shift 2
+    [ -f "$cache/$name/.complete" ] && return 0
+    cmake -S "$source" -B "$cache/$name-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$cache/$name" \
+        -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr "$@"
+    cmake --build "$cache/$name-build" --parallel "$(nproc)"
+    cmake --install "$cache/$name-build"
+    touch "$cache/$name/.complete"
+}
+build_cached googletest /usr/src/googletest -DBUILD_SHARED_LIBS=OFF -Dgtest_force_shared_crt=ON
+build_cached qtkeychain "$(quorvel_debian_source qtkeychain "$cache/src")" \
+    -DBUILD_WITH_QT6=ON -DBUILD_TRANSLATIONS=OFF -DBUILD_TEST_APPLICATION=OFF
+
+# Wine runs the tests in a prefix of the build's own; the libraries' DLLs are found by WINEPATH.
+export WINEPREFIX="$cache/wine-prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+mingw_runtime="/usr/lib/gcc/x86_64-w64-mingw32/12-posix"
+export WINEPATH="$(winepath -w "$qt/bin" 2>/dev/null);$(winepath -w "$cache/qtkeychain/bin" 2>/dev/null);$(winepath -w "$mingw_runtime" 2>/dev/null);$(winepath -w /usr/x86_64-w64-mingw32/lib 2>/dev/null)"
+[ -d "$WINEPREFIX" ] || wineboot --init > /dev/null 2>&1
+
+build="$root/build-windows"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=ON \
+    -DCMAKE_PREFIX_PATH="$qt;$cache/googletest;$cache/qtkeychain" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh" > /dev/null
+cmake --build "$build" --parallel "$(nproc)"
+if [ "$run_tests" = 1 ]; then
+    QT_PLUGIN_PATH="$qt/plugins" ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+fi
+"$here/package.sh" "$build" "$qt" "$cache/qtkeychain"

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Qt 6 for 64-bit Windows from Debian's own qt6-base source, once, into a cache folder
+# outside the repository. The source's version matches the host tools a cross build needs
+# (qt6-base-dev-tools). A second run finds the finished install and returns at once; an
+# interrupted build resumes where it stopped.
+#   QUORVEL_WINDOWS_CACHE  the cache folder (default /var/cache/quorvel-windows)
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+cache="${QUORVEL_WINDOWS_CACHE:-/var/cache/quorvel-windows}"
+prefix="$cache/qt6"
+stamp="$prefix/.complete"
+[ -f "$stamp" ] && exit 0
+
+source "$here/../../tools/install-deps.sh"
+quorvel_install_deps g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools dpkg-dev
+
+# deb-src entries of the machine's own mirrors, in an apt configuration of this build only:
+# the system's sources stay untouched.
+apt_dir="$cache/apt"
+mkdir -p "$apt_dir/lists/partial" "$cache/src"
+sources="$apt_dir/sources.list"
+: > "$sources"
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] && grep -E '^deb ' "$file" | grep -v -e '-security' -e 'cloud' -e 'nodesource' \
+        | sed 's/^deb /deb-src /' >> "$sources" || true
+done
+for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk '/^URIs:/ {uri=$2} /^Suites:/ {$1=""; suites=$0} /^Components:/ {$1=""; comps=$0}
+         /^$/ {if (uri != "" && uri !~ /security|nodesource|cloud/) {n=split(suites, s, " ");
+               for (i=1; i<=n; i++) print "deb-src " uri " " s[i] comps}; uri=""}
+         END {if (uri != "" && uri !~ /security|nodesource|cloud/) {n=split(suites, s, " ");
+               for (i=1; i<=n; i++) print "deb-src " uri " " s[i] comps}}' "$file" >> "$sources"
+done
+apt_options=(-o "Dir::Etc::sourcelist=$sources" -o "Dir::Etc::sourceparts=-"
+             -o "Dir::State::lists=$apt_dir/lists" -o "APT::Sandbox::User=root")
+
+source_dir="$(find "$cache/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+if [ -z "$source_dir" ]; then
+    apt-get "${apt_options[@]}" update -qq
+    (cd "$cache/src" && apt-get "${apt_options[@]}" source --download-only qt6-base \
+        && dpkg-source --no-check -x qt6-base_*.dsc)
+    source_dir="$(find "$cache/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+fi
+
+build_dir="$cache/qt6-build"
+mkdir -p "$build_dir"
+if [ ! -f "$build_dir/build.ninja" ]; then
+    cmake -S "$source_dir" -B "$build_dir" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_openssl=OFF -DFEATURE_schannel=ON \
+        -DFEATURE_tabletevent=OFF \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF \
+        -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+        -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_libb2=OFF
+fi
+cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --install "$build_dir"
+touch "$stamp"
