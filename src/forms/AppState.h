@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/LogSession.h"
 #include "core/ProgramPaths.h"
 #include "core/Score.h"
 #include "core/Settings.h"
+#include "forms/LogDocument.h"
 
 #include <QString>
 #include <string>
@@ -12,12 +12,12 @@
 inline constexpr const char* kModifiedMark = "Modyfikacja";
 
 // The state the windows share. One instance is owned by the application and handed to
-// each window; core routines never reach for it themselves.
+// each window; core routines never reach for it themselves. It holds a QObject: it stays
+// where it was made.
 struct AppState {
-    ProgramPaths paths; // template, settings, help and error list
-    LogSession log;     // the log now open: its table, file, lock, mark and undo point
-    Settings settings;  // band list font and size, read at start
-    ScoreFilter scoreFilter = ScoreFilter::All;
+    ProgramPaths paths;      // template, settings, help and error list
+    LogDocument log{paths};  // the log now open, the document every window shows and changes
+    Settings settings;       // band list font and size, read at start
     std::string stationCall; // asked once per run, upper case, never saved
 
     // The main window's status text for the modified state: kModifiedMark or nothing.

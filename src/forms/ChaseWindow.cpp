@@ -414,9 +414,8 @@ void ChaseWindow::moveSelected() {
                       false, UserDialogs::Answer::Yes) != UserDialogs::Answer::Yes)
         return;
     int changed = 0;
-    if (m_state.log.applyBulkChange(
-            [&](LogTable& table) { changed = moveChaseSlotsIntoLog(movable, table); }))
-        emit logChanged();
+    m_state.log.applyBulkChange(
+        [&](LogTable& table) { changed = moveChaseSlotsIntoLog(movable, table); });
     m_dialogs.showMessage(
         UserDialogs::Icon::Information, kCaptionNotice,
         changed > 0 ? QStringLiteral("Wpisano do dziennika znaków: %1.\nPlik → „Cofnij ostatni "

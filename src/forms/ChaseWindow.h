@@ -75,10 +75,6 @@ public:
     QPushButton* CloseButton = nullptr;
     QProgressBar* ProgressBar = nullptr;
 
-signals:
-    // Slots were moved into the log: the score follows.
-    void logChanged();
-
 private:
     void createControls();
     void showList();

@@ -61,14 +61,10 @@ void QuorvelProgram::endProgram() {
     QCoreApplication::quit();
 }
 
-template <class Window> void QuorvelProgram::recomputeScoreOnLogChange(Window& window) {
-    QObject::connect(&window, &Window::logChanged, m_form1.get(), &TForm1::przeliczanie_danych);
-}
-
 void QuorvelProgram::createBandListWindow() {
     m_form10 = std::make_unique<TForm10>(m_state, m_dialogs, m_form1.get());
     TForm10* bandList = m_form10.get();
-    recomputeScoreOnLogChange(*bandList);
+    connectBandListWindow(m_state.log, *bandList);
     QObject::connect(m_form1.get(), &TForm1::bandListRequested, bandList, &TForm10::OpenBandList);
     QObject::connect(bandList, &TForm10::printRequested, bandList,
                      [this](TForm10::PrintCommand command) {
@@ -92,13 +88,11 @@ void QuorvelProgram::createDateDialog() {
 
 void QuorvelProgram::createImportWindow() {
     m_form7 = std::make_unique<TForm7>(m_state, m_dialogs, m_form1.get());
-    recomputeScoreOnLogChange(*m_form7);
     QObject::connect(m_form1.get(), &TForm1::importRequested, m_form7.get(), &TForm7::showModal);
 }
 
 void QuorvelProgram::createEntryDialog() {
     m_form2 = std::make_unique<TForm2>(m_state, m_dialogs, m_form10->bandList(), *m_form10);
-    recomputeScoreOnLogChange(*m_form2);
     connectEntryDialog(*m_form10, *m_form2);
     shareEndOfProgram(*m_form1, *m_form2);
 }
@@ -113,7 +107,6 @@ void QuorvelProgram::createVerificationWindow() {
     m_form3 = std::make_unique<TForm3>(m_state, m_dialogs, m_form1.get());
     TForm1* mainWindow = m_form1.get();
     TForm3* verification = m_form3.get();
-    recomputeScoreOnLogChange(*verification);
     connectDateDialog(*verification, *m_form4);
     QObject::connect(verification, &TForm3::allEntriesRequested, mainWindow,
                      [mainWindow] { mainWindow->selectScoreFilter(ScoreFilter::All); });
@@ -141,6 +134,10 @@ void QuorvelProgram::createClusterWindow() {
     connectClusterWindow(*m_form1, *m_clusterWindow);
 }
 
+void connectBandListWindow(const LogDocument& log, TForm10& bandList) {
+    QObject::connect(&log, &LogDocument::tableChanged, &bandList, &TForm10::followTable);
+}
+
 void connectEntryDialog(TForm10& bandList, TForm2& entryDialog) {
     QObject::connect(&bandList, &TForm10::editRequested, &entryDialog, &TForm2::SpeedButton2Click);
     // A confirmation must never land on a list that is no longer shown.
@@ -159,8 +156,6 @@ void shareEndOfProgram(const TForm1& mainWindow, QWidget& window) {
 }
 
 void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow) {
-    QObject::connect(&chaseWindow, &ChaseWindow::logChanged, &mainWindow,
-                     &TForm1::przeliczanie_danych);
     QObject::connect(&mainWindow, &TForm1::chaseRequested, &chaseWindow, &ChaseWindow::showModal);
 }
 
@@ -174,7 +169,7 @@ void connectFetchWindow(TForm1& mainWindow, FetchWindow& fetchWindow, TForm7& im
 void connectClusterWindow(TForm1& mainWindow, ClusterWindow& clusterWindow) {
     QObject::connect(&mainWindow, &TForm1::clusterRequested, &clusterWindow,
                      &ClusterWindow::showWindow);
-    QObject::connect(&mainWindow, &TForm1::scoreRecomputed, &clusterWindow,
+    QObject::connect(&mainWindow.document(), &LogDocument::tableChanged, &clusterWindow,
                      &ClusterWindow::logChanged);
 }
 

@@ -19,6 +19,7 @@ class QWidget;
 class FetchWindow;
 class ClusterWindow;
 class DesktopNotifier;
+class LogDocument;
 
 // The desktop program: the shared state, the dialogs and every window, created once in
 // the program's order and living until it ends. What one window has to tell
@@ -44,10 +45,6 @@ public:
 private:
     // Frees the log and ends the event loop, once the end-of-program check has passed.
     void endProgram();
-
-    // Every window that changes the table says so through its logChanged signal; the
-    // main window's score follows it.
-    template <class Window> void recomputeScoreOnLogChange(Window& window);
 
     // One place per window, called in this order after the main window exists.
     void createBandListWindow();     // TForm10 (forms/quorvel_user)
@@ -80,15 +77,17 @@ private:
 
 // The pairs of windows that always work together, joined as the program joins them (the
 // window tests join them the same way).
+// An open band list follows the log's table.
+void connectBandListWindow(const LogDocument& log, TForm10& bandList);
 void connectEntryDialog(TForm10& bandList, TForm2& entryDialog);
 void connectSearchDialog(TForm10& bandList, TForm8& searchDialog);
 // Ctrl+Q in `window` ends the program as in the main window.
 void shareEndOfProgram(const TForm1& mainWindow, QWidget& window);
 void connectDateDialog(TForm3& verification, TForm4& dateDialog);
-// The main window opens the chase list window; what it moves into the log is scored.
+// The main window opens the chase list window.
 void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow);
 // The main window opens the fetch window; a download goes through the import window, and the
 // import's end moves the day to fetch from next time.
 void connectFetchWindow(TForm1& mainWindow, FetchWindow& fetchWindow, TForm7& importWindow);
-// The main window opens the cluster spots window; every change of the score reaches it.
+// The main window opens the cluster spots window; its spots follow the log's table.
 void connectClusterWindow(TForm1& mainWindow, ClusterWindow& clusterWindow);

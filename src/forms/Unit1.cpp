@@ -1,26 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Unit1.h"
 
-#include "bandlist/BandListTitle.h"
 #include "core/Cp1250.h"
 #include "core/DateText.h"
-#include "core/LogFile.h"
-#include "core/PreviousVersionConversion.h"
 #include "core/ProgramInfo.h"
 #include "core/QuorvelError.h"
 #include "core/ScoreTexts.h"
 #include "core/ShortenPath.h"
 #include "core/TemplateCheck.h"
-#include "core/TextFile.h"
 #include "forms/HelpTopic.h"
 #include "forms/HelpViewer.h"
-#include "forms/LogSessionDialogs.h"
+#include "forms/MainWindowFont.h"
 #include "forms/PrintAndPreview.h"
 #include "forms/PrintDocumentName.h"
 #include "forms/PrintDoneMessage.h"
 #include "forms/ReadOnlyLog.h"
 #include "forms/ReadableColor.h"
 #include "forms/RecentLogs.h"
+#include "forms/ScoreView.h"
 #include "forms/StationCallPrompt.h"
 #include "forms/TextGrid.h"
 #include "forms/ToolIcons.h"
@@ -30,67 +27,23 @@
 #include "printing/qt/QtPrintRenderer.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QRadioButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <utility>
 
 namespace {
 
-constexpr QSize kCellSize(84, 24); // at the design's 8 pt
-constexpr qreal kDesignPoints = 8;
 constexpr int kShortPathLength = 60;
-const QColor kPurple(0x80, 0x00, 0x80);
-const QColor kMaroon(0x80, 0x00, 0x00);
 
-// "MS Sans Serif" and "Arial" of the original look; Liberation Sans has Arial's metrics.
-constexpr const char* kWindowFontFamily = "Liberation Sans";
-
-const QString kCaptionWarning = QStringLiteral("Ostrzeżenie");
 const QString kCaptionInformation = QStringLiteral("Informacja");
-
-QStringList logFileFilters() {
-    return {QStringLiteral("Pliki CSV (*.csv)"), QStringLiteral("Wszystkie pliki (*)")};
-}
-
-// A call sign such as "sp/dl1abc" must not turn the proposed name into a path.
-QString proposedLogName(const QString& callSign) {
-    QString name = callSign.toLower();
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return name + QStringLiteral("_quorvel.csv");
-}
-
-QFont windowFont(qreal points) {
-    QFont font(QString::fromLatin1(kWindowFontFamily));
-    font.setPointSizeF(points);
-    return font;
-}
-
-// The desktop's text size, never below the design's 8 pt: large fonts make the window grow.
-qreal desktopPoints() {
-    const qreal points = QApplication::font().pointSizeF();
-    return points > kDesignPoints ? points : kDesignPoints;
-}
-
-// The grid's cells grow with the text so that no number is cut.
-QSize cellSize() {
-    const qreal scale = desktopPoints() / kDesignPoints;
-    return {qRound(kCellSize.width() * scale), qRound(kCellSize.height() * scale)};
-}
 
 QString logTitle(const QString& fileName, bool modified, bool readOnly) {
     const QString mark = modified ? QStringLiteral("*") : QString();
@@ -105,7 +58,7 @@ QString logTitle(const QString& fileName, bool modified, bool readOnly) {
 TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent, QString startupLog)
     : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_startupLog(std::move(startupLog)) {
     setWindowTitle(QStringLiteral("Quorvel"));
-    setFont(windowFont(desktopPoints()));
+    setFont(MainWindowFont::at(MainWindowFont::desktopPoints()));
     createMenus();
     createToolBar();
     createControls();
@@ -119,7 +72,7 @@ TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent, QString s
 
     FormCreate();
     // The keyboard starts on the score: arrows choose a cell, Enter opens its band list.
-    StringGrid1->setFocus();
+    scoreView->StringGrid1->setFocus();
 }
 
 TForm1::~TForm1() = default;
@@ -234,49 +187,11 @@ void TForm1::createToolBar() {
 }
 
 void TForm1::createControls() {
-    StringGrid1 = new TextGrid(6, 5, 1, 1, cellSize());
-    StringGrid2 = new TextGrid(1, 5, 0, 1, cellSize());
-    StringGrid2->setEnabled(false);
-    QFont totalsFont = font();
-    totalsFont.setBold(true);
-    StringGrid2->setFont(totalsFont);
-    for (int column = 0; column < 5; ++column) {
-        QTableWidgetItem* cell = StringGrid2->item(0, column);
-        const QColor background = palette().color(QPalette::Midlight);
-        cell->setForeground(readableOn(kMaroon, background));
-        cell->setBackground(background);
-    }
-
-    Label1 = new QLabel(QStringLiteral("Zweryfikowane punkty:"));
-    Label2 = new QLabel(QStringLiteral(" "));
-    QFont pointsFont = windowFont(10);
-    pointsFont.setBold(true);
-    Label2->setFont(pointsFont);
-    QPalette pointsPalette = Label2->palette();
-    pointsPalette.setColor(QPalette::WindowText,
-                           readableOn(Qt::blue, pointsPalette.color(QPalette::Window)));
-    Label2->setPalette(pointsPalette);
-    Label2->setMinimumWidth(60);
-
-    GroupBox1 = new QGroupBox(QStringLiteral("Zestawienie"));
-    RadioButton1 = new QRadioButton(QStringLiteral("Wszystkie łączności"));
-    RadioButton2 = new QRadioButton(QStringLiteral("Łączności niezweryfikowane"));
-    RadioButton3 = new QRadioButton(QStringLiteral("Łączności zweryfikowane"));
-    auto* radios = new QVBoxLayout(GroupBox1);
-    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3}) {
-        radios->addWidget(radio);
-        connect(radio, &QRadioButton::clicked, this, &TForm1::RadioButtonClick);
-        // Room for the bold caption from the start, so moving it shifts nothing.
-        QFont bold = radio->font();
-        bold.setBold(true);
-        radio->setFont(bold);
-        radio->setMinimumSize(radio->sizeHint());
-    }
-    RadioButton1->setChecked(true);
-    showCheckedFilter();
+    scoreView = new ScoreView(m_state.log, this);
+    connect(scoreView, &ScoreView::bandListRequested, this, &TForm1::bandListRequested);
 
     Label3 = new QLabel;
-    QFont versionFont = windowFont(7);
+    QFont versionFont = MainWindowFont::at(7);
     versionFont.setItalic(true);
     Label3->setFont(versionFont);
     QPalette versionPalette = Label3->palette();
@@ -284,38 +199,18 @@ void TForm1::createControls() {
                             readableOn(Qt::blue, versionPalette.color(QPalette::Window)));
     Label3->setPalette(versionPalette);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    scoreView->addFootnote(Label3);
+    setCentralWidget(scoreView);
 
-    auto* points = new QHBoxLayout;
-    points->addWidget(Label1);
-    points->addWidget(Label2);
-    points->addStretch();
-
-    auto* right = new QVBoxLayout;
-    right->addLayout(points);
-    right->addStretch();
-    right->addWidget(Label3);
-
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(GroupBox1);
-    lower->addSpacing(12);
-    lower->addLayout(right, 1);
-
-    auto* central = new QWidget;
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(6, 6, 6, 2);
-    layout->setSpacing(4);
-    layout->addWidget(StringGrid1, 0, Qt::AlignHCenter);
-    layout->addWidget(StringGrid2, 0, Qt::AlignHCenter);
-    layout->addSpacing(4);
-    layout->addLayout(lower);
-    setCentralWidget(central);
-
-    connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TForm1::StringGrid1SelectCell);
-    connect(StringGrid1, &TextGrid::mouseMoved, this, &TForm1::StringGrid1MouseMove);
-    connect(StringGrid1, &TextGrid::mousePressed, this, &TForm1::StringGrid1MouseDown);
-    connect(StringGrid1, &TextGrid::cellActivatedByKey, this, &TForm1::StringGrid1KeyActivate);
-    connect(StringGrid2, &QTableWidget::itemSelectionChanged, StringGrid2,
-            &QTableWidget::clearSelection);
+    const LogDocument& log = m_state.log;
+    connect(&log, &LogDocument::fileChanged, this, [this] {
+        setLogCommandsEnabled(m_state.log.isOpen());
+        scoreView->StringGrid2->clearSelection();
+    });
+    connect(&log, &LogDocument::tableChanged, this, &TForm1::showReadOnly);
+    connect(&log, &LogDocument::markChanged, this, &TForm1::showModifiedMark);
+    connect(&log, &LogDocument::markChanged, this, &TForm1::showReadOnly);
+    connect(&log, &LogDocument::recentLogsChanged, this, &TForm1::showRecentLogs);
 }
 
 void TForm1::createStatusBar() {
@@ -333,13 +228,7 @@ void TForm1::createStatusBar() {
 void TForm1::FormCreate() {
     Label3->setText(QStringLiteral("Quorvel wersja %1 ").arg(programVersion()));
     showModifiedMark();
-    showFileName({});
-
-    for (int column = 0; column < 5; ++column)
-        StringGrid1->setCellText(0, column, QString::fromLatin1(kScoreGridHeadings[column]));
-    for (const Band band : kAllBands)
-        StringGrid1->setCellText(band, 0, QString::fromLatin1(kScoreGridBandLabels[band - 1]));
-    StringGrid2->setCellText(0, 0, QString::fromLatin1(kTotalsHeading));
+    showFileName();
 
     if (!QFileInfo::exists(m_state.templatePath())) {
         m_dialogs.showError(QStringLiteral("Nie można znaleźć pliku \"QUORVEL.CSV\"\n"
@@ -361,7 +250,7 @@ void TForm1::FormCreate() {
     } catch (const QuorvelError& error) {
         m_dialogs.showError(error.userText());
         // Nothing is loaded: the commands that would write a log stay off.
-        setLogCommandsEnabled(false);
+        setLogCommandsEnabled(m_state.log.isOpen());
         return;
     }
     QString lastLog;
@@ -372,63 +261,21 @@ void TForm1::FormCreate() {
             selectScoreFilter(*filter);
     } else {
         m_state.settings = Settings{};
-        Label2->setText(QString::fromLatin1(kInitialVerifiedPointsText));
+        scoreView->showInitialVerifiedPoints();
     }
 
     // A log named on the command line is the one the user asked for: the last one is not
     // loaded (nor its lock asked about) first.
     if (!m_startupLog.isEmpty())
         lastLog.clear();
-    if (!lastLog.isEmpty() && QFileInfo::exists(lastLog)) {
-        showFileName(lastLog);
-        if (!loadLogFile(lastLog)) {
-            // Nothing was loaded: keep Save from writing the empty table over that log, and
-            // name no log in the title; the settings keep it for the next start.
-            m_unloadedLastLog = lastLog;
-            showFileName({});
-            setLogCommandsEnabled(false);
-            return;
-        }
-        przeliczanie_danych();
-        StringGrid1->clearSelection();
-    } else {
-        if (!lastLog.isEmpty()) {
-            m_dialogs.showError(QStringLiteral("Nie można otworzyć pliku\n") +
-                                QDir::toNativeSeparators(lastLog));
-            m_unloadedLastLog = lastLog;
-        }
-        setLogCommandsEnabled(false);
+    setLogCommandsEnabled(m_state.log.isOpen());
+    if (m_state.log.openAtStart(lastLog, m_dialogs) == LogDocument::StartLog::None)
         selectScoreFilter(ScoreFilter::All);
-        for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3})
-            radio->setEnabled(true);
-    }
-    StringGrid2->clearSelection();
-}
-
-void TForm1::przeliczanie_danych() {
-    const ScoreTexts texts = formatScore(computeScore(m_state.log.table(), m_state.scoreFilter));
-    for (const Band band : kAllBands)
-        for (int column = 1; column <= 4; ++column)
-            StringGrid1->setCellText(band, column, toUnicode(texts.grid[band - 1][column - 1]));
-    for (int column = 1; column <= 4; ++column)
-        StringGrid2->setCellText(0, column, toUnicode(texts.totals[column - 1]));
-    Label2->setText(toUnicode(texts.verifiedPoints));
-    StringGrid1->clearSelection();
-    showModifiedMark();
-    showReadOnly();
-    emit scoreRecomputed();
+    scoreView->StringGrid2->clearSelection();
 }
 
 void TForm1::undoBulkChange() {
-    if (m_state.log.undo())
-        przeliczanie_danych();
-}
-
-void TForm1::EnableLogCommands() {
-    setLogCommandsEnabled(true);
-    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3})
-        radio->setEnabled(true);
-    StringGrid2->clearSelection();
+    m_state.log.undo();
 }
 
 void TForm1::setLogCommandsEnabled(bool enabled) {
@@ -450,64 +297,19 @@ void TForm1::showReadOnly() {
                                  : logOpen ? QStringLiteral("Importuj dane")
                                            : QString());
     MenuUndo->setEnabled(m_state.log.canUndo() && !readOnly);
-    showFileName(m_shownFileName);
+    showFileName();
 }
 
 void TForm1::NewLog() {
-    if (!settleUnsavedChanges())
-        return;
-    m_unloadedLastLog.clear();
-    LogSessionDialogs answers(m_dialogs);
-    try {
-        m_state.log.newFromTemplate(m_state.templatePath(), answers);
-    } catch (const QuorvelError& error) {
-        showFileName({});
-        m_dialogs.showError(error.userText());
-        return;
-    }
-    przeliczanie_danych();
-    showFileName({});
-    EnableLogCommands();
+    m_state.log.newLog(m_dialogs);
 }
 
 void TForm1::OpenLog() {
-    if (!settleUnsavedChanges())
-        return;
-    const QString fileName = m_dialogs.openFileName(QStringLiteral("Otwórz"), QString(),
-                                                    logFileFilters(), logFileFilters().at(0));
-    if (fileName.isEmpty())
-        return;
-    openLogFile(fileName);
+    m_state.log.openLog(m_dialogs);
 }
 
 void TForm1::openLogFile(const QString& fileName) {
-    m_unloadedLastLog.clear();
-    showFileName(fileName);
-    if (!loadLogFile(fileName)) {
-        // The table still holds the previous log: forget its file so that Save asks for a
-        // name instead of writing that log over another.
-        m_state.log.forgetFile();
-        showFileName({});
-        RecentLogs(m_state.paths).forget(fileName);
-        showRecentLogs();
-        return;
-    }
-    if (!m_state.log.fileName().isEmpty())
-        rememberRecentLog(fileName);
-    przeliczanie_danych();
-    EnableLogCommands();
-}
-
-void TForm1::openRecentLog(const QString& fileName) {
-    // The path of Otwórz once its dialog has named the file.
-    if (!settleUnsavedChanges())
-        return;
-    openLogFile(fileName);
-}
-
-void TForm1::rememberRecentLog(const QString& fileName) {
-    RecentLogs(m_state.paths).remember(fileName);
-    showRecentLogs();
+    m_state.log.openLogFile(fileName, m_dialogs);
 }
 
 void TForm1::showRecentLogs() {
@@ -521,118 +323,32 @@ void TForm1::showRecentLogs() {
         action->setToolTip(QDir::toNativeSeparators(files[i]));
         action->setData(files[i]);
         connect(action, &QAction::triggered, this,
-                [this, file = files[i]] { openRecentLog(file); });
+                [this, file = files[i]] { m_state.log.openRecentLog(file, m_dialogs); });
     }
     MenuRecent->setToolTipsVisible(true);
     MenuRecent->setEnabled(!files.isEmpty());
 }
 
-bool TForm1::loadLogFile(const QString& fileName) {
-    LogSessionDialogs answers(m_dialogs);
-    try {
-        if (!m_state.log.open(fileName, m_state.templatePath(), answers))
-            return false;
-    } catch (const QuorvelError& error) {
-        m_dialogs.showError(error.userText());
-        return false;
-    }
-    // The template loads as a new log without a name.
-    showFileName(m_state.log.fileName());
-    m_unloadedLastLog.clear();
-    return true;
-}
-
 bool TForm1::SaveCommand() {
-    if (m_state.log.fileName().isEmpty())
-        return SaveAsCommand();
-    return saveCurrentLog();
-}
-
-bool TForm1::saveCurrentLog() {
-    LogSessionDialogs answers(m_dialogs);
-    bool saved = false;
-    try {
-        saved = m_state.log.save(m_state.templatePath(), answers);
-    } catch (const QuorvelError& error) {
-        m_dialogs.showError(error.userText());
-    }
-    // "Load the file from disk" may have replaced the log.
-    przeliczanie_danych();
-    return saved;
+    return m_state.log.save(m_dialogs);
 }
 
 bool TForm1::SaveAsCommand() {
-    const QString callSign = m_dialogs
-                                 .inputText(QStringLiteral("Identyfikacja stacji"),
-                                            QStringLiteral("Podaj swój znak:"), QString())
-                                 .value_or(QString());
-    const QString proposedName = proposedLogName(callSign);
-    const QStringList filters = logFileFilters();
-    QString fileName;
-    for (;;) {
-        fileName = m_dialogs.saveFileName(QStringLiteral("Zapisz jako"), proposedName, filters,
-                                          filters.at(1));
-        if (fileName.isEmpty())
-            return false;
-        try {
-            LogSession::refuseTemplate(fileName, m_state.templatePath());
-        } catch (const QuorvelError& error) {
-            m_dialogs.showError(error.userText());
-            return false;
-        }
-        if (!QFileInfo::exists(fileName))
-            break;
-        const UserDialogs::Answer answer = m_dialogs.ask(
-            kCaptionWarning, QStringLiteral("Plik znak istnieje. Czy zastąpić ten plik?"), true,
-            UserDialogs::Answer::Yes);
-        if (answer == UserDialogs::Answer::Yes)
-            break;
-        if (answer == UserDialogs::Answer::Cancel)
-            return false;
-    }
-    LogSessionDialogs answers(m_dialogs);
-    bool saved = false;
-    try {
-        saved = m_state.log.saveAs(fileName, m_state.templatePath(), answers);
-    } catch (const QuorvelError& error) {
-        m_dialogs.showError(error.userText());
-    }
-    showFileName(m_state.log.fileName());
-    przeliczanie_danych();
-    if (saved)
-        rememberRecentLog(fileName);
-    return saved;
-}
-
-bool TForm1::settleUnsavedChanges() {
-    if (!m_state.log.isModified())
-        return true;
-    const UserDialogs::Answer answer = m_dialogs.ask(
-        kCaptionWarning, QStringLiteral("Dotychczasowe dane nie zostały zapisane!\nZapisać?"), true,
-        UserDialogs::Answer::Yes);
-    if (answer == UserDialogs::Answer::Cancel)
-        return false;
-    // A save that did not happen keeps the changes rather than losing them. Changes given
-    // up with No stay in the table until another log has loaded in its place.
-    return answer == UserDialogs::Answer::No || SaveCommand();
+    return m_state.log.saveAs(m_dialogs);
 }
 
 bool TForm1::ExitCheck() {
-    if (!settleUnsavedChanges())
+    if (!m_state.log.exitCheck(m_dialogs))
         return false;
-    if (!settingsLogName().isEmpty())
+    if (!m_state.log.settingsLogName().isEmpty())
         writeSettingsFile();
     return true;
 }
 
-QString TForm1::settingsLogName() const {
-    return m_state.log.fileName().isEmpty() ? m_unloadedLastLog : m_state.log.fileName();
-}
-
 void TForm1::writeSettingsFile() {
     Settings settings = m_state.settings;
-    settings.logFileName = settingsLogName();
-    settings.scoreFilter = static_cast<int>(checkedScoreFilter());
+    settings.logFileName = m_state.log.settingsLogName();
+    settings.scoreFilter = static_cast<int>(scoreView->checkedScoreFilter());
     emit settingsCollecting(settings);
     m_state.settings = settings;
     try {
@@ -654,9 +370,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::openVerificationWindow() {
     emit verificationRequested();
-    if (m_state.scoreFilter != ScoreFilter::Verified)
-        selectScoreFilter(ScoreFilter::Verified);
-    przeliczanie_danych();
+    selectScoreFilter(ScoreFilter::Verified);
 }
 
 void TForm1::importCommand() {
@@ -725,118 +439,26 @@ void TForm1::showAbout() {
             .arg(programVersion()));
 }
 
-QRadioButton* TForm1::radioButton(ScoreFilter filter) const {
-    switch (filter) {
-    case ScoreFilter::Unverified:
-        return RadioButton2;
-    case ScoreFilter::Verified:
-        return RadioButton3;
-    case ScoreFilter::All:
-        break;
-    }
-    return RadioButton1;
-}
-
-ScoreFilter TForm1::checkedScoreFilter() const {
-    if (RadioButton2->isChecked())
-        return ScoreFilter::Unverified;
-    if (RadioButton3->isChecked())
-        return ScoreFilter::Verified;
-    return ScoreFilter::All;
-}
-
 void TForm1::selectScoreFilter(ScoreFilter filter) {
-    QRadioButton* radio = radioButton(filter);
-    if (radio->isChecked())
-        return;
-    radio->setChecked(true);
-    RadioButtonClick();
+    scoreView->selectScoreFilter(filter);
 }
 
-void TForm1::RadioButtonClick() {
-    m_state.scoreFilter = checkedScoreFilter();
-    przeliczanie_danych();
-    showCheckedFilter();
-    StringGrid1->clearSelection();
-}
-
-void TForm1::showCheckedFilter() {
-    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3}) {
-        QFont radioFont = font();
-        radioFont.setBold(radio->isChecked());
-        radio->setFont(radioFont);
-        QPalette radioPalette = palette();
-        if (radio->isChecked())
-            radioPalette.setColor(QPalette::WindowText,
-                                  readableOn(kPurple, radioPalette.color(QPalette::Window)));
-        radio->setPalette(radioPalette);
-    }
-}
-
-void TForm1::StringGrid1SelectCell() {
-    const QList<QTableWidgetItem*> selected = StringGrid1->selectedItems();
-    if (selected.size() != 1)
-        return;
-    m_selectedColumn = selected.front()->column();
-    m_selectedBand = selected.front()->row();
-}
-
-void TForm1::StringGrid1MouseMove(QPoint position) {
-    m_selectedBand = 0;
-    m_selectedColumn = 0;
-    // The hand shows inside the cells of the columns that open a band list, not on their
-    // grid lines and not over the heading row.
-    const int x = position.x();
-    const int column = StringGrid1->columnAt(x);
-    const int left = StringGrid1->columnViewportPosition(column);
-    const bool insideCell = column >= 0 && x > left && x < left + StringGrid1->columnWidth(column);
-    const bool listColumn = insideCell && bandListKindForColumn(column).has_value();
-    const bool overNumbers = listColumn && position.y() > StringGrid1->rowHeight(0);
-    StringGrid1->viewport()->setCursor(overNumbers ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void TForm1::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
-    // Only a press that selected its own cell counts: a right press or a press on a heading
-    // must not reuse the cell selected before.
-    const QTableWidgetItem* pressed = StringGrid1->itemAt(position);
-    const bool selectedByPress = button == Qt::LeftButton && pressed && pressed->isSelected();
-    if (selectedByPress)
-        requestBandList(m_selectedBand, m_selectedColumn);
-    StringGrid1->clearSelection();
-}
-
-void TForm1::StringGrid1KeyActivate(int row, int column) {
-    m_selectedBand = row;
-    m_selectedColumn = column;
-    requestBandList(row, column);
-    StringGrid1->clearSelection();
-}
-
-void TForm1::requestBandList(int band, int column) {
-    const std::optional<BandListKind> kind = bandListKindForColumn(column);
-    if (!kind)
-        return;
-    emit bandListRequested(band, *kind);
-    przeliczanie_danych();
-}
-
-void TForm1::showFileName(const QString& fileName) {
+void TForm1::showFileName() {
+    const QString& fileName = m_state.log.fileName();
     QString path = ShortenPath(QDir::toNativeSeparators(fileName), kShortPathLength);
     const bool readOnly = !fileName.isEmpty() && m_state.log.isReadOnly();
     if (readOnly)
         path += QStringLiteral(" (%1)").arg(readOnlyLogMark());
     StatusPanel2->setText(path);
     statusBar()->setToolTip(readOnly ? readOnlyLogReason() : QDir::toNativeSeparators(fileName));
-    m_shownFileName = fileName;
-    setWindowTitle(logTitle(m_shownFileName, m_state.log.isModified(), readOnly));
+    setWindowTitle(logTitle(fileName, m_state.log.isModified(), readOnly));
 }
 
 QString TForm1::logFolder() const {
-    return m_shownFileName.isEmpty() ? QString() : QFileInfo(m_shownFileName).absolutePath();
+    return m_state.log.folder();
 }
 
 void TForm1::showModifiedMark() {
     StatusPanel1->setText(m_state.modifiedMark());
-    setWindowTitle(logTitle(m_shownFileName, m_state.log.isModified(),
-                            !m_shownFileName.isEmpty() && m_state.log.isReadOnly()));
+    showFileName();
 }

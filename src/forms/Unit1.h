@@ -8,22 +8,20 @@
 #include "printing/PrintOutcome.h"
 
 #include <QMainWindow>
-#include <array>
 #include <memory>
 #include <optional>
 
 class HelpViewer;
 class QAction;
-class QGroupBox;
 class QPrinter;
 class QLabel;
 class QMenu;
-class QRadioButton;
 class QToolButton;
-class TextGrid;
+class ScoreView;
 
 // The main window: the score of the log now open, the file commands and the way to every
-// other window. It asks for the other windows through its signals, which the program
+// other window. The open log's document does the file commands and says what changed; the
+// window shows it. It asks for the other windows through its signals, which the program
 // connects.
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -37,11 +35,7 @@ public:
     // True when start-up found no template: the program ends as its event loop starts.
     bool startupAskedToEnd() const { return m_startupAskedToEnd; }
 
-    // Recomputes the score grid, totals and verified points from the table and the filter,
-    // and shows the current ModifiedMark. Every command that changes cells calls it.
-    void przeliczanie_danych();
-    void EnableLogCommands();
-
+    // The file commands are the document's; these are the menu's and toolbar's handlers.
     void NewLog();
     void OpenLog();
     // Open without the dialog: the log named on the command line (the desktop entry's %f).
@@ -72,27 +66,16 @@ public:
 
     // Checks the filter's radio button as a click would, recomputing when it changes.
     void selectScoreFilter(ScoreFilter filter);
-    ScoreFilter checkedScoreFilter() const;
-
-    // The score-grid cell a press selected: band row 1..5 and column (1 zones, 3 entities).
-    // Both are 0 again as soon as the mouse moves over the grid.
-    int selectedBand() const { return m_selectedBand; }
-    int selectedColumn() const { return m_selectedColumn; }
 
     HelpViewer* helpViewer() const { return m_helpViewer; }
-    // The folder of the log shown in the title, where file dialogs start; empty without one.
+    // The open log the window shows.
+    LogDocument& document() const { return m_state.log; }
+    // The folder of the log shown in the title, where save dialogs start; empty without one.
     QString logFolder() const;
 
     // Controls, named as the program's other windows and tests know them.
-    TextGrid* StringGrid1 = nullptr; // score grid
-    TextGrid* StringGrid2 = nullptr; // totals grid
-    QLabel* Label1 = nullptr;        // "Zweryfikowane punkty:"
-    QLabel* Label2 = nullptr;        // verified points
-    QLabel* Label3 = nullptr;        // version
-    QGroupBox* GroupBox1 = nullptr;  // "Zestawienie"
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
+    ScoreView* scoreView = nullptr; // the score grid, totals and filter
+    QLabel* Label3 = nullptr;       // version
     QLabel* StatusPanel1 = nullptr; // ModifiedMark
     QLabel* StatusPanel2 = nullptr; // shortened file name
 
@@ -126,11 +109,11 @@ public:
     QAction* MenuAbout = nullptr;
 
 signals:
-    // The band list of a band, shown modally: the score is recomputed when it returns.
+    // The band list of a band, shown modally.
     void bandListRequested(Band band, BandListKind kind);
     // The ADIF import window: hide its progress bar, then show it modally.
     void importRequested();
-    // Shows the verification window over the main window, which recomputes its score.
+    // Shows the verification window over the main window.
     void verificationRequested();
     // The chase list window, shown modally.
     void chaseRequested();
@@ -138,8 +121,6 @@ signals:
     void fetchRequested();
     // "Na pasmach teraz": the cluster spots window, shown beside the others.
     void clusterRequested();
-    // The score was recomputed from the table: whatever shows the log's slots follows it.
-    void scoreRecomputed();
     // Fills in the band list's font and window size just before the settings are written.
     void settingsCollecting(Settings& settings);
     // The end-of-program check has passed: the program may end.
@@ -160,41 +141,18 @@ private:
     void createStatusBar();
     void FormCreate();
 
-    void StringGrid1SelectCell();
-    void StringGrid1MouseMove(QPoint position);
-    void StringGrid1MouseDown(Qt::MouseButton button, QPoint position);
-    void StringGrid1KeyActivate(int row, int column);
-    void requestBandList(int band, int column);
-    void RadioButtonClick();
-    void showCheckedFilter();
-
+    // The commands that work on a log are on while one is open.
     void setLogCommandsEnabled(bool enabled);
     // A log open read-only says so in the title and status line; the commands that would
     // change it are off, their tooltips saying why.
     void showReadOnly();
-    void showFileName(const QString& fileName);
+    void showFileName();
     void showModifiedMark();
-    // Writes the log to its file and clears the mark; false (after the message, if any)
-    // when it was not written.
-    bool saveCurrentLog();
-    // Loads `fileName` in place of the open log; false (after the message) when it could
-    // not be read or the user cancelled.
-    bool loadLogFile(const QString& fileName);
     void writeSettingsFile();
-    // The log the settings name: the one open, else the last log that could not be loaded
-    // at start (it stays the one offered next time).
-    QString settingsLogName() const;
     // Fills "Ostatnio używane" from the store; disabled while it is empty.
     void showRecentLogs();
-    void rememberRecentLog(const QString& fileName);
-    void openRecentLog(const QString& fileName);
-    // Before another log replaces the table, and at the end: unsaved changes are saved, given up or
-    // kept by the user's answer. False: the user keeps them (Cancel, or a save that did not
-    // happen).
-    bool settleUnsavedChanges();
     // Draws the score sheet on `target`, which it refuses when the page is landscape.
     PrintOutcome paintScoreSheet(QPrinter& target);
-    QRadioButton* radioButton(ScoreFilter filter) const;
 
     AppState& m_state;
     UserDialogs& m_dialogs;
@@ -203,9 +161,5 @@ private:
     std::vector<QAction*> m_logActions;
     HelpViewer* m_helpViewer = nullptr;
     QString m_startupLog;
-    QString m_unloadedLastLog;
-    QString m_shownFileName; // the log named in the title and the status bar
-    int m_selectedBand = 0;
-    int m_selectedColumn = 0;
     std::unique_ptr<QPrinter> m_printer;
 };

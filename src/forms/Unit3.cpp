@@ -149,10 +149,9 @@ void TForm3::Button3Click() {
 
 void TForm3::applyMark(const QString& text) {
     show();
-    m_state.log.applyBulkChange([&](LogTable& table) { MarkVerified(table, toCp1250(text)); });
-    // Marked before the recomputation, which is what shows ModifiedMark in the status bar.
-    m_state.log.markModified();
-    emit logChanged();
+    // Marked even when no entry was waiting: the user asked for the marking.
+    m_state.log.applyBulkChange([&](LogTable& table) { MarkVerified(table, toCp1250(text)); },
+                                LogDocument::Marking::Always);
     QCoreApplication::processEvents();
     m_dialogs.showMessage(UserDialogs::Icon::Information, QStringLiteral("Informacja"),
                           QStringLiteral("Informacja o weryfikacji została wprowadzona!"));

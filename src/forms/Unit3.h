@@ -35,8 +35,6 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
 
 signals:
-    // Entries were marked verified.
-    void logChanged();
     // The marking asks for its date, proposing `text` (the date dialog).
     void markDateRequested(const QString& text);
     // On the way back: the main window checks "Wszystkie łączności", then shows itself.

@@ -155,10 +155,8 @@ bool TForm7::runImport(const AdifImportOptions& options, AdifImportResult& resul
                 options);
         });
     } catch (const QuorvelError& error) {
+        // What was filled before the failure stays filled: the document has said so.
         resetProgress();
-        // What was filled before the failure stays filled: the log must show it.
-        if (result.modified() && !options.dryRun)
-            emit logChanged();
         m_dialogs.showError(error.userText());
         return false;
     }
@@ -171,7 +169,6 @@ void TForm7::Button2Click() {
     AdifImportResult result;
     if (!options || !runImport(*options, result))
         return;
-    emit logChanged();
     m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
                          closingText(result.errorEntries > 0, m_state.paths.errorListPath()),
                          importSummaryText(result, *options, errorListName()));

@@ -48,8 +48,6 @@ public:
     QPushButton* Button5 = nullptr; // "Podgląd": the summary without writing anything
 
 signals:
-    // An import ran: the table may have changed.
-    void logChanged();
     // "Importuj" ran to its end with the file named.
     void imported(const QString& fileName);
 

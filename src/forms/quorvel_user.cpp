@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -231,6 +232,18 @@ bool TForm10::buildList(Band band, BandListKind kind) {
     return m_bandList.open(m_state.log.table(), band, kind, m_state.log.fileName());
 }
 
+void TForm10::followTable() {
+    if (!isVisible())
+        return;
+    const Band band = m_bandList.band();
+    const BandListKind kind = m_bandList.kind();
+    if (buildBandListLines(m_state.log.table(), band, kind) == m_bandList.lines())
+        return;
+    const int selected = m_bandList.selectedIndex();
+    buildList(band, kind);
+    selectIndex(std::min(selected, int(m_bandList.lines().size()) - 1));
+}
+
 void TForm10::showWholeList() {
     setWindowTitle(m_bandList.title());
     const QSignalBlocker quiet(ListBox1);
@@ -337,14 +350,8 @@ void TForm10::storeSettings(Settings& settings) const {
 
 void TForm10::done(int result) {
     // Every way of closing passes here: Esc, the title bar, "Powrót" and SpeedButton5.
-    if (isVisible())
-        FormCloseQuery();
     emit closing();
     QDialog::done(result);
-}
-
-void TForm10::FormCloseQuery() {
-    emit logChanged();
 }
 
 bool TForm10::eventFilter(QObject* watched, QEvent* event) {

@@ -66,6 +66,9 @@ public:
 
     // The list's font and the window's size, as the settings file keeps them.
     void storeSettings(Settings& settings) const;
+    // The log's table changed: a shown list that no longer matches it is built again, on the
+    // same line. Its own entries already show and change nothing here.
+    void followTable();
 
     // Controls, named as the program's other windows and tests know them.
     QMenuBar* MainMenu1 = nullptr;
@@ -92,9 +95,7 @@ public:
     QAction* Szukanie1 = nullptr;
 
 signals:
-    // The window closed: the table may have changed. The print commands stay disabled
-    // until something is connected to printRequested.
-    void logChanged();
+    // The print commands stay disabled until something is connected to printRequested.
     void printRequested(TForm10::PrintCommand command);
     // Disabled, as the print commands, until something is connected.
     void previewRequested(TForm10::PrintCommand command);
@@ -126,7 +127,6 @@ private:
     void Konfiguracjadrukarki1Click();
     bool ListBox1KeyPress(QKeyEvent* event);
     void StatusBar1MouseMove(int x);
-    void FormCloseQuery();
 
     void showWholeList() override;
     void showLine(int position) override;

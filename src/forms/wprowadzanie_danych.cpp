@@ -121,14 +121,14 @@ void TForm2::Button1Click() {
     // Enter reaches here too: a log open read-only takes no entry.
     if (!Button1->isEnabled())
         return;
-    const std::optional<EntryResult> result =
-        m_bandList.confirmEdit(m_state.log.table(), toCp1250(Edit1->text()));
+    std::optional<EntryResult> result;
+    m_state.log.editCells([&](LogTable& table) {
+        result = m_bandList.confirmEdit(table, toCp1250(Edit1->text()));
+        return result && result->setsModifiedMark;
+    });
     if (!result)
         return;
     Edit1->setText(fieldText(result->fieldText));
-    if (result->setsModifiedMark)
-        m_state.log.markModified();
-    emit logChanged();
     close();
 }
 

@@ -33,10 +33,6 @@ public:
     QLabel* Label3 = nullptr; // prefix
     QLabel* Label4 = nullptr; // name
 
-signals:
-    // A call was written into the table.
-    void logChanged();
-
 private:
     void Edit1Changed(const QString& text);
     void placeOverMainWindow();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SampleHome.h"
+#include "common/LogCells.h"
 #include "common/ScriptedDialogs.h"
 #include "core/Cp1250.h"
 #include "core/Settings.h"
@@ -7,6 +8,7 @@
 #include "forms/HelpViewer.h"
 #include "forms/Program.h"
 #include "forms/QtDialogs.h"
+#include "forms/ScoreView.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 #include "forms/Unit8.h"
@@ -146,11 +148,10 @@ void BandListWindowTest::init() {
 
     // Joined as the program joins them.
     m_form10 = std::make_unique<TForm10>(*m_state, *m_dialogs, m_form1.get());
-    connect(m_form10.get(), &TForm10::logChanged, m_form1.get(), &TForm1::przeliczanie_danych);
+    connectBandListWindow(m_state->log, *m_form10);
     connect(m_form1.get(), &TForm1::bandListRequested, m_form10.get(), &TForm10::OpenBandList);
     connect(m_form1.get(), &TForm1::settingsCollecting, m_form10.get(), &TForm10::storeSettings);
     m_form2 = std::make_unique<TForm2>(*m_state, *m_dialogs, m_form10->bandList(), *m_form10);
-    connect(m_form2.get(), &TForm2::logChanged, m_form1.get(), &TForm1::przeliczanie_danych);
     connectEntryDialog(*m_form10, *m_form2);
     m_form8 = std::make_unique<TForm8>(*m_state, *m_dialogs, m_form10->bandList(), *m_form10);
     connectSearchDialog(*m_form10, *m_form8);
@@ -181,7 +182,7 @@ void BandListWindowTest::openFromGrid(Band band, int column,
         if (m_form10->isVisible())
             m_form10->close();
     });
-    TextGrid* grid = m_form1->StringGrid1;
+    TextGrid* grid = m_form1->scoreView->StringGrid1;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualItemRect(grid->item(band, column)).center());
     QVERIFY2(ran, "the band list did not open modally");
@@ -199,7 +200,7 @@ int BandListWindowTest::selectPrefix(const QString& prefix) {
 }
 
 QString BandListWindowTest::gridText(Band band, int column) const {
-    return m_form1->StringGrid1->cellText(band, column);
+    return m_form1->scoreView->StringGrid1->cellText(band, column);
 }
 
 void BandListWindowTest::openingFromTheGrid_data() {
@@ -251,7 +252,7 @@ void BandListWindowTest::openingFromTheGrid() {
         QVERIFY(m_form2->isVisible());
         QCOMPARE(m_form2->Label3->text(), m_form10->ListBox1->item(0)->text().mid(2, 5));
     });
-    QVERIFY(m_form1->StringGrid1->selectedItems().isEmpty());
+    QVERIFY(m_form1->scoreView->StringGrid1->selectedItems().isEmpty());
 }
 
 void BandListWindowTest::enteringACallFollowsEverywhere() {
@@ -409,8 +410,13 @@ void BandListWindowTest::escapeClosesAndTheGridIsRecomputed() {
     openFromGrid(k20m, kEntitiesColumn, [&] {
         QTest::keyClicks(m_form10->ListBox1, QStringLiteral("3"));
         QCOMPARE(m_form10->Label3->text(), QStringLiteral("3"));
-        // A change the grid has not seen yet; closing the list must show it.
-        m_state->log.table().row(1).call(k20m) = "1A0KM";
+        // A change of the log while the list is open: the list shows it at once, on the same
+        // line, and the grid once the list closes.
+        const int selected = m_form10->selectedIndex();
+        setLogCells(m_state->log, [](LogTable& table) { table.row(1).call(k20m) = "1A0KM"; });
+        QVERIFY(m_form10->ListBox1->item(0)->text().contains(QStringLiteral("1A0KM")));
+        QCOMPARE(m_form10->selectedIndex(), selected);
+        QCOMPARE(m_form10->Label3->text(), QStringLiteral("3"));
         QTest::keyClick(m_form10->ListBox1, Qt::Key_Escape);
         QVERIFY(!m_form10->isVisible());
         afterEscape = gridText(k20m, kEntitiesColumn);
@@ -419,7 +425,7 @@ void BandListWindowTest::escapeClosesAndTheGridIsRecomputed() {
     QVERIFY(m_form10->bandList().typedPrefix().empty());
     QVERIFY(m_form10->Label3->text().isEmpty());
     QCOMPARE(m_form10->Label1->text(), kPrefixPrompt);
-    QVERIFY(m_form1->StringGrid1->selectedItems().isEmpty());
+    QVERIFY(m_form1->scoreView->StringGrid1->selectedItems().isEmpty());
 
     // The other ways of closing recompute as well.
     const std::function<void()> closers[] = {
@@ -431,7 +437,9 @@ void BandListWindowTest::escapeClosesAndTheGridIsRecomputed() {
     for (const auto& closeList : closers) {
         QString shown;
         openFromGrid(k20m, kEntitiesColumn, [&] {
-            m_state->log.table().row(3 + call).call(k20m) = "X" + std::to_string(call);
+            setLogCells(m_state->log, [&](LogTable& table) {
+                table.row(3 + call).call(k20m) = "X" + std::to_string(call);
+            });
             closeList();
             shown = gridText(k20m, kEntitiesColumn);
         });
@@ -906,7 +914,7 @@ void BandListWindowTest::f1OpensTheMatchingHelpSection() {
 
 // A user who never touches the mouse: the grid, a band list, a call, a search, save, quit.
 void BandListWindowTest::keyboardOnlyRound() {
-    TextGrid* grid = m_form1->StringGrid1;
+    TextGrid* grid = m_form1->scoreView->StringGrid1;
     m_form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form1.get()));
     QTRY_VERIFY(grid->hasFocus());
@@ -976,7 +984,8 @@ void BandListWindowTest::ctrlQEndsTheProgramFromTheBandListWindows() {
     connect(m_form1.get(), &TForm1::endRequested, this, [&] { ended = true; });
     openFromGrid(k20m, kEntitiesColumn, [&] {
         if (unsaved)
-            m_state->log.markModified();
+            setLogCells(
+                m_state->log, [](LogTable&) {}, Mark::Modified);
         m_form10->SpeedButton2->click();
         m_form10->SpeedButton4->click();
         QWidget* target = m_form10.get();

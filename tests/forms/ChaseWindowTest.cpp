@@ -4,6 +4,7 @@
 // verified entries left alone, a file with nothing usable, and its printout.
 #include "forms/ChaseWindow.h"
 #include "common/AltLetters.h"
+#include "common/LogCells.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
@@ -13,6 +14,7 @@
 #include "forms/ImportOptionsBox.h"
 #include "forms/Program.h"
 #include "forms/ReadableColor.h"
+#include "forms/ScoreView.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 
@@ -125,7 +127,7 @@ private:
     int rowOf(Band band, int logRow) const;
 
     std::unique_ptr<QTemporaryDir> m_home;
-    AppState m_state;
+    std::unique_ptr<AppState> m_state;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<ChaseWindow> m_window;
@@ -137,18 +139,20 @@ void ChaseWindowTest::init() {
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), homeFile("quorvel.csv")));
     QVERIFY(
         QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.html"), homeFile("quorvel.html")));
-    m_state = AppState{};
-    m_state.paths = ProgramPaths::portable(m_home->path());
+    m_state = std::make_unique<AppState>();
+    m_state->paths = ProgramPaths::portable(m_home->path());
     m_dialogs = ScriptedDialogs{};
-    m_form1 = std::make_unique<TForm1>(m_state, m_dialogs);
+    m_form1 = std::make_unique<TForm1>(*m_state, m_dialogs);
     m_form1->NewLog();
-    m_state.log.table().row(kFrance).call(k20m) = "F1XX";
-    m_state.log.table().row(kItaly).call(k20m) = "I1AA";
-    m_state.log.table().row(kItaly).verification(k20m) = "05-03-2024";
-    m_window = std::make_unique<ChaseWindow>(m_state, m_dialogs, m_form1.get());
+    setLogCells(m_state->log, [](LogTable& table) {
+        table.row(kFrance).call(k20m) = "F1XX";
+        table.row(kItaly).call(k20m) = "I1AA";
+        table.row(kItaly).verification(k20m) = "05-03-2024";
+    });
+    m_window = std::make_unique<ChaseWindow>(*m_state, m_dialogs, m_form1.get());
     connectChaseWindow(*m_form1, *m_window);
     m_logChanges = 0;
-    connect(m_window.get(), &ChaseWindow::logChanged, this, [this] { ++m_logChanges; });
+    connect(&m_state->log, &LogDocument::tableChanged, this, [this] { ++m_logChanges; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -156,7 +160,7 @@ void ChaseWindowTest::init() {
 void ChaseWindowTest::cleanup() {
     m_window.reset();
     m_form1.reset();
-    m_state.log.forgetFile();
+    m_state->log.forgetFile();
     m_home.reset();
 }
 
@@ -263,7 +267,7 @@ void ChaseWindowTest::listOfASmallWholeLog() {
              qPrintable(m_window->StatusLabel->text()));
     // Reading writes nothing.
     QCOMPARE(m_logChanges, 0);
-    QCOMPARE(m_state.log.table().row(kGermany).call(k20m), std::string());
+    QCOMPARE(m_state->log.table().row(kGermany).call(k20m), std::string());
 }
 
 void ChaseWindowTest::filters_data() {
@@ -308,7 +312,7 @@ void ChaseWindowTest::filters() {
 
 void ChaseWindowTest::movingSelectedSlotsFillsTheLogAndCanBeUndone() {
     readWholeLog();
-    const LogTable before = m_state.log.table();
+    const LogTable before = m_state->log.table();
     QVERIFY(!m_form1->MenuUndo->isEnabled());
     m_dialogs.clearShown();
     m_window->SlotTable->selectAll();
@@ -320,43 +324,43 @@ void ChaseWindowTest::movingSelectedSlotsFillsTheLogAndCanBeUndone() {
     QCOMPARE(m_dialogs.last().text,
              QStringLiteral("Wpisano do dziennika znaków: 4.\nPlik → „Cofnij ostatni import lub "
                             "weryfikację” przywraca dziennik sprzed zmiany."));
-    QCOMPARE(m_state.log.table().row(kGermany).call(k20m), std::string("DL1AA"));
-    QCOMPARE(m_state.log.table().row(kZone14).call(k20m), std::string("DL1AA"));
-    QCOMPARE(m_state.log.table().row(kZone15).call(k20m), std::string("I2BB"));
-    QCOMPARE(m_state.log.table().row(kFrance).call(k20m), std::string("F5ZZ"));
+    QCOMPARE(m_state->log.table().row(kGermany).call(k20m), std::string("DL1AA"));
+    QCOMPARE(m_state->log.table().row(kZone14).call(k20m), std::string("DL1AA"));
+    QCOMPARE(m_state->log.table().row(kZone15).call(k20m), std::string("I2BB"));
+    QCOMPARE(m_state->log.table().row(kFrance).call(k20m), std::string("F5ZZ"));
     // "do potwierdzenia" slots are not moved, a verified entry keeps its call.
-    QCOMPARE(m_state.log.table().row(kPoland).call(k40m), std::string());
-    QCOMPARE(m_state.log.table().row(kZone15).call(k40m), std::string());
-    QCOMPARE(m_state.log.table().row(kItaly).call(k20m), std::string("I1AA"));
+    QCOMPARE(m_state->log.table().row(kPoland).call(k40m), std::string());
+    QCOMPARE(m_state->log.table().row(kZone15).call(k40m), std::string());
+    QCOMPARE(m_state->log.table().row(kItaly).call(k20m), std::string("I1AA"));
     QCOMPARE(m_logChanges, 1);
-    QVERIFY(m_state.log.isModified());
+    QVERIFY(m_state->log.isModified());
     // The score followed, and the list was read again: only the slots still waiting.
-    QCOMPARE(m_form1->StringGrid1->item(k20m, 1)->text().trimmed(), QStringLiteral("2"));
+    QCOMPARE(m_form1->scoreView->StringGrid1->item(k20m, 1)->text().trimmed(), QStringLiteral("2"));
     QCOMPARE(shown(*m_window), (std::vector<ShownSlot>{kWholeList[0], kWholeList[3]}));
 
     QVERIFY(m_form1->MenuUndo->isEnabled());
     m_form1->MenuUndo->trigger();
-    QVERIFY(m_state.log.table() == before);
-    QCOMPARE(m_form1->StringGrid1->item(k20m, 1)->text().trimmed(), QStringLiteral("0"));
+    QVERIFY(m_state->log.table() == before);
+    QCOMPARE(m_form1->scoreView->StringGrid1->item(k20m, 1)->text().trimmed(), QStringLiteral("0"));
 }
 
 void ChaseWindowTest::declinedReplacementChangesNothing() {
     readWholeLog();
-    const LogTable before = m_state.log.table();
+    const LogTable before = m_state->log.table();
     selectRows({rowOf(k20m, kGermany), rowOf(k20m, kFrance)});
     m_dialogs.answer(Answer::No);
     QTest::mouseClick(m_window->MoveButton, Qt::LeftButton);
     QCOMPARE(m_dialogs.last().kind, QStringLiteral("ask"));
-    QVERIFY(m_state.log.table() == before);
+    QVERIFY(m_state->log.table() == before);
     QCOMPARE(m_logChanges, 0);
-    QVERIFY(!m_state.log.canUndo());
+    QVERIFY(!m_state->log.canUndo());
 
     // Only the ready one: no question, one call.
     selectRows({rowOf(k20m, kGermany)});
     QTest::mouseClick(m_window->MoveButton, Qt::LeftButton);
     QCOMPARE(m_dialogs.last().kind, QStringLiteral("message"));
-    QCOMPARE(m_state.log.table().row(kGermany).call(k20m), std::string("DL1AA"));
-    QCOMPARE(m_state.log.table().row(kFrance).call(k20m), std::string("F1XX"));
+    QCOMPARE(m_state->log.table().row(kGermany).call(k20m), std::string("DL1AA"));
+    QCOMPARE(m_state->log.table().row(kFrance).call(k20m), std::string("F1XX"));
     QCOMPARE(m_logChanges, 1);
 }
 
@@ -365,14 +369,16 @@ void ChaseWindowTest::verifiedEntriesAreNeverMoved() {
     // Italy on 20 m is verified: never offered, whatever the file confirms.
     QCOMPARE(rowOf(k20m, kItaly), -1);
     // France is verified after the list was read: moving it leaves it alone.
-    m_state.log.table().row(kFrance).verification(k20m) = "06-03-2024";
-    const LogTable before = m_state.log.table();
+    setLogCells(m_state->log,
+                [](LogTable& table) { table.row(kFrance).verification(k20m) = "06-03-2024"; });
+    m_logChanges = 0; // the move's changes only
+    const LogTable before = m_state->log.table();
     selectRows({rowOf(k20m, kFrance)});
     m_dialogs.answer(Answer::Yes);
     QTest::mouseClick(m_window->MoveButton, Qt::LeftButton);
-    QVERIFY(m_state.log.table() == before);
+    QVERIFY(m_state->log.table() == before);
     QCOMPARE(m_logChanges, 0);
-    QVERIFY(!m_state.log.canUndo());
+    QVERIFY(!m_state->log.canUndo());
     QCOMPARE(m_dialogs.last().text,
              QStringLiteral("Nic nie zostało wpisane: zaznaczone miejsca zmieniły się w "
                             "dzienniku od odczytania listy."));
@@ -381,14 +387,14 @@ void ChaseWindowTest::verifiedEntriesAreNeverMoved() {
 
 void ChaseWindowTest::onlyAskSlotsSelectedSaySo() {
     readWholeLog();
-    const LogTable before = m_state.log.table();
+    const LogTable before = m_state->log.table();
     selectRows({rowOf(k40m, kPoland), rowOf(k40m, kZone15)});
     QTest::mouseClick(m_window->MoveButton, Qt::LeftButton);
     QCOMPARE(m_dialogs.last().caption, QStringLiteral("Komunikat"));
     QCOMPARE(m_dialogs.last().text,
              QStringLiteral("Zaznacz na liście miejsca „gotowe” lub „do zamiany”: tylko je "
                             "można wpisać do dziennika."));
-    QVERIFY(m_state.log.table() == before);
+    QVERIFY(m_state->log.table() == before);
 }
 
 void ChaseWindowTest::fileWithoutUsableContactSaysSo() {
@@ -447,13 +453,13 @@ void ChaseWindowTest::choiceIsSharedWithTheImport() {
     m_window->Options->LotwBox->setChecked(true);
     m_window->Options->LookupBox->setChecked(true);
     readWholeLog();
-    const AdifImportOptions stored = readImportChoice(m_state.paths);
+    const AdifImportOptions stored = readImportChoice(m_state->paths);
     QVERIFY(stored.counts(ConfirmationSource::Qsl));
     QVERIFY(stored.counts(ConfirmationSource::Lotw));
     QVERIFY(!stored.counts(ConfirmationSource::Eqsl));
     QVERIFY(stored.callLookup);
 
-    ChaseWindow next(m_state, m_dialogs);
+    ChaseWindow next(*m_state, m_dialogs);
     QVERIFY(next.Options->QslBox->isChecked());
     QVERIFY(next.Options->LotwBox->isChecked());
     QVERIFY(!next.Options->EqslBox->isChecked());
@@ -468,8 +474,8 @@ void ChaseWindowTest::countryFileOfTheSharedChoiceIsUsed() {
     AdifImportOptions choice;
     choice.callLookup = true;
     choice.ctyFile = homeFile("own-cty.csv");
-    QVERIFY(writeImportChoice(m_state.paths, choice));
-    ChaseWindow next(m_state, m_dialogs);
+    QVERIFY(writeImportChoice(m_state->paths, choice));
+    ChaseWindow next(*m_state, m_dialogs);
     QCOMPARE(next.Options->CountryFileEdit->text(), homeFile("own-cty.csv"));
 
     QVERIFY(writeFile(homeFile("whole.adi"), "<CALL:5>DL1AB <BAND:3>20m <QSL_RCVD:1>Y <EOR>\r\n"));
@@ -484,7 +490,7 @@ void ChaseWindowTest::countryFileOfTheSharedChoiceIsUsed() {
 void ChaseWindowTest::printAndPreviewTheShownList() {
     readWholeLog();
     m_window->StateFilter->setCurrentIndex(1); // gotowe
-    m_state.stationCall = "SP5XYZ";
+    m_state->stationCall = "SP5XYZ";
     const ChaseListPrintout printout = m_window->printout();
     QCOMPARE(printout.slotList.size(), size_t(3));
     QCOMPARE(printout.points[size_t(ChaseState::Ready)], 31);
@@ -522,7 +528,8 @@ void ChaseWindowTest::printAndPreviewTheShownList() {
 void ChaseWindowTest::sameSlotsAsTheCommandLine() {
     const QString log = homeFile("sample.csv");
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), log));
-    m_state.log.table() = LoadLog(log, homeFile("quorvel.csv")).table;
+    setLogCells(m_state->log,
+                [&](LogTable& table) { table = LoadLog(log, homeFile("quorvel.csv")).table; });
     const QString adif = QStringLiteral(QUORVEL_TEST_FIXTURES "/adif-real/web-logbook-qrz.adi");
     m_window->Options->LotwBox->setChecked(true);
     m_dialogs.answerText(adif);
@@ -577,7 +584,7 @@ void ChaseWindowTest::stateColoursReadOnADarkTheme() {
     dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
     QApplication::setPalette(dark);
-    ChaseWindow window(m_state, m_dialogs);
+    ChaseWindow window(*m_state, m_dialogs);
     QVERIFY(writeFile(homeFile("whole.adi"), kWholeLog));
     window.FileEdit->setText(homeFile("whole.adi"));
     QVERIFY(window.readFile());

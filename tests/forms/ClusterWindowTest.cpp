@@ -7,6 +7,7 @@
 #include "cluster/ClusterChoiceStore.h"
 #include "common/AltLetters.h"
 #include "common/ClusterReplayServer.h"
+#include "common/LogCells.h"
 #include "common/ScriptedDialogs.h"
 #include "forms/ImportChoiceStore.h"
 #include "forms/Program.h"
@@ -88,7 +89,7 @@ private:
     QStringList shownCalls() const;
 
     std::unique_ptr<QTemporaryDir> m_home;
-    AppState m_state;
+    std::unique_ptr<AppState> m_state;
     ScriptedDialogs m_dialogs;
     RecordingNotifier m_notifier;
     std::unique_ptr<TForm1> m_form1;
@@ -99,18 +100,20 @@ private:
 void ClusterWindowTest::init() {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), homeFile("quorvel.csv")));
-    m_state = AppState{};
-    m_state.paths = ProgramPaths::portable(m_home->path());
+    m_state = std::make_unique<AppState>();
+    m_state->paths = ProgramPaths::portable(m_home->path());
     // The country file is the one the import window chose.
     AdifImportOptions choice;
     choice.ctyFile = QStringLiteral(QUORVEL_TEST_FIXTURES "/cty/cty-excerpt.csv");
-    QVERIFY(writeImportChoice(m_state.paths, choice));
+    QVERIFY(writeImportChoice(m_state->paths, choice));
     m_dialogs = ScriptedDialogs{};
     m_notifier.shown.clear();
-    m_form1 = std::make_unique<TForm1>(m_state, m_dialogs);
+    m_form1 = std::make_unique<TForm1>(*m_state, m_dialogs);
     m_form1->NewLog();
-    m_state.log.table().row(zoneRow(14)).call(k20m) = "DL9XX";
-    m_state.log.table().row(kPoland).call(k15m) = "SP9XX";
+    setLogCells(m_state->log, [](LogTable& table) {
+        table.row(zoneRow(14)).call(k20m) = "DL9XX";
+        table.row(kPoland).call(k15m) = "SP9XX";
+    });
     m_node = std::make_unique<ClusterReplayServer>(kRecording);
     QVERIFY(m_node->isListening());
     m_node->setAfterLogin(kMoreSpots);
@@ -118,7 +121,7 @@ void ClusterWindowTest::init() {
 }
 
 void ClusterWindowTest::makeWindow() {
-    m_window = std::make_unique<ClusterWindow>(m_state, m_dialogs, m_notifier, m_form1.get());
+    m_window = std::make_unique<ClusterWindow>(*m_state, m_dialogs, m_notifier, m_form1.get());
     connectClusterWindow(*m_form1, *m_window);
     m_window->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -128,7 +131,7 @@ void ClusterWindowTest::cleanup() {
     m_window.reset();
     m_node.reset();
     m_form1.reset();
-    m_state.log.forgetFile();
+    m_state->log.forgetFile();
     m_home.reset();
 }
 
@@ -181,18 +184,17 @@ void ClusterWindowTest::showsTheSpotsThatAddPoints() {
 
 void ClusterWindowTest::slotFilledWhileOpenDropsOutAtOnce() {
     connectTo(*m_node, 4);
-    // The chase list, an import or the band list fill cells, then the score is recomputed.
-    m_state.log.table().row(zoneRow(1)).call(k40m) = "KL7AA";
-    m_form1->przeliczanie_danych();
+    // The chase list, an import or the band list fill cells through the log.
+    setLogCells(m_state->log, [](LogTable& table) { table.row(zoneRow(1)).call(k40m) = "KL7AA"; });
     QCOMPARE(m_window->SpotTable->item(3, 4)->text(), QStringLiteral("KL Alaska"));
     QCOMPARE(m_window->SpotTable->item(3, 5)->text(), QStringLiteral("1"));
-    m_state.log.table().row(kAlaska).call(k40m) = "KL7AA";
-    m_state.log.table().row(kGermany).call(k20m) = "DL2BB";
-    m_form1->przeliczanie_danych();
+    setLogCells(m_state->log, [](LogTable& table) {
+        table.row(kAlaska).call(k40m) = "KL7AA";
+        table.row(kGermany).call(k20m) = "DL2BB";
+    });
     QCOMPARE(shownCalls(), (QStringList{"SP3XYZ/P", "KE0L"}));
     // Taken back (the undo of an import): the spots are there again.
-    m_state.log.table().row(kAlaska).call(k40m).clear();
-    m_form1->przeliczanie_danych();
+    setLogCells(m_state->log, [](LogTable& table) { table.row(kAlaska).call(k40m).clear(); });
     QCOMPARE(shownCalls(), (QStringList{"SP3XYZ/P", "KE0L", "KL7SB"}));
 }
 
@@ -252,13 +254,13 @@ void ClusterWindowTest::notificationsCanBeTurnedOff() {
     m_window->NotifyBox->setChecked(false);
     connectTo(*m_node, 4);
     QVERIFY(m_notifier.shown.isEmpty());
-    QCOMPARE(readClusterChoice(m_state.paths).notifications, false);
+    QCOMPARE(readClusterChoice(m_state->paths).notifications, false);
 }
 
 void ClusterWindowTest::addressAndCallAreRemembered() {
     connectTo(*m_node, 4);
     const ClusterChoice expected{m_node->address(), QStringLiteral("SP3XYZ"), true};
-    QCOMPARE(readClusterChoice(m_state.paths), expected);
+    QCOMPARE(readClusterChoice(m_state->paths), expected);
     m_window->close();
     QCOMPARE(m_window->client().state(), ClusterClient::State::Stopped);
     makeWindow();

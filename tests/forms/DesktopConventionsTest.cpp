@@ -4,6 +4,7 @@
 #include "forms/ImportOptionsBox.h"
 #include "forms/PolishQtTranslation.h"
 #include "forms/ReadableColor.h"
+#include "forms/ScoreView.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 #include "forms/Unit7.h"
@@ -128,11 +129,11 @@ void DesktopConventionsTest::colouredTextsReadOnBothPalettes() {
         TForm10 form10(state, dialogs, &form1);
         TForm2 form2(state, dialogs, form10.bandList(), form10);
 
-        QVERIFY(textContrast(form1.Label2) >= 4.5);
+        QVERIFY(textContrast(form1.scoreView->Label2) >= 4.5);
         QVERIFY(textContrast(form1.Label3) >= 4.5);
         form1.selectScoreFilter(ScoreFilter::Unverified);
-        QVERIFY(textContrast(form1.RadioButton2) >= 4.5);
-        const QTableWidgetItem* total = form1.StringGrid2->item(0, 1);
+        QVERIFY(textContrast(form1.scoreView->RadioButton2) >= 4.5);
+        const QTableWidgetItem* total = form1.scoreView->StringGrid2->item(0, 1);
         QVERIFY(contrastRatio(total->foreground().color(), total->background().color()) >= 4.5);
         QVERIFY(textContrast(form2.Label3) >= 4.5);
         QVERIFY(textContrast(form2.Label4) >= 4.5);

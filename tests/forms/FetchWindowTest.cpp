@@ -72,7 +72,7 @@ private:
     std::unique_ptr<HttpsTestServer> m_server;
     TestReply m_lotwAnswer;
     std::unique_ptr<QTemporaryDir> m_home;
-    AppState m_state;
+    std::unique_ptr<AppState> m_state;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TForm7> m_form7;
@@ -102,13 +102,13 @@ void FetchWindowTest::init() {
                              wholeLotwReport(fixtureBytes(QStringLiteral("lotw-qsl-details.adi")))};
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), homeFile("quorvel.csv")));
-    m_state = AppState{};
-    m_state.paths = ProgramPaths::portable(m_home->path());
+    m_state = std::make_unique<AppState>();
+    m_state->paths = ProgramPaths::portable(m_home->path());
     m_dialogs = ScriptedDialogs{};
-    m_form1 = std::make_unique<TForm1>(m_state, m_dialogs);
+    m_form1 = std::make_unique<TForm1>(*m_state, m_dialogs);
     m_form1->NewLog();
-    m_form7 = std::make_unique<TForm7>(m_state, m_dialogs, m_form1.get());
-    m_window = std::make_unique<FetchWindow>(m_state, m_dialogs, m_form1.get());
+    m_form7 = std::make_unique<TForm7>(*m_state, m_dialogs, m_form1.get());
+    m_window = std::make_unique<FetchWindow>(*m_state, m_dialogs, m_form1.get());
     m_window->serviceUrls[size_t(ConfirmationService::Lotw)] =
         m_server->url(QStringLiteral("/lotwuser/lotwreport.adi"));
     m_window->caFile = m_certificates->caFile();
@@ -121,7 +121,7 @@ void FetchWindowTest::cleanup() {
     m_window.reset();
     m_form7.reset();
     m_form1.reset();
-    m_state.log.forgetFile();
+    m_state->log.forgetFile();
     m_home.reset();
 }
 
@@ -181,16 +181,16 @@ void FetchWindowTest::downloadGoesThroughThePreviewIntoTheLogAndMovesTheDay() {
     fetchWith(kPassword);
     // The field does not keep the password once the download has it.
     QVERIFY(m_window->PasswordEdit->text().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(readFetchSince(m_state.paths, ConfirmationService::Lotw,
+    QTRY_VERIFY_WITH_TIMEOUT(readFetchSince(m_state->paths, ConfirmationService::Lotw,
                                             QStringLiteral("SP3XYZ")) == QDate(2018, 1, 19),
                              20000);
 
-    QCOMPARE(QString::fromStdString(m_state.log.table().row(kPoland).call(k80m)),
+    QCOMPARE(QString::fromStdString(m_state->log.table().row(kPoland).call(k80m)),
              QStringLiteral("SP7MJ"));
-    QVERIFY(m_state.log.isModified());
+    QVERIFY(m_state->log.isModified());
     // The undo point of any import: taking it back empties the cell again.
-    QVERIFY(m_state.log.undo());
-    QVERIFY(m_state.log.table().row(kPoland).call(k80m).empty());
+    QVERIFY(m_state->log.undo());
+    QVERIFY(m_state->log.table().row(kPoland).call(k80m).empty());
     // First the preview with what the options that are off would add, then the import's own
     // closing message.
     QStringList captions;
@@ -210,10 +210,10 @@ void FetchWindowTest::returningFromTheImportKeepsTheDay() {
     fetchWith(kPassword);
     QTRY_VERIFY_WITH_TIMEOUT(!m_dialogs.shown().empty() && m_form7->isHidden(), 20000);
     QCOMPARE(m_dialogs.last().caption, QStringLiteral("Podgląd importu"));
-    QVERIFY(!readFetchSince(m_state.paths, ConfirmationService::Lotw, QStringLiteral("SP3XYZ")));
-    QVERIFY(m_state.log.table().row(kPoland).call(k80m).empty());
+    QVERIFY(!readFetchSince(m_state->paths, ConfirmationService::Lotw, QStringLiteral("SP3XYZ")));
+    QVERIFY(m_state->log.table().row(kPoland).call(k80m).empty());
     // The download itself stays, for the chase list or a later import.
-    QVERIFY(!latestDownload(m_state.paths).isEmpty());
+    QVERIFY(!latestDownload(m_state->paths).isEmpty());
 }
 
 void FetchWindowTest::aWrongPasswordIsSaidAndNothingIsKept() {
@@ -223,9 +223,9 @@ void FetchWindowTest::aWrongPasswordIsSaidAndNothingIsKept() {
     QCOMPARE(m_dialogs.last().text,
              QStringLiteral("LoTW nie przyjął nazwy użytkownika lub hasła."));
     QVERIFY(m_form7->isHidden());
-    QVERIFY(latestDownload(m_state.paths).isEmpty());
-    QVERIFY(!QFile::exists(fetchSincePath(m_state.paths)) ||
-            !readFetchSince(m_state.paths, ConfirmationService::Lotw, QStringLiteral("SP3XYZ")));
+    QVERIFY(latestDownload(m_state->paths).isEmpty());
+    QVERIFY(!QFile::exists(fetchSincePath(m_state->paths)) ||
+            !readFetchSince(m_state->paths, ConfirmationService::Lotw, QStringLiteral("SP3XYZ")));
     QVERIFY(m_window->FetchButton->isEnabled());
 }
 
@@ -242,7 +242,7 @@ void FetchWindowTest::cancelStopsTheTransfer() {
     QCOMPARE(m_dialogs.last().text, QStringLiteral("Pobieranie przerwano."));
     QVERIFY(m_window->FetchButton->isEnabled());
     QVERIFY(!m_window->CancelButton->isEnabled());
-    QVERIFY(latestDownload(m_state.paths).isEmpty());
+    QVERIFY(latestDownload(m_state->paths).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(m_server->closedConnections(), closedBefore + 1, 10000);
 }
 
@@ -254,7 +254,7 @@ void FetchWindowTest::aPasswordIsSavedOnlyWhenAskedAndForgottenWhenUnticked() {
     answerImportWindow(false);
     fetchWith(kPassword);
     QTRY_VERIFY_WITH_TIMEOUT(m_form7->isHidden() && m_window->FetchButton->isEnabled() &&
-                                 !latestDownload(m_state.paths).isEmpty(),
+                                 !latestDownload(m_state->paths).isEmpty(),
                              20000);
     QCOMPARE(readSavedPassword(ConfirmationService::Lotw, QStringLiteral("SP3XYZ")).status,
              SavedPassword::Status::NotFound);
@@ -288,18 +288,18 @@ void FetchWindowTest::aPasswordIsSavedOnlyWhenAskedAndForgottenWhenUnticked() {
 }
 
 void FetchWindowTest::theChaseListReadsTheLatestDownload() {
-    ChaseWindow chase(m_state, m_dialogs, m_form1.get());
+    ChaseWindow chase(*m_state, m_dialogs, m_form1.get());
     QTest::mouseClick(chase.LatestButton, Qt::LeftButton);
     QCOMPARE(m_dialogs.last().text,
              QStringLiteral("Nie ma jeszcze żadnego pliku pobranego z LoTW ani eQSL."));
 
     const QByteArray report = wholeLotwReport(fixtureBytes(QStringLiteral("lotw-qsl-details.adi")));
-    QDir().mkpath(downloadFolder(m_state.paths));
+    QDir().mkpath(downloadFolder(m_state->paths));
     const QString older =
-        downloadFileName(m_state.paths, ConfirmationService::Eqsl, QStringLiteral("SP3XYZ"),
+        downloadFileName(m_state->paths, ConfirmationService::Eqsl, QStringLiteral("SP3XYZ"),
                          QDateTime(QDate(2026, 1, 1), {}));
     const QString newer =
-        downloadFileName(m_state.paths, ConfirmationService::Lotw, QStringLiteral("SP3XYZ"),
+        downloadFileName(m_state->paths, ConfirmationService::Lotw, QStringLiteral("SP3XYZ"),
                          QDateTime(QDate(2026, 2, 1), {}));
     // The newer by its time on disk, whatever the names say.
     for (const auto& [name, age] : {std::pair{newer, 0}, std::pair{older, -3}}) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/AltLetters.h"
+#include "common/LogCells.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
@@ -71,7 +72,10 @@ private:
     std::unique_ptr<AppState> m_state;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<TForm7> m_form7;
+    // Imports that ran to their end, after which the window used to have the score
+    // recomputed; the score now follows the document's table changes.
     int m_recomputed = 0;
+    int m_tableChanges = 0;
 };
 
 void ImportWindowTest::init() {
@@ -81,11 +85,15 @@ void ImportWindowTest::init() {
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), path("quorvel.csv")));
     m_state = std::make_unique<AppState>();
     m_state->paths = ProgramPaths::portable(m_dir.path());
-    m_state->log.table() = LoadLog(path("quorvel.csv"), path("quorvel.csv")).table;
+    setLogCells(m_state->log, [this](LogTable& table) {
+        table = LoadLog(path("quorvel.csv"), path("quorvel.csv")).table;
+    });
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_recomputed = 0;
+    m_tableChanges = 0;
     m_form7 = std::make_unique<TForm7>(*m_state, *m_dialogs);
-    connect(m_form7.get(), &TForm7::logChanged, this, [this] { ++m_recomputed; });
+    connect(m_form7.get(), &TForm7::imported, this, [this] { ++m_recomputed; });
+    connect(&m_state->log, &LogDocument::tableChanged, this, [this] { ++m_tableChanges; });
     m_form7->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form7.get()));
 }
@@ -164,6 +172,7 @@ void ImportWindowTest::importFillsTheLogAndCloses() {
     QCOMPARE(m_dialogs->last().icon, UserDialogs::Icon::Information);
     QCOMPARE(m_dialogs->last().text, closingText);
     QCOMPARE(m_recomputed, 1);
+    QCOMPARE(m_tableChanges, modified ? 1 : 0);
     QCOMPARE(m_state->log.isModified(), modified);
     QCOMPARE(m_state->log.table().row(kGermany).call(3), std::string(modified ? "DL1AA" : ""));
     QCOMPARE(m_state->log.table().row(kZone14).call(3), std::string(modified ? "DL1AA" : ""));
@@ -223,6 +232,7 @@ void ImportWindowTest::refusedImportKeepsTheWindowOpen() {
     QVERIFY(m_form7->isVisible());
     QVERIFY(m_form7->ProgressBar1->isHidden());
     QCOMPARE(m_recomputed, 0);
+    QCOMPARE(m_tableChanges, 0);
     QVERIFY(m_state->log.table() == before);
     QVERIFY(!m_state->log.isModified());
     QVERIFY(!QFile::exists(path("bledy.txt")));
@@ -321,6 +331,7 @@ void ImportWindowTest::previewShowsWhatTheImportThenDoes() {
     QVERIFY(!QFile::exists(path("bledy.txt")));
     QVERIFY(m_form7->isVisible());
     QCOMPARE(m_recomputed, 0);
+    QCOMPARE(m_tableChanges, 0);
 
     QTest::mouseClick(m_form7->Button2, Qt::LeftButton);
     QCOMPARE(m_dialogs->last().text,

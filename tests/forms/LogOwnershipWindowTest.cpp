@@ -2,6 +2,7 @@
 // The main window and a log it shares with other programs: the lock message with its
 // read-only offer, the changed-on-disk question, consent before writing over a file that
 // was not a log, the template never written, and the undo of the last bulk change.
+#include "common/LogCells.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/LogFile.h"
@@ -64,7 +65,7 @@ private:
     void makeUnsavedChange();
 
     std::unique_ptr<QTemporaryDir> m_home;
-    AppState m_state;
+    std::unique_ptr<AppState> m_state;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<TForm1> m_form;
 };
@@ -72,19 +73,19 @@ private:
 void LogOwnershipWindowTest::init() {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), homeFile("quorvel.csv")));
-    m_state = AppState{};
-    m_state.paths = ProgramPaths::portable(m_home->path());
+    m_state = std::make_unique<AppState>();
+    m_state->paths = ProgramPaths::portable(m_home->path());
     m_dialogs = ScriptedDialogs{};
 }
 
 void LogOwnershipWindowTest::cleanup() {
     m_form.reset();
-    m_state.log.forgetFile(); // its lock file goes before its folder
+    m_state->log.forgetFile(); // its lock file goes before its folder
     m_home.reset();
 }
 
 TForm1& LogOwnershipWindowTest::startForm() {
-    m_form = std::make_unique<TForm1>(m_state, m_dialogs);
+    m_form = std::make_unique<TForm1>(*m_state, m_dialogs);
     m_form->show();
     return *m_form;
 }
@@ -93,16 +94,15 @@ void LogOwnershipWindowTest::startWithLog(const LogTable& table) {
     SaveLog(table, homeFile("log.csv"));
     Settings settings;
     settings.logFileName = homeFile("log.csv");
-    WriteSettings(m_state.settingsPath(), settings);
+    WriteSettings(m_state->settingsPath(), settings);
     startForm();
     QVERIFY(m_dialogs.shown().empty());
-    QCOMPARE(m_state.log.fileName(), homeFile("log.csv"));
+    QCOMPARE(m_state->log.fileName(), homeFile("log.csv"));
 }
 
 void LogOwnershipWindowTest::makeUnsavedChange() {
-    m_state.log.table().row(5).call(1) = "JA1XX";
-    m_state.log.markModified();
-    m_form->przeliczanie_danych();
+    setLogCells(
+        m_state->log, [](LogTable& table) { table.row(5).call(1) = "JA1XX"; }, Mark::Modified);
 }
 
 void LogOwnershipWindowTest::aLogHeldElsewhereIsOfferedReadOnly_data() {
@@ -130,12 +130,12 @@ void LogOwnershipWindowTest::aLogHeldElsewhereIsOfferedReadOnly() {
     QVERIFY2(question.contains(QStringLiteral("tylko do odczytu")), qPrintable(question));
     QVERIFY(question.contains(QString::number(QCoreApplication::applicationPid())));
     if (!readOnly) {
-        QVERIFY(m_state.log.fileName().isEmpty());
-        QVERIFY(m_state.log.table().row(1).call(3).empty());
+        QVERIFY(m_state->log.fileName().isEmpty());
+        QVERIFY(m_state->log.table().row(1).call(3).empty());
         return;
     }
-    QCOMPARE(m_state.log.table().row(1).call(3), std::string("DL1AA"));
-    QVERIFY(m_state.log.isReadOnly());
+    QCOMPARE(m_state->log.table().row(1).call(3), std::string("DL1AA"));
+    QVERIFY(m_state->log.isReadOnly());
     // It shows, and what would change the log is off, saying why; Save As stays the way out.
     const QString mark = QStringLiteral("tylko do odczytu");
     QVERIFY2(form.windowTitle().contains(mark), qPrintable(form.windowTitle()));
@@ -145,7 +145,7 @@ void LogOwnershipWindowTest::aLogHeldElsewhereIsOfferedReadOnly() {
     QVERIFY(form.ToolButtonImport->toolTip().contains(mark));
     QVERIFY(!form.MenuUndo->isEnabled());
     QVERIFY(form.MenuSaveAs->isEnabled());
-    TForm3 verification(m_state, m_dialogs);
+    TForm3 verification(*m_state, m_dialogs);
     verification.show();
     QVERIFY(!verification.Button3->isEnabled());
     QVERIFY(verification.Button3->toolTip().contains(mark));
@@ -158,7 +158,7 @@ void LogOwnershipWindowTest::aLogHeldElsewhereIsOfferedReadOnly() {
     QVERIFY2(m_dialogs.last().text.contains(QStringLiteral("tylko do odczytu")),
              qPrintable(m_dialogs.last().text));
     QCOMPARE(readFile(held), onDisk);
-    QVERIFY(m_state.log.isModified());
+    QVERIFY(m_state->log.isModified());
 }
 
 void LogOwnershipWindowTest::aFileChangedOnDiskIsNotOverwrittenUnasked_data() {
@@ -183,22 +183,22 @@ void LogOwnershipWindowTest::aFileChangedOnDiskIsNotOverwrittenUnasked() {
     QCOMPARE(m_dialogs.shown().size(), size_t(1));
     QVERIFY2(m_dialogs.last().text.contains(QStringLiteral("zmienił się na dysku")),
              qPrintable(m_dialogs.last().text));
-    const LogTable onDisk = LoadLog(homeFile("log.csv"), m_state.templatePath()).table;
+    const LogTable onDisk = LoadLog(homeFile("log.csv"), m_state->templatePath()).table;
     switch (Answer(answer)) {
     case Answer::Yes:
-        QVERIFY(onDisk == m_state.log.table());
+        QVERIFY(onDisk == m_state->log.table());
         QCOMPARE(onDisk.row(5).call(1), std::string("JA1XX"));
-        QVERIFY(!m_state.log.isModified());
+        QVERIFY(!m_state->log.isModified());
         break;
     case Answer::No:
         QVERIFY(onDisk == marked);
-        QVERIFY(m_state.log.table() == marked);
-        QVERIFY(!m_state.log.isModified());
+        QVERIFY(m_state->log.table() == marked);
+        QVERIFY(!m_state->log.isModified());
         break;
     case Answer::Cancel:
         QVERIFY(onDisk == marked);
-        QCOMPARE(m_state.log.table().row(5).call(1), std::string("JA1XX"));
-        QVERIFY(m_state.log.isModified());
+        QCOMPARE(m_state->log.table().row(5).call(1), std::string("JA1XX"));
+        QVERIFY(m_state->log.isModified());
         break;
     }
     // After the answer the window knows the file as it is: the next save asks nothing.
@@ -228,7 +228,7 @@ void LogOwnershipWindowTest::aFileThatWasNotALogNeedsAYes() {
     m_dialogs.answer(Answer::Yes);
     form.MenuSave->trigger();
     QVERIFY(fileHoldsLog(adif));
-    QVERIFY(!m_state.log.isModified());
+    QVERIFY(!m_state->log.isModified());
 }
 
 void LogOwnershipWindowTest::saveAsOntoTheTemplateIsRefused() {
@@ -296,20 +296,18 @@ void LogOwnershipWindowTest::noOutputFileReplacesTheLogOrTheTemplate() {
 
 void LogOwnershipWindowTest::undoTakesTheLastImportBack() {
     startWithLog(logWith("DL1AA"));
-    const LogTable before = m_state.log.table();
+    const LogTable before = m_state->log.table();
     QVERIFY(!m_form->MenuUndo->isEnabled());
 
-    TForm7 importWindow(m_state, m_dialogs, m_form.get());
-    QObject::connect(&importWindow, &TForm7::logChanged, m_form.get(),
-                     &TForm1::przeliczanie_danych);
+    TForm7 importWindow(*m_state, m_dialogs, m_form.get());
     importWindow.Edit1->setText(QStringLiteral(QUORVEL_DATA_DIR "/sample.adi"));
     importWindow.Button2Click();
-    QVERIFY(!(m_state.log.table() == before));
+    QVERIFY(!(m_state->log.table() == before));
     QVERIFY(m_form->MenuUndo->isEnabled());
 
     m_form->MenuUndo->trigger();
-    QVERIFY(m_state.log.table() == before);
-    QVERIFY(m_state.log.isModified());
+    QVERIFY(m_state->log.table() == before);
+    QVERIFY(m_state->log.isModified());
     QVERIFY(!m_form->MenuUndo->isEnabled());
 }
 
@@ -325,12 +323,12 @@ void LogOwnershipWindowTest::aLogNamedAtStartIsTheOnlyOneLoaded() {
     SaveLog(logWith("SP2NMD"), homeFile("named.csv"));
     Settings settings;
     settings.logFileName = homeFile("last.csv");
-    WriteSettings(m_state.settingsPath(), settings);
+    WriteSettings(m_state->settingsPath(), settings);
     LogLock elsewhere(homeFile(namedLogHeld ? "named.csv" : "last.csv"));
     QCOMPARE(elsewhere.tryTake(), LogLock::Outcome::Taken);
 
     m_dialogs.answer(Answer::Yes); // read-only, where asked
-    m_form = std::make_unique<TForm1>(m_state, m_dialogs, nullptr, homeFile("named.csv"));
+    m_form = std::make_unique<TForm1>(*m_state, m_dialogs, nullptr, homeFile("named.csv"));
     QVERIFY(m_dialogs.shown().empty());
     m_form->show();
     m_form->openLogFile(homeFile("named.csv"));
@@ -339,16 +337,16 @@ void LogOwnershipWindowTest::aLogNamedAtStartIsTheOnlyOneLoaded() {
     QCOMPARE(m_dialogs.shown().size(), size_t(namedLogHeld ? 1 : 0));
     if (namedLogHeld)
         QVERIFY(m_dialogs.last().text.contains(QDir::toNativeSeparators(homeFile("named.csv"))));
-    QCOMPARE(m_state.log.fileName(), homeFile("named.csv"));
-    QCOMPARE(m_state.log.table().row(1).call(3), std::string("SP2NMD"));
-    QCOMPARE(m_state.log.isReadOnly(), namedLogHeld);
+    QCOMPARE(m_state->log.fileName(), homeFile("named.csv"));
+    QCOMPARE(m_state->log.table().row(1).call(3), std::string("SP2NMD"));
+    QCOMPARE(m_state->log.isReadOnly(), namedLogHeld);
 }
 
 void LogOwnershipWindowTest::decliningReadOnlyAtStartNamesNoLog() {
     SaveLog(logWith("SP1LST"), homeFile("log.csv"));
     Settings settings;
     settings.logFileName = homeFile("log.csv");
-    WriteSettings(m_state.settingsPath(), settings);
+    WriteSettings(m_state->settingsPath(), settings);
     LogLock elsewhere(homeFile("log.csv"));
     QCOMPARE(elsewhere.tryTake(), LogLock::Outcome::Taken);
 
@@ -358,7 +356,7 @@ void LogOwnershipWindowTest::decliningReadOnlyAtStartNamesNoLog() {
     QCOMPARE(m_dialogs.shown().size(), size_t(1));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel"));
     QVERIFY(form.StatusPanel2->text().isEmpty());
-    QVERIFY(m_state.log.fileName().isEmpty());
+    QVERIFY(m_state->log.fileName().isEmpty());
     QVERIFY(!form.MenuSave->isEnabled());
 }
 

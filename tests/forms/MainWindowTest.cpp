@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/LogCells.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
@@ -8,6 +9,7 @@
 #include "core/Settings.h"
 #include "forms/HelpViewer.h"
 #include "forms/RecentLogs.h"
+#include "forms/ScoreView.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 
@@ -90,6 +92,7 @@ private slots:
     void openOfTheTemplateLoadsItAsNew();
     void openOfALogNamedOnTheCommandLine();
     void recentLogsInTheFileMenu();
+    void ctrlOStartsInTheLogsFolder();
 
     void exitWithUnsavedChanges_data();
     void exitWithUnsavedChanges();
@@ -113,13 +116,13 @@ private slots:
 
 private:
     QString homeFile(const char* name) const { return m_home->filePath(QString::fromLatin1(name)); }
-    QString settingsFile() const { return m_state.settingsPath(); }
+    QString settingsFile() const { return m_state->settingsPath(); }
     TForm1& startForm();
     void writeLogAndSettings(const LogTable& table, int filter);
     void makeUnsavedChange();
 
     std::unique_ptr<QTemporaryDir> m_home;
-    AppState m_state;
+    std::unique_ptr<AppState> m_state;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<TForm1> m_form;
     int m_endRequests = 0;
@@ -129,8 +132,8 @@ void MainWindowTest::init() {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv"), homeFile("quorvel.csv")));
-    m_state = AppState{};
-    m_state.paths = ProgramPaths::portable(m_home->path());
+    m_state = std::make_unique<AppState>();
+    m_state->paths = ProgramPaths::portable(m_home->path());
     m_dialogs = ScriptedDialogs{};
     m_endRequests = 0;
 }
@@ -141,7 +144,7 @@ void MainWindowTest::cleanup() {
 }
 
 TForm1& MainWindowTest::startForm() {
-    m_form = std::make_unique<TForm1>(m_state, m_dialogs);
+    m_form = std::make_unique<TForm1>(*m_state, m_dialogs);
     connect(m_form.get(), &TForm1::endRequested, this, [this] { ++m_endRequests; });
     m_form->show();
     return *m_form;
@@ -153,11 +156,10 @@ void MainWindowTest::writeLogAndSettings(const LogTable& table, int filter) {
     QVERIFY(writeFile(settingsFile(), settingsBytes(logName, filter)));
 }
 
-// What the entry dialog does after writing a call: mark and recompute.
+// What the entry dialog does after writing a call: a marked change through the log.
 void MainWindowTest::makeUnsavedChange() {
-    m_state.log.table().row(5).call(1) = "JA1XX";
-    m_state.log.markModified();
-    m_form->przeliczanie_danych();
+    setLogCells(
+        m_state->log, [](LogTable& table) { table.row(5).call(1) = "JA1XX"; }, Mark::Modified);
     QCOMPARE(m_form->StatusPanel1->text(), kModified);
 }
 
@@ -168,18 +170,18 @@ void MainWindowTest::startWithoutSettingsOrLog() {
     QVERIFY(!form.startupAskedToEnd());
     QCOMPARE(form.windowTitle(), QStringLiteral("Quorvel"));
     QCOMPARE(form.Label3->text(), QStringLiteral("Quorvel wersja %1 ").arg(programVersion()));
-    QCOMPARE(form.Label2->text(), QStringLiteral("           0"));
-    QCOMPARE(form.StringGrid1->cellText(0, 3), QStringLiteral("Podmioty/punkty"));
-    QCOMPARE(form.StringGrid1->cellText(3, 0), QStringLiteral("           20m"));
-    QCOMPARE(form.StringGrid1->cellText(3, 3), QString());
-    QCOMPARE(form.StringGrid2->cellText(0, 0), QStringLiteral("       Razem"));
+    QCOMPARE(form.scoreView->Label2->text(), QStringLiteral("           0"));
+    QCOMPARE(form.scoreView->StringGrid1->cellText(0, 3), QStringLiteral("Podmioty/punkty"));
+    QCOMPARE(form.scoreView->StringGrid1->cellText(3, 0), QStringLiteral("           20m"));
+    QCOMPARE(form.scoreView->StringGrid1->cellText(3, 3), QString());
+    QCOMPARE(form.scoreView->StringGrid2->cellText(0, 0), QStringLiteral("       Razem"));
     QCOMPARE(form.StatusPanel1->text(), QString());
     QCOMPARE(form.StatusPanel2->text(), QString());
 
-    QVERIFY(form.RadioButton1->isChecked());
-    QVERIFY(form.RadioButton1->font().bold());
-    QCOMPARE(form.RadioButton1->palette().color(QPalette::WindowText), kPurple);
-    QVERIFY(!form.RadioButton2->font().bold());
+    QVERIFY(form.scoreView->RadioButton1->isChecked());
+    QVERIFY(form.scoreView->RadioButton1->font().bold());
+    QCOMPARE(form.scoreView->RadioButton1->palette().color(QPalette::WindowText), kPurple);
+    QVERIFY(!form.scoreView->RadioButton2->font().bold());
 
     for (QToolButton* button : {form.ToolButtonSave, form.ToolButtonImport, form.ToolButtonVerify,
                                 form.ToolButtonPrint}) {
@@ -192,7 +194,7 @@ void MainWindowTest::startWithoutSettingsOrLog() {
     for (QToolButton* button :
          {form.ToolButtonNew, form.ToolButtonOpen, form.ToolButtonExit, form.ToolButtonHelp})
         QVERIFY(button->isEnabled());
-    QVERIFY(form.RadioButton3->isEnabled());
+    QVERIFY(form.scoreView->RadioButton3->isEnabled());
     QVERIFY(!form.ToolButtonSpacer->isEnabled());
 }
 
@@ -235,25 +237,25 @@ void MainWindowTest::startWithSettings() {
     TForm1& form = startForm();
 
     QVERIFY(m_dialogs.shown().empty());
-    const std::array<QRadioButton*, 3> radios{form.RadioButton1, form.RadioButton2,
-                                              form.RadioButton3};
+    const std::array<QRadioButton*, 3> radios{
+        form.scoreView->RadioButton1, form.scoreView->RadioButton2, form.scoreView->RadioButton3};
     for (int number = 1; number <= 3; ++number) {
         QRadioButton* radio = radios[size_t(number - 1)];
         QCOMPARE(radio->isChecked(), number == checkedButton);
         QCOMPARE(radio->font().bold(), number == checkedButton);
         QCOMPARE(radio->palette().color(QPalette::WindowText) == kPurple, number == checkedButton);
     }
-    QCOMPARE(form.StringGrid1->cellText(3, 3), entities20m.rightJustified(16));
-    QCOMPARE(form.StringGrid1->cellText(3, 1), zones20m.rightJustified(16));
-    QCOMPARE(form.Label2->text(), QStringLiteral("17"));
+    QCOMPARE(form.scoreView->StringGrid1->cellText(3, 3), entities20m.rightJustified(16));
+    QCOMPARE(form.scoreView->StringGrid1->cellText(3, 1), zones20m.rightJustified(16));
+    QCOMPARE(form.scoreView->Label2->text(), QStringLiteral("17"));
     QVERIFY(form.ToolButtonSave->isEnabled());
     QCOMPARE(form.ToolButtonSave->toolTip(), QStringLiteral("Zapisz plik"));
     QVERIFY(form.MenuPrint->isEnabled());
     const QString logName = m_home->filePath(QStringLiteral("sp9abc_quorvel.csv"));
-    QCOMPARE(m_state.log.fileName(), logName);
+    QCOMPARE(m_state->log.fileName(), logName);
     QCOMPARE(form.statusBar()->toolTip(), QDir::toNativeSeparators(logName));
     QVERIFY(!form.StatusPanel2->text().isEmpty());
-    QVERIFY(form.StringGrid1->selectedItems().isEmpty());
+    QVERIFY(form.scoreView->StringGrid1->selectedItems().isEmpty());
 }
 
 void MainWindowTest::startWithMissingLastLogKeepsItsName() {
@@ -264,9 +266,9 @@ void MainWindowTest::startWithMissingLastLogKeepsItsName() {
     QCOMPARE(shownKinds(m_dialogs), QStringList{QStringLiteral("message")});
     QCOMPARE(m_dialogs.last().text,
              QStringLiteral("Nie można otworzyć pliku\n") + QDir::toNativeSeparators(missing));
-    QVERIFY(form.RadioButton1->isChecked());
+    QVERIFY(form.scoreView->RadioButton1->isChecked());
     QVERIFY(!form.ToolButtonSave->isEnabled());
-    QVERIFY(m_state.log.fileName().isEmpty()); // nothing was loaded
+    QVERIFY(m_state->log.fileName().isEmpty()); // nothing was loaded
 
     QVERIFY(form.close());
     const std::optional<Settings> written = ReadSettings(settingsFile());
@@ -278,18 +280,18 @@ void MainWindowTest::startWithMissingLastLogKeepsItsName() {
 void MainWindowTest::filterClickRestylesAndKeepsVerifiedPoints() {
     writeLogAndSettings(smallLog(), 1);
     TForm1& form = startForm();
-    const QString verified = form.Label2->text();
+    const QString verified = form.scoreView->Label2->text();
 
-    QTest::mouseClick(form.RadioButton2, Qt::LeftButton);
+    QTest::mouseClick(form.scoreView->RadioButton2, Qt::LeftButton);
 
-    QCOMPARE(m_state.scoreFilter, ScoreFilter::Unverified);
-    QCOMPARE(form.StringGrid1->cellText(3, 3), QStringLiteral("1").rightJustified(16));
-    QCOMPARE(form.StringGrid2->cellText(0, 3), QStringLiteral("1").rightJustified(12));
-    QCOMPARE(form.Label2->text(), verified);
-    QVERIFY(form.RadioButton2->font().bold());
-    QCOMPARE(form.RadioButton2->palette().color(QPalette::WindowText), kPurple);
-    QVERIFY(!form.RadioButton1->font().bold());
-    QVERIFY(form.RadioButton1->palette().color(QPalette::WindowText) != kPurple);
+    QCOMPARE(form.scoreView->checkedScoreFilter(), ScoreFilter::Unverified);
+    QCOMPARE(form.scoreView->StringGrid1->cellText(3, 3), QStringLiteral("1").rightJustified(16));
+    QCOMPARE(form.scoreView->StringGrid2->cellText(0, 3), QStringLiteral("1").rightJustified(12));
+    QCOMPARE(form.scoreView->Label2->text(), verified);
+    QVERIFY(form.scoreView->RadioButton2->font().bold());
+    QCOMPARE(form.scoreView->RadioButton2->palette().color(QPalette::WindowText), kPurple);
+    QVERIFY(!form.scoreView->RadioButton1->font().bold());
+    QVERIFY(form.scoreView->RadioButton1->palette().color(QPalette::WindowText) != kPurple);
 }
 
 void MainWindowTest::newThenSaveAsksForTheCallSign() {
@@ -297,8 +299,8 @@ void MainWindowTest::newThenSaveAsksForTheCallSign() {
     QTest::mouseClick(form.ToolButtonNew, Qt::LeftButton);
     QVERIFY(m_dialogs.shown().empty());
     QVERIFY(form.ToolButtonSave->isEnabled());
-    QVERIFY(m_state.log.fileName().isEmpty());
-    QVERIFY(!m_state.log.table().row(1).label().empty());
+    QVERIFY(m_state->log.fileName().isEmpty());
+    QVERIFY(!m_state->log.table().row(1).label().empty());
     makeUnsavedChange();
 
     const QString target = m_home->filePath(QStringLiteral("saved.csv"));
@@ -316,10 +318,10 @@ void MainWindowTest::newThenSaveAsksForTheCallSign() {
                                         QStringLiteral("Wszystkie pliki (*)")}));
     QCOMPARE(save.selectedFilter, QStringLiteral("Wszystkie pliki (*)"));
 
-    QCOMPARE(readFile(target), QByteArray::fromStdString(formatLog(m_state.log.table())));
-    QCOMPARE(m_state.log.table().row(5).call(1), std::string("JA1XX"));
-    QCOMPARE(m_state.log.fileName(), target);
-    QVERIFY(m_state.modifiedMark().isEmpty());
+    QCOMPARE(readFile(target), QByteArray::fromStdString(formatLog(m_state->log.table())));
+    QCOMPARE(m_state->log.table().row(5).call(1), std::string("JA1XX"));
+    QCOMPARE(m_state->log.fileName(), target);
+    QVERIFY(m_state->modifiedMark().isEmpty());
     QCOMPARE(form.StatusPanel1->text(), QString());
     QCOMPARE(form.statusBar()->toolTip(), QDir::toNativeSeparators(target));
 
@@ -328,7 +330,7 @@ void MainWindowTest::newThenSaveAsksForTheCallSign() {
     makeUnsavedChange();
     form.MenuSave->trigger();
     QVERIFY(m_dialogs.shown().empty());
-    QVERIFY(m_state.modifiedMark().isEmpty());
+    QVERIFY(m_state->modifiedMark().isEmpty());
 }
 
 void MainWindowTest::saveAsOntoExistingFileNoThenCancel() {
@@ -349,8 +351,8 @@ void MainWindowTest::saveAsOntoExistingFileNoThenCancel() {
     QCOMPARE(m_dialogs.shown().at(2).caption, QStringLiteral("Ostrzeżenie"));
     QCOMPARE(m_dialogs.shown().at(2).text, kReplaceQuestion);
     QCOMPARE(readFile(existing), QByteArray("keep me"));
-    QVERIFY(m_state.log.fileName().isEmpty());
-    QCOMPARE(m_state.modifiedMark(), kModified);
+    QVERIFY(m_state->log.fileName().isEmpty());
+    QCOMPARE(m_state->modifiedMark(), kModified);
 
     m_dialogs.clearShown();
     form.MenuSave->trigger();
@@ -361,7 +363,7 @@ void MainWindowTest::saveAsOntoExistingFileNoThenCancel() {
 void MainWindowTest::openOfAnUnreadableFileForgetsTheName() {
     writeLogAndSettings(smallLog(), 1);
     TForm1& form = startForm();
-    const LogTable before = m_state.log.table();
+    const LogTable before = m_state->log.table();
     const QString missing = m_home->filePath(QStringLiteral("missing.csv"));
 
     m_dialogs.answerText(missing);
@@ -371,9 +373,9 @@ void MainWindowTest::openOfAnUnreadableFileForgetsTheName() {
     QCOMPARE(m_dialogs.shown().at(0).selectedFilter, QStringLiteral("Pliki CSV (*.csv)"));
     QCOMPARE(m_dialogs.last().text,
              QStringLiteral("Brak pliku \"%1\".").arg(QDir::toNativeSeparators(missing)));
-    QVERIFY(m_state.log.table() == before);
+    QVERIFY(m_state->log.table() == before);
     // Save must not write the previous log under the name that failed to open.
-    QVERIFY(m_state.log.fileName().isEmpty());
+    QVERIFY(m_state->log.fileName().isEmpty());
     QCOMPARE(form.StatusPanel2->text(), QString());
 }
 
@@ -383,10 +385,10 @@ void MainWindowTest::openOfTheTemplateLoadsItAsNew() {
     form.OpenLog();
 
     QCOMPARE(shownKinds(m_dialogs), QStringList{"open"});
-    QVERIFY(m_state.log.fileName().isEmpty());
+    QVERIFY(m_state->log.fileName().isEmpty());
     QCOMPARE(form.StatusPanel2->text(), QString());
     QVERIFY(form.ToolButtonSave->isEnabled());
-    QCOMPARE(m_state.log.table().row(1).label().size(), LogRow::kLabelWidth);
+    QCOMPARE(m_state->log.table().row(1).label().size(), LogRow::kLabelWidth);
 }
 
 // `quorvel LOG` (the desktop entry's %f): the log opens without the dialog; a file that
@@ -400,13 +402,13 @@ void MainWindowTest::openOfALogNamedOnTheCommandLine() {
 
     form.openLogFile(other);
     QCOMPARE(shownKinds(m_dialogs), QStringList{});
-    QCOMPARE(m_state.log.fileName(), other);
+    QCOMPARE(m_state->log.fileName(), other);
     QVERIFY(form.StatusPanel2->text().contains(QStringLiteral("other.csv")));
     QVERIFY(form.ToolButtonSave->isEnabled());
 
     form.openLogFile(homeFile("missing.csv"));
     QCOMPARE(shownKinds(m_dialogs), QStringList{"message"});
-    QVERIFY(m_state.log.fileName().isEmpty());
+    QVERIFY(m_state->log.fileName().isEmpty());
 }
 
 void MainWindowTest::exitWithUnsavedChanges_data() {
@@ -454,11 +456,11 @@ void MainWindowTest::exitWithUnsavedChanges() {
     QCOMPARE(question.text, kSaveQuestion);
     QCOMPARE(form.isVisible(), !closes);
     QCOMPARE(m_endRequests, closes ? 1 : 0);
-    QCOMPARE(m_state.log.isModified(), !logWritten);
+    QCOMPARE(m_state->log.isModified(), !logWritten);
     if (named)
         QCOMPARE(readFile(logName) == logBefore, !logWritten);
     if (logWritten)
-        QCOMPARE(readFile(logName), QByteArray::fromStdString(formatLog(m_state.log.table())));
+        QCOMPARE(readFile(logName), QByteArray::fromStdString(formatLog(m_state->log.table())));
     if (settingsWritten) {
         const std::optional<Settings> written = ReadSettings(settingsFile());
         QVERIFY(written);
@@ -495,10 +497,10 @@ void MainWindowTest::replacingUnsavedChanges() {
     writeLogAndSettings(smallLog(), 1);
     const QString other = homeFile("other.csv");
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), other));
-    RecentLogs(m_state.paths).remember(other);
+    RecentLogs(m_state->paths).remember(other);
     TForm1& form = startForm();
     makeUnsavedChange();
-    const LogTable changed = m_state.log.table();
+    const LogTable changed = m_state->log.table();
     const QByteArray logBefore = readFile(logName);
     m_dialogs.clearShown();
 
@@ -514,12 +516,12 @@ void MainWindowTest::replacingUnsavedChanges() {
 
     QCOMPARE(m_dialogs.shown().at(0).kind, QStringLiteral("ask"));
     QCOMPARE(m_dialogs.shown().at(0).text, kSaveQuestion);
-    QCOMPARE(m_state.log.table() == changed, !replaced);
+    QCOMPARE(m_state->log.table() == changed, !replaced);
     QCOMPARE(readFile(logName) == logBefore, !logWritten);
     if (logWritten)
         QCOMPARE(readFile(logName), QByteArray::fromStdString(formatLog(changed)));
     // The changes given up or saved do not linger as a mark on the log loaded now.
-    QCOMPARE(m_state.log.isModified(), !replaced);
+    QCOMPARE(m_state->log.isModified(), !replaced);
     QCOMPARE(form.StatusPanel1->text(), replaced ? QString() : kModified);
 }
 
@@ -567,20 +569,20 @@ void MainWindowTest::gridPress() {
         opened.emplace_back(band, kind == BandListKind::Zones ? 1 : 3);
     });
     // A left press selected a cell earlier: a press that selects nothing must not reuse it.
-    QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {},
-                      cellCenter(form.StringGrid1, 5, 3));
+    QTest::mouseClick(form.scoreView->StringGrid1->viewport(), Qt::LeftButton, {},
+                      cellCenter(form.scoreView->StringGrid1, 5, 3));
     opened.clear();
     if (keyboardSelected) {
         // The arrow keys move the selection from the cell pressed before to the pressed one.
-        form.StringGrid1->setFocus();
-        form.StringGrid1->setCurrentCell(5, 3);
+        form.scoreView->StringGrid1->setFocus();
+        form.scoreView->StringGrid1->setCurrentCell(5, 3);
         for (int up = 5; up > row; --up)
-            QTest::keyClick(form.StringGrid1, Qt::Key_Up);
-        QVERIFY(form.StringGrid1->item(row, column)->isSelected());
+            QTest::keyClick(form.scoreView->StringGrid1, Qt::Key_Up);
+        QVERIFY(form.scoreView->StringGrid1->item(row, column)->isSelected());
     }
 
-    QTest::mouseClick(form.StringGrid1->viewport(), Qt::MouseButton(button), {},
-                      cellCenter(form.StringGrid1, row, column));
+    QTest::mouseClick(form.scoreView->StringGrid1->viewport(), Qt::MouseButton(button), {},
+                      cellCenter(form.scoreView->StringGrid1, row, column));
 
     if (opens) {
         QCOMPARE(opened.size(), size_t(1));
@@ -588,7 +590,7 @@ void MainWindowTest::gridPress() {
     } else {
         QVERIFY(opened.empty());
     }
-    QVERIFY(form.StringGrid1->selectedItems().isEmpty());
+    QVERIFY(form.scoreView->StringGrid1->selectedItems().isEmpty());
 }
 
 void MainWindowTest::gridMovementShowsTheHandOverNumbers_data() {
@@ -608,17 +610,17 @@ void MainWindowTest::gridMovementShowsTheHandOverNumbers() {
     QFETCH(bool, hand);
     TForm1& form = startForm();
     // A press on the 20m entities selects that cell.
-    QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {},
-                      cellCenter(form.StringGrid1, 3, 3));
-    QCOMPARE(form.selectedBand(), 3);
-    QCOMPARE(form.selectedColumn(), 3);
+    QTest::mouseClick(form.scoreView->StringGrid1->viewport(), Qt::LeftButton, {},
+                      cellCenter(form.scoreView->StringGrid1, 3, 3));
+    QCOMPARE(form.scoreView->selectedBand(), 3);
+    QCOMPARE(form.scoreView->selectedColumn(), 3);
 
-    QTest::mouseMove(form.StringGrid1->viewport(), position);
+    QTest::mouseMove(form.scoreView->StringGrid1->viewport(), position);
 
-    QCOMPARE(form.StringGrid1->viewport()->cursor().shape(),
+    QCOMPARE(form.scoreView->StringGrid1->viewport()->cursor().shape(),
              hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    QCOMPARE(form.selectedBand(), 0);
-    QCOMPARE(form.selectedColumn(), 0);
+    QCOMPARE(form.scoreView->selectedBand(), 0);
+    QCOMPARE(form.scoreView->selectedColumn(), 0);
 }
 
 void MainWindowTest::verificationWindowKeepsMainInSightAndSelectsVerified() {
@@ -631,9 +633,9 @@ void MainWindowTest::verificationWindowKeepsMainInSightAndSelectsVerified() {
 
     QVERIFY(shown);
     QVERIFY(form.isVisible());
-    QVERIFY(form.RadioButton3->isChecked());
-    QVERIFY(form.RadioButton3->font().bold());
-    QCOMPARE(form.StringGrid1->cellText(3, 3), QStringLiteral("2").rightJustified(16));
+    QVERIFY(form.scoreView->RadioButton3->isChecked());
+    QVERIFY(form.scoreView->RadioButton3->font().bold());
+    QCOMPARE(form.scoreView->StringGrid1->cellText(3, 3), QStringLiteral("2").rightJustified(16));
 }
 
 void MainWindowTest::helpAndAbout() {
@@ -668,20 +670,20 @@ void MainWindowTest::failedSaveShowsTheErrorAndKeepsEverything() {
     writeLogAndSettings(smallLog(), 1);
     TForm1& form = startForm();
     makeUnsavedChange();
-    const LogTable inMemory = m_state.log.table();
-    const QByteArray onDisk = readFile(m_state.log.fileName());
+    const LogTable inMemory = m_state->log.table();
+    const QByteArray onDisk = readFile(m_state->log.fileName());
 
     // A folder where the log should be: the write cannot even start.
-    QVERIFY(QFile::rename(m_state.log.fileName(), m_state.log.fileName() + ".moved"));
-    QVERIFY(QDir().mkdir(m_state.log.fileName()));
+    QVERIFY(QFile::rename(m_state->log.fileName(), m_state->log.fileName() + ".moved"));
+    QVERIFY(QDir().mkdir(m_state->log.fileName()));
     form.SaveCommand();
 
     QCOMPARE(m_dialogs.last().caption, QStringLiteral("Błąd"));
     QCOMPARE(m_dialogs.last().icon, UserDialogs::Icon::Error);
-    QVERIFY(m_dialogs.last().text.contains(QDir::toNativeSeparators(m_state.log.fileName())));
+    QVERIFY(m_dialogs.last().text.contains(QDir::toNativeSeparators(m_state->log.fileName())));
     QCOMPARE(form.StatusPanel1->text(), kModified);
-    QVERIFY(m_state.log.table() == inMemory);
-    QCOMPARE(readFile(m_state.log.fileName() + ".moved"), onDisk);
+    QVERIFY(m_state->log.table() == inMemory);
+    QCOMPARE(readFile(m_state->log.fileName() + ".moved"), onDisk);
     QVERIFY(form.isVisible());
 }
 
@@ -718,10 +720,10 @@ void MainWindowTest::gridKeysOpenTheBandLists() {
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // The grid takes the focus from the start, on the first cell with a number.
-    QTRY_VERIFY(form.StringGrid1->hasFocus());
+    QTRY_VERIFY(form.scoreView->StringGrid1->hasFocus());
     for (const int move : moves)
-        QTest::keyClick(form.StringGrid1, Qt::Key(move));
-    QTest::keyClick(form.StringGrid1, Qt::Key(key));
+        QTest::keyClick(form.scoreView->StringGrid1, Qt::Key(move));
+    QTest::keyClick(form.scoreView->StringGrid1, Qt::Key(key));
 
     if (opens) {
         QCOMPARE(opened.size(), size_t(1));
@@ -729,9 +731,9 @@ void MainWindowTest::gridKeysOpenTheBandLists() {
     } else {
         QVERIFY(opened.empty());
     }
-    QVERIFY(form.StringGrid1->selectedItems().isEmpty());
-    QCOMPARE(form.StringGrid1->currentRow(), band);
-    QCOMPARE(form.StringGrid1->currentColumn(), column);
+    QVERIFY(form.scoreView->StringGrid1->selectedItems().isEmpty());
+    QCOMPARE(form.scoreView->StringGrid1->currentRow(), band);
+    QCOMPARE(form.scoreView->StringGrid1->currentColumn(), column);
 }
 
 void MainWindowTest::printAndQuitKeys() {
@@ -755,7 +757,7 @@ void MainWindowTest::printAndQuitKeys() {
     QCOMPARE(shownKinds(m_dialogs), QStringList{"ask"});
     QCOMPARE(m_endRequests, 0);
     QVERIFY(form.isVisible());
-    QVERIFY(m_state.log.isModified());
+    QVERIFY(m_state->log.isModified());
 
     m_dialogs.answer(UserDialogs::Answer::No);
     QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
@@ -780,10 +782,10 @@ void MainWindowTest::recentLogsInTheFileMenu() {
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_DATA_DIR "/sample.csv"), second));
     m_dialogs.answerText(first);
     form.MenuOpen->trigger();
-    const LogTable firstTable = m_state.log.table();
+    const LogTable firstTable = m_state->log.table();
     m_dialogs.answerText(second);
     form.MenuOpen->trigger();
-    QVERIFY(!(m_state.log.table() == firstTable));
+    QVERIFY(!(m_state->log.table() == firstTable));
 
     QVERIFY(form.MenuRecent->isEnabled());
     QCOMPARE(recentTexts(), (QStringList{"&1 second.csv", "&2 first && one.csv"}));
@@ -794,8 +796,8 @@ void MainWindowTest::recentLogsInTheFileMenu() {
     m_dialogs.clearShown();
     form.MenuRecent->actions().at(1)->trigger();
     QCOMPARE(shownKinds(m_dialogs), QStringList{});
-    QCOMPARE(m_state.log.fileName(), first);
-    QVERIFY(m_state.log.table() == firstTable);
+    QCOMPARE(m_state->log.fileName(), first);
+    QVERIFY(m_state->log.table() == firstTable);
     QCOMPARE(form.windowTitle(), QStringLiteral("first & one.csv – Quorvel"));
     QCOMPARE(recentTexts(), (QStringList{"&1 first && one.csv", "&2 second.csv"}));
 
@@ -805,8 +807,23 @@ void MainWindowTest::recentLogsInTheFileMenu() {
     QVERIFY(QFile::remove(second));
     m_form->MenuRecent->actions().at(1)->trigger();
     QCOMPARE(shownKinds(m_dialogs), QStringList{"message"});
-    QVERIFY(m_state.log.fileName().isEmpty());
+    QVERIFY(m_state->log.fileName().isEmpty());
     QCOMPARE(recentTexts(), QStringList{"&1 first && one.csv"});
+}
+
+// The file dialog of Ctrl+O starts where the log is, also once a new log has no name yet.
+void MainWindowTest::ctrlOStartsInTheLogsFolder() {
+    writeLogAndSettings(smallLog(), 1);
+    TForm1& form = startForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const bool newLog : {false, true}) {
+        if (newLog)
+            form.NewLog();
+        m_dialogs.clearShown();
+        QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(shownKinds(m_dialogs), QStringList{"open"});
+        QCOMPARE(m_dialogs.last().text, m_home->path());
+    }
 }
 
 void MainWindowTest::titleNamesTheLogAndItsChanges() {
@@ -817,13 +834,13 @@ void MainWindowTest::titleNamesTheLogAndItsChanges() {
     QCOMPARE(form.windowTitle(), QStringLiteral("*sp9abc_quorvel.csv – Quorvel"));
     QVERIFY(form.SaveCommand());
     QCOMPARE(form.windowTitle(), QStringLiteral("sp9abc_quorvel.csv – Quorvel"));
-    QCOMPARE(form.logFolder(), QFileInfo(m_state.log.fileName()).absolutePath());
+    QCOMPARE(form.logFolder(), QFileInfo(m_state->log.fileName()).absolutePath());
 
     // quorvel FILE opens the named log as "Otwórz" would.
     const QString other = homeFile("second.csv");
     SaveLog(smallLog(), other);
     form.openLogFile(other);
-    QCOMPARE(m_state.log.fileName(), other);
+    QCOMPARE(m_state->log.fileName(), other);
     QCOMPARE(form.windowTitle(), QStringLiteral("second.csv – Quorvel"));
 
     form.NewLog();
@@ -837,13 +854,15 @@ void MainWindowTest::filterCaptionsDoNotShiftTheLayout() {
     const auto geometries = [&form] {
         QList<QRect> rects;
         for (const QWidget* widget : std::initializer_list<const QWidget*>{
-                 form.RadioButton1, form.RadioButton2, form.RadioButton3, form.GroupBox1,
-                 form.Label1, form.Label2})
+                 form.scoreView->RadioButton1, form.scoreView->RadioButton2,
+                 form.scoreView->RadioButton3, form.scoreView->GroupBox1, form.scoreView->Label1,
+                 form.scoreView->Label2})
             rects << widget->geometry();
         return rects;
     };
     const QList<QRect> before = geometries();
-    for (QRadioButton* radio : {form.RadioButton2, form.RadioButton3, form.RadioButton1}) {
+    for (QRadioButton* radio : {form.scoreView->RadioButton2, form.scoreView->RadioButton3,
+                                form.scoreView->RadioButton1}) {
         QTest::mouseClick(radio, Qt::LeftButton);
         QVERIFY(radio->font().bold());
         QApplication::processEvents();

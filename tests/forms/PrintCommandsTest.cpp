@@ -4,7 +4,6 @@
 #include "core/LogFile.h"
 #include "core/Settings.h"
 #include "forms/BandListPrinting.h"
-#include "forms/LogSessionDialogs.h"
 #include "forms/Unit1.h"
 #include "forms/quorvel_user.h"
 
@@ -315,8 +314,8 @@ void PrintCommandsTest::eachBandListPrintoutProposesAFileOfItsOwn() {
     // own name in the folder of the last one, never over the file printed before it.
     const QString log = m_dir->filePath(QStringLiteral("sp3xyz.2026.csv"));
     SaveLog(m_state->log.table(), log);
-    LogSessionDialogs answers(*m_dialogs);
-    QVERIFY(m_state->log.open(log, m_state->templatePath(), answers));
+    m_state->log.openLogFile(log, *m_dialogs);
+    QVERIFY(m_state->log.fileName() == log);
     openBandList(3, 3);
     printToFile(m_form10->printer(), QPageLayout::Portrait);
     using Command = TForm10::PrintCommand;

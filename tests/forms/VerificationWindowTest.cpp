@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/AltLetters.h"
+#include "common/LogCells.h"
 #include "common/ScriptedDialogs.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "forms/Program.h"
+#include "forms/ScoreView.h"
 #include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
@@ -100,14 +102,15 @@ private:
 
 void VerificationWindowTest::init() {
     m_state = std::make_unique<AppState>();
-    m_state->log.table() = sampleLog();
+    setLogCells(m_state->log, [](LogTable& table) { table = sampleLog(); });
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_hookCalls.clear();
     m_form4 = std::make_unique<TForm4>();
     m_form3 = std::make_unique<TForm3>(*m_state, *m_dialogs);
     connectDateDialog(*m_form3, *m_form4);
     m_form3->setToday([] { return kToday; });
-    connect(m_form3.get(), &TForm3::logChanged, this, [this] { m_hookCalls << "recompute"; });
+    connect(&m_state->log, &LogDocument::tableChanged, this,
+            [this] { m_hookCalls << "recompute"; });
     connect(m_form3.get(), &TForm3::allEntriesRequested, this,
             [this] { m_hookCalls << "all entries"; });
     connect(m_form3.get(), &TForm3::mainWindowRequested, this,
@@ -390,12 +393,10 @@ void VerificationWindowTest::roundTripFromTheMainWindow() {
     const LogTable log = m_state->log.table();
     m_form3->hide();
     TForm1 form1(*m_state, *m_dialogs);
-    m_state->log.table() = log;
-    form1.EnableLogCommands();
-    form1.przeliczanie_danych();
+    m_state->log.newLog(*m_dialogs);
+    setLogCells(m_state->log, [&](LogTable& table) { table = log; });
     form1.show();
     // Wired as the program wires them.
-    connect(m_form3.get(), &TForm3::logChanged, &form1, &TForm1::przeliczanie_danych);
     connect(m_form3.get(), &TForm3::allEntriesRequested, &form1,
             [&] { form1.selectScoreFilter(ScoreFilter::All); });
     connect(m_form3.get(), &TForm3::mainWindowRequested, &form1, &QWidget::show);
@@ -404,23 +405,23 @@ void VerificationWindowTest::roundTripFromTheMainWindow() {
     QTest::mouseClick(form1.ToolButtonVerify, Qt::LeftButton);
     QVERIFY(m_form3->isVisible());
     QVERIFY(form1.isVisible()); // in sight behind the verification window
-    QVERIFY(form1.RadioButton3->isChecked());
-    const QString verifiedBefore = form1.StringGrid2->cellText(0, 4);
+    QVERIFY(form1.scoreView->RadioButton3->isChecked());
+    const QString verifiedBefore = form1.scoreView->StringGrid2->cellText(0, 4);
 
     m_dialogs->answer(UserDialogs::Answer::Yes);
     QTest::mouseClick(m_form3->Button3, Qt::LeftButton);
     QTest::mouseClick(m_form4->Button1, Qt::LeftButton);
     QCOMPARE(form1.StatusPanel1->text(), QStringLiteral("Modyfikacja"));
     QCOMPARE(
-        form1.StringGrid2->cellText(0, 4),
+        form1.scoreView->StringGrid2->cellText(0, 4),
         QString::number(computeScore(log, ScoreFilter::All).totals().points()).rightJustified(12));
-    QVERIFY(form1.StringGrid2->cellText(0, 4) != verifiedBefore);
+    QVERIFY(form1.scoreView->StringGrid2->cellText(0, 4) != verifiedBefore);
 
     QTest::mouseClick(m_form3->Button4, Qt::LeftButton);
     QVERIFY(!m_form3->isVisible());
     QVERIFY(form1.isVisible());
-    QVERIFY(form1.RadioButton1->isChecked());
-    QCOMPARE(m_state->scoreFilter, ScoreFilter::All);
+    QVERIFY(form1.scoreView->RadioButton1->isChecked());
+    QCOMPARE(form1.scoreView->checkedScoreFilter(), ScoreFilter::All);
 }
 
 void VerificationWindowTest::onlyEnterInTheDateFieldRunsTheEnterHandler() {
