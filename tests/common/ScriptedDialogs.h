@@ -29,6 +29,8 @@ public:
     void answerAccept() { m_answers.emplace_back(true); }
 
     const std::vector<Shown>& shown() const { return m_shown; }
+    // The text the last input box proposed.
+    const QString& lastProposedText() const { return m_lastProposedText; }
     const Shown& last() const { return m_shown.back(); }
     size_t pendingAnswers() const { return m_answers.size(); }
     void clearShown() { m_shown.clear(); }
@@ -56,5 +58,6 @@ private:
 
     std::deque<QVariant> m_answers;
     std::vector<Shown> m_shown;
+    QString m_lastProposedText;
     QString m_reportDetails;
 };
