@@ -658,9 +658,16 @@ void BandListWindowTest::plainOkInTheFontDialogKeepsTheFont() {
     TForm10 form(*m_state, dialogs, m_form1.get());
     const QFontInfo before(form.ListBox1->font());
     if (name == QLatin1String("Fixedsys")) {
-        // The desktop's fixed-width font stands in for it.
-        QCOMPARE(before.family(),
-                 QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
+        // The desktop's fixed-width font stands in for it, where the font dialog, which offers
+        // fixed-pitch fonts only, can offer it; otherwise a fixed-pitch family it does offer
+        // (a desktop font counted as proportional, as Noto Sans Mono with its few wide signs).
+        const QString desktop =
+            QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+        if (QFontDatabase::isFixedPitch(desktop))
+            QCOMPARE(before.family(), desktop);
+        else
+            QVERIFY2(QFontDatabase::isFixedPitch(before.family()), qPrintable(before.family()));
+        QVERIFY(before.fixedPitch());
     }
     std::optional<QFont> opened;
     QTimer::singleShot(0, &form, [&] {
