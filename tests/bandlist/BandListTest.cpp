@@ -16,7 +16,7 @@ constexpr Band k20m = 3;
 constexpr Band k40m = 2;
 
 const QString kPrefixPrompt = QStringLiteral("Wprowadź prefiks szukanego podmiotu");
-const QString kNextPrompt = QStringLiteral("ESC - szukanie następnego podmiotu");
+const QString kNextPrompt = QStringLiteral("Enter - wpisanie znaku, ESC - zamknięcie listy");
 
 std::string label(const std::string& text) {
     return padCut(text, LogRow::kLabelWidth);

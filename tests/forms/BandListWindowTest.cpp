@@ -49,7 +49,7 @@ const QString kInformationCaption = QStringLiteral("Informacja");
 const QString kSearchFinished = QStringLiteral("Szukanie zakończone!");
 const QString kNothingFound = QStringLiteral("Nie znaleziono podmiotu!");
 const QString kPrefixPrompt = QStringLiteral("Wprowadź prefiks szukanego podmiotu");
-const QString kNextPrompt = QStringLiteral("ESC - szukanie następnego podmiotu");
+const QString kNextPrompt = QStringLiteral("Enter - wpisanie znaku, ESC - zamknięcie listy");
 
 // A double-click as the window system delivers it: press, release, press, double-click.
 void doubleClick(QListWidget* list, int row) {
