@@ -20,7 +20,8 @@ bool isBelow(std::string_view text, std::string_view other) {
 QString prefixSearchPrompt(const std::string& typedPrefix) {
     if (typedPrefix.empty())
         return QStringLiteral("Wprowadź prefiks szukanego podmiotu");
-    return QStringLiteral("ESC - szukanie następnego podmiotu");
+    // What the keys do while a prefix is typed: Esc closes the list, it does not search on.
+    return QStringLiteral("Enter - wpisanie znaku, ESC - zamknięcie listy");
 }
 
 ListJump typePrefixCharacter(std::string& typedPrefix, char character,

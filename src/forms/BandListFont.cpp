@@ -13,13 +13,15 @@ bool isUsableFixedFamily(const QString& family) {
 }
 
 // The desktop's fixed-width font names an alias such as "monospace"; the font dialog lists
-// only real families, so the family it stands for is taken.
+// only real families, so the family it stands for is taken, when the dialog offers it.
 QFont desktopFixedFont() {
     const QFont desktop = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     const QFontInfo shown(desktop);
-    QFont font(shown.fixedPitch() ? shown.family() : QString());
-    if (!shown.fixedPitch()) {
-        // A platform without a fixed-width desktop font: a monospaced family found here.
+    const bool offered = isUsableFixedFamily(shown.family());
+    QFont font(offered ? shown.family() : QString());
+    if (!offered) {
+        // No fixed-width desktop font, or one the system counts as proportional (Noto Sans
+        // Mono, for a few wide signs): a fixed-pitch family found here.
         for (const char* family : {"Liberation Mono", "DejaVu Sans Mono", "Noto Mono"}) {
             if (isUsableFixedFamily(QString::fromLatin1(family))) {
                 font.setFamily(QString::fromLatin1(family));

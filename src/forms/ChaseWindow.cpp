@@ -150,6 +150,11 @@ void ChaseWindow::createControls() {
                    QStringLiteral("Emisja"), QStringLiteral("Potwierdzenia")},
                   this);
     ContactTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Its heading and two contacts at the least: the rest of a short window goes to the slots.
+    for (QTableWidget* table : {SlotTable, ContactTable})
+        table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
+                                2 * table->verticalHeader()->defaultSectionSize() +
+                                2 * table->frameWidth());
     // The texts below the tables wrap: they must not make the window wider than the screen
     // (large fonts, 2x scaling), where the tables scroll instead.
     ContactNote = new QLabel(this);
@@ -178,7 +183,6 @@ void ChaseWindow::createControls() {
     file->addWidget(ChooseButton, 0, 2);
     file->addWidget(LatestButton, 0, 3);
     file->addWidget(Options, 1, 0, 1, 4);
-    file->addWidget(ReadButton, 2, 2, 1, 2);
 
     auto* filters = new QHBoxLayout;
     for (const auto& [text, filter] : {std::pair{QStringLiteral("&Stan:"), StateFilter},
@@ -189,6 +193,9 @@ void ChaseWindow::createControls() {
         filters->addSpacing(12);
     }
     filters->addStretch();
+    // Under the options it reads with, in a row of its own no more: the tables need the room
+    // on a small screen.
+    filters->addWidget(ReadButton);
 
     auto* slotsPane = new QWidget(this);
     auto* slotsLayout = new QVBoxLayout(slotsPane);
@@ -209,6 +216,10 @@ void ChaseWindow::createControls() {
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
+    // Three quarters of the room for the slots from the start, also where the window is too
+    // short for what the tables would like (large fonts, 2x scaling).
+    constexpr int kShare = 1000;
+    splitter->setSizes({3 * kShare, kShare});
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(MoveButton);
@@ -341,6 +352,7 @@ void ChaseWindow::showCurrentContacts() {
     ContactTable->clearContents();
     ContactTable->setRowCount(0);
     ContactNote->clear();
+    ContactNote->hide();
     if (!valid)
         return;
     const ChaseSlot& slot = m_shown[size_t(current)];
@@ -354,10 +366,13 @@ void ChaseWindow::showCurrentContacts() {
         ContactTable->setItem(row, ConfirmationColumn, cell(chaseConfirmationText(contact)));
     }
     const long long more = slot.contactCount - qsizetype(slot.contacts.size());
-    if (more > 0)
+    if (more > 0) {
         ContactNote->setText(QStringLiteral("Pokazano pierwsze %1 z %2 łączności w pliku.")
                                  .arg(slot.contacts.size())
                                  .arg(slot.contactCount));
+        // Shown only when it has something to say: its line is the tables' room otherwise.
+        ContactNote->show();
+    }
 }
 
 void ChaseWindow::showTotals() {

@@ -8,6 +8,7 @@
 #include "forms/HelpTopic.h"
 #include "forms/ImportChoiceStore.h"
 #include "forms/ListWidgets.h"
+#include "forms/ReadablePlaceholder.h"
 #include "forms/ScreenFit.h"
 #include "forms/WindowPlacement.h"
 
@@ -87,6 +88,7 @@ ClusterWindow::~ClusterWindow() {
 void ClusterWindow::createControls() {
     AddressEdit = new QLineEdit(this);
     AddressEdit->setPlaceholderText(QStringLiteral("np. dxc.example.net:7300"));
+    showPlaceholderReadably(*AddressEdit);
     CallEdit = new QLineEdit(this);
     CallEdit->setMaxLength(20);
     ConnectButton = new QPushButton(QStringLiteral("&Połącz"), this);

@@ -3,6 +3,7 @@
 
 #include "core/QuorvelError.h"
 #include "forms/HelpTopic.h"
+#include "forms/ReadablePlaceholder.h"
 #include "forms/WindowPlacement.h"
 #include "services/ConfirmationDownload.h"
 #include "services/DownloadFiles.h"
@@ -55,6 +56,7 @@ void FetchWindow::createControls() {
     UserEdit = new QLineEdit(this);
     PasswordEdit = new QLineEdit(this);
     PasswordEdit->setEchoMode(QLineEdit::Password);
+    showPlaceholderReadably(*PasswordEdit);
     RememberBox = new QCheckBox(QStringLiteral("&Zapamiętaj hasło"), this);
     RememberBox->setToolTip(
         QStringLiteral("Hasło trafia tylko do magazynu haseł pulpitu, nigdy do pliku programu."));

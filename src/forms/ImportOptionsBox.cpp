@@ -2,6 +2,7 @@
 #include "forms/ImportOptionsBox.h"
 
 #include "forms/ImportChoiceStore.h"
+#include "forms/ReadablePlaceholder.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,19 +17,6 @@ namespace {
 QStringList countryFileFilters() {
     return {QStringLiteral("Plik prefiksów (cty.csv)"), QStringLiteral("Pliki CSV (*.csv *.CSV)"),
             QStringLiteral("Wszystkie pliki (*)")};
-}
-
-// The style's placeholder colour can all but vanish on a dark palette; a mix of the field's
-// text and background reads as a hint on a light palette and a dark one alike.
-void showPlaceholderReadably(QLineEdit& edit) {
-    QPalette palette = edit.palette();
-    const QColor text = palette.color(QPalette::Text);
-    const QColor base = palette.color(QPalette::Base);
-    const auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
-    palette.setColor(QPalette::PlaceholderText,
-                     QColor(mix(text.red(), base.red()), mix(text.green(), base.green()),
-                            mix(text.blue(), base.blue())));
-    edit.setPalette(palette);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "forms/FetchWindow.h"
 #include "forms/HelpTopic.h"
 #include "forms/SpotNotifier.h"
+#include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
@@ -108,13 +109,7 @@ void QuorvelProgram::createVerificationWindow() {
     TForm1* mainWindow = m_form1.get();
     TForm3* verification = m_form3.get();
     connectDateDialog(*verification, *m_form4);
-    QObject::connect(verification, &TForm3::allEntriesRequested, mainWindow,
-                     [mainWindow] { mainWindow->selectScoreFilter(ScoreFilter::All); });
-    QObject::connect(verification, &TForm3::mainWindowRequested, mainWindow, [mainWindow] {
-        mainWindow->show();
-        mainWindow->activateWindow();
-    });
-    QObject::connect(mainWindow, &TForm1::verificationRequested, verification, &QWidget::show);
+    connectVerificationWindow(*mainWindow, *verification);
 }
 
 void QuorvelProgram::createChaseWindow() {
@@ -171,6 +166,19 @@ void connectClusterWindow(TForm1& mainWindow, ClusterWindow& clusterWindow) {
                      &ClusterWindow::showWindow);
     QObject::connect(&mainWindow.document(), &LogDocument::tableChanged, &clusterWindow,
                      &ClusterWindow::logChanged);
+}
+
+void connectVerificationWindow(TForm1& mainWindow, TForm3& verification) {
+    QObject::connect(&verification, &TForm3::allEntriesRequested, &mainWindow,
+                     [&mainWindow] { mainWindow.selectScoreFilter(ScoreFilter::All); });
+    QObject::connect(&verification, &TForm3::mainWindowRequested, &mainWindow, [&mainWindow] {
+        mainWindow.show();
+        mainWindow.activateWindow();
+        // The keyboard goes back to the score, wherever it was before.
+        mainWindow.scoreView->StringGrid1->setFocus(Qt::OtherFocusReason);
+    });
+    QObject::connect(&mainWindow, &TForm1::verificationRequested, &verification,
+                     &TForm3::showInFront);
 }
 
 void connectDateDialog(TForm3& verification, TForm4& dateDialog) {

@@ -84,6 +84,9 @@ void connectSearchDialog(TForm10& bandList, TForm8& searchDialog);
 // Ctrl+Q in `window` ends the program as in the main window.
 void shareEndOfProgram(const TForm1& mainWindow, QWidget& window);
 void connectDateDialog(TForm3& verification, TForm4& dateDialog);
+// "Weryfikacja" brings the verification window to the front; on its way back the main window
+// shows every entry and its score grid has the keyboard.
+void connectVerificationWindow(TForm1& mainWindow, TForm3& verification);
 // The main window opens the chase list window.
 void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow);
 // The main window opens the fetch window; a download goes through the import window, and the

@@ -2,6 +2,7 @@
 #include "forms/ScreenFit.h"
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -15,4 +16,15 @@ QSize fittedToScreen(const QWidget& window, QSize wanted) {
     const QSize frame(8, titleBar + 8);
     return wanted.boundedTo(screen->availableGeometry().size() - frame)
         .expandedTo(window.minimumSize());
+}
+
+void keepLastMenuInSight(QMenuBar& bar, int width) {
+    if (bar.actions().size() < 2 || bar.sizeHint().width() <= width)
+        return;
+    QAction* last = bar.actions().constLast();
+    bar.removeAction(last);
+    // A bar of its own in the corner: it keeps the menu's look and its Alt letter.
+    auto* corner = new QMenuBar(&bar);
+    corner->addAction(last);
+    bar.setCornerWidget(corner, Qt::TopRightCorner);
 }

@@ -18,6 +18,7 @@
 #include "forms/ReadableColor.h"
 #include "forms/RecentLogs.h"
 #include "forms/ScoreView.h"
+#include "forms/ScreenFit.h"
 #include "forms/StationCallPrompt.h"
 #include "forms/TextGrid.h"
 #include "forms/ToolIcons.h"
@@ -65,9 +66,13 @@ TForm1::TForm1(AppState& state, UserDialogs& dialogs, QWidget* parent, QString s
     createStatusBar();
 
     const QSize natural = sizeHint();
-    // Wide enough for every menu: none may hide behind the menu bar's overflow button.
-    const int width = std::max({437, natural.width(), menuBar()->sizeHint().width()});
-    setFixedSize(width, std::max(354, natural.height()));
+    // Wide enough for every menu, so none hides behind the menu bar's overflow button, where
+    // the screen has room for that.
+    const QSize fitted =
+        fittedToScreen(*this, QSize(std::max({437, natural.width(), menuBar()->sizeHint().width()}),
+                                    std::max(354, natural.height())));
+    keepLastMenuInSight(*menuBar(), fitted.width());
+    setFixedSize(fitted);
     centreWindow(*this);
 
     FormCreate();

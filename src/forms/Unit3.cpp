@@ -38,7 +38,11 @@ QStringList reportFileFilters() {
 } // namespace
 
 TForm3::TForm3(AppState& state, UserDialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_state(state), m_dialogs(dialogs) {
+    // A dialog of the main window, as the import, fetch and chase windows are: the window
+    // manager keeps it above its owner, also when a message box over the owner closes.
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_state(state), m_dialogs(dialogs) {
     setWindowTitle(QStringLiteral("Weryfikacja"));
 
     // Alt letters for the keyboard; the texts shown are the program's own.
@@ -132,7 +136,27 @@ TForm3::ReportRun TForm3::writeReportOnce() {
     return ReportRun::Finished;
 }
 
+void TForm3::showInFront() {
+    show();
+    raise();
+    activateWindow();
+    showWritable();
+}
+
+void TForm3::showWritable() {
+    const bool readOnly = m_state.log.isReadOnly();
+    Button3->setEnabled(!readOnly);
+    Button3->setToolTip(readOnly ? readOnlyLogReason() : QString());
+}
+
 void TForm3::Button3Click() {
+    // The window stays open beside the main window, where another log may have been opened
+    // read-only meanwhile.
+    if (m_state.log.isReadOnly()) {
+        showWritable();
+        m_dialogs.showError(readOnlyLogReason());
+        return;
+    }
     const UserDialogs::Answer answer = m_dialogs.ask(
         kCaptionWarning,
         QStringLiteral("Weryfikacja spowoduje przesunięcie nowych\npodmiotów do grupy podmiotów "
@@ -171,9 +195,7 @@ void TForm3::showEvent(QShowEvent* event) {
     // Over the main window, which stays in sight behind it.
     if (!event->spontaneous())
         centreWindow(*this, parentWidget());
-    const bool readOnly = m_state.log.isReadOnly();
-    Button3->setEnabled(!readOnly);
-    Button3->setToolTip(readOnly ? readOnlyLogReason() : QString());
+    showWritable();
     QWidget::showEvent(event);
 }
 

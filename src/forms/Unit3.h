@@ -12,8 +12,8 @@ class QProgressBar;
 class QPushButton;
 
 // The verification window: writes the verification request report and marks every waiting
-// entry verified. It opens over the main window, which stays in sight; "Powrót", Esc and
-// closing it through its frame bring the main window back to the front.
+// entry verified. It opens over the main window, which stays in sight, and stays above it;
+// "Powrót", Esc and closing it through its frame bring the main window back to the front.
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +21,9 @@ public:
 
     // Where today's date comes from; tests fix it.
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
+    // "Weryfikacja" again while it is open brings it to the front.
+    void showInFront();
 
     void Button1Click();
     void Button3Click();
@@ -52,6 +55,8 @@ private:
     void FormCreate();
     ReportRun writeReportOnce();
     void backToMainWindow();
+    // The marking is off while the log is open read-only, its tooltip saying why.
+    void showWritable();
 
     AppState& m_state;
     UserDialogs& m_dialogs;

@@ -7,6 +7,7 @@
 #include "forms/AdifFileChoice.h"
 #include "forms/HelpTopic.h"
 #include "forms/ImportOptionsBox.h"
+#include "forms/ReadOnlyLog.h"
 #include "forms/ReadProgress.h"
 #include "forms/WindowPlacement.h"
 
@@ -122,6 +123,10 @@ void TForm7::FormCreate() {
 
 void TForm7::showModal() {
     ProgressBar1->hide();
+    // A download fetched for a log open read-only can be previewed, not imported.
+    const bool readOnly = m_state.log.isReadOnly();
+    Button2->setEnabled(!readOnly);
+    Button2->setToolTip(readOnly ? readOnlyLogReason() : QString());
     // Beside the score, or where the user last put the window.
     const WindowPlacement placement(m_state.paths);
     placement.restore(*this, QStringLiteral("import"), m_centreOn);
@@ -165,6 +170,10 @@ bool TForm7::runImport(const AdifImportOptions& options, AdifImportResult& resul
 }
 
 void TForm7::Button2Click() {
+    if (m_state.log.isReadOnly()) {
+        m_dialogs.showError(readOnlyLogReason());
+        return;
+    }
     const std::optional<AdifImportOptions> options = Options->takeChoice();
     AdifImportResult result;
     if (!options || !runImport(*options, result))

@@ -8,6 +8,7 @@
 #include "forms/BandListStatusBar.h"
 #include "forms/HelpTopic.h"
 #include "forms/PixelFont.h"
+#include "forms/ReadOnlyLog.h"
 #include "forms/ReadableColor.h"
 #include "forms/ScreenFit.h"
 #include "forms/WindowPlacement.h"
@@ -245,7 +246,10 @@ void TForm10::followTable() {
 }
 
 void TForm10::showWholeList() {
-    setWindowTitle(m_bandList.title());
+    // A log open read-only says so here too, as in the main window.
+    const QString access =
+        m_state.log.isReadOnly() ? QStringLiteral(" (%1)").arg(readOnlyLogMark()) : QString();
+    setWindowTitle(m_bandList.title() + access);
     const QSignalBlocker quiet(ListBox1);
     ListBox1->clear();
     for (const BandListLine& line : m_bandList.lines())
@@ -253,7 +257,7 @@ void TForm10::showWholeList() {
     ListBox1->setCurrentRow(m_bandList.selectedIndex());
     showCounterPanels();
     showPrefixSearch();
-    StatusBar1->setPanelText(4, m_bandList.filePanelText());
+    StatusBar1->setPanelText(4, m_bandList.filePanelText() + access);
 }
 
 void TForm10::addPreviewMenu(QMenu* menu, std::initializer_list<PrintCommand> commands) {
@@ -384,8 +388,11 @@ void TForm10::showPrefixSearch() {
 }
 
 void TForm10::StatusBar1MouseMove(int x) {
-    if (const std::optional<QString> hint = bandListStatusHint(x))
-        StatusBar1->setToolTip(*hint);
+    if (const std::optional<QString> hint = bandListStatusHint(x)) {
+        // Over the file's panel: why a log open read-only takes no entry.
+        const bool filePanel = hint->isEmpty() && m_state.log.isReadOnly();
+        StatusBar1->setToolTip(filePanel ? readOnlyLogReason() : *hint);
+    }
 }
 
 void TForm10::SpeedButton1Click() {

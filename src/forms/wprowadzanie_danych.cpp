@@ -118,9 +118,11 @@ void TForm2::SpeedButton2Click() {
 }
 
 void TForm2::Button1Click() {
-    // Enter reaches here too: a log open read-only takes no entry.
-    if (!Button1->isEnabled())
+    // Enter reaches here too: a log open read-only takes no entry, and says why.
+    if (m_state.log.isReadOnly()) {
+        m_dialogs.showError(readOnlyLogReason());
         return;
+    }
     std::optional<EntryResult> result;
     m_state.log.editCells([&](LogTable& table) {
         result = m_bandList.confirmEdit(table, toCp1250(Edit1->text()));

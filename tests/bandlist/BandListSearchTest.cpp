@@ -70,7 +70,9 @@ TEST(Prefix, EmptyListLeavesTheSelectionButKeepsTheTypedText) {
 
 TEST(Prefix, PromptFollowsTheTypedPrefix) {
     EXPECT_EQ(prefixSearchPrompt(""), QStringLiteral("Wprowadź prefiks szukanego podmiotu"));
-    EXPECT_EQ(prefixSearchPrompt("3D"), QStringLiteral("ESC - szukanie następnego podmiotu"));
+    // The hint promises what Esc does in the list: it closes it.
+    EXPECT_EQ(prefixSearchPrompt("3D"),
+              QStringLiteral("Enter - wpisanie znaku, ESC - zamknięcie listy"));
 }
 
 TEST(Prefix, CharacterRange) {

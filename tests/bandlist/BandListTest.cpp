@@ -16,7 +16,7 @@ constexpr Band k20m = 3;
 constexpr Band k40m = 2;
 
 const QString kPrefixPrompt = QStringLiteral("Wprowadź prefiks szukanego podmiotu");
-const QString kNextPrompt = QStringLiteral("ESC - szukanie następnego podmiotu");
+const QString kNextPrompt = QStringLiteral("Enter - wpisanie znaku, ESC - zamknięcie listy");
 
 std::string label(const std::string& text) {
     return padCut(text, LogRow::kLabelWidth);
@@ -66,8 +66,9 @@ class BandListTest : public testing::Test {
 protected:
     void SetUp() override { list.setView(&view); }
 
-    void open(BandListKind kind, Band band = k20m) {
-        ASSERT_TRUE(list.open(table, band, kind, QStringLiteral("/home/op/logs/log.csv")));
+    void open(BandListKind kind, Band band = k20m,
+              const QString& fileName = QStringLiteral("/home/op/logs/log.csv")) {
+        ASSERT_TRUE(list.open(table, band, kind, fileName));
     }
     // Each character typed into the list, as the window hands them over.
     void type(const std::string& text) {
@@ -87,13 +88,15 @@ struct OpeningCase {
     QString title;
     std::string panels[3];
     QString prompt;
+    QString fileName = QStringLiteral("/home/op/logs/log.csv");
+    QString filePanel = QStringLiteral("/home/op/logs/log.csv"); // with '/' as the separator
 };
 
 class Opening : public BandListTest, public testing::WithParamInterface<OpeningCase> {};
 
 TEST_P(Opening, BuildsLinesCountersAndTexts) {
     const OpeningCase& c = GetParam();
-    open(c.kind);
+    open(c.kind, k20m, c.fileName);
     EXPECT_EQ(list.kind(), c.kind);
     EXPECT_EQ(list.band(), k20m);
     EXPECT_EQ(list.bandText(), "20m");
@@ -102,8 +105,7 @@ TEST_P(Opening, BuildsLinesCountersAndTexts) {
     EXPECT_EQ(list.lines()[1], buildBandListLine(table.row(bandListRowNumber(c.kind, 1)), k20m));
     for (int panel = 1; panel <= 3; ++panel)
         EXPECT_EQ(list.counterPanelText(panel), c.panels[panel - 1]) << "panel " << panel;
-    EXPECT_EQ(list.filePanelText(),
-              QDir::toNativeSeparators(QStringLiteral("/home/op/logs/log.csv")));
+    EXPECT_EQ(list.filePanelText(), QDir::toNativeSeparators(c.filePanel));
     EXPECT_EQ(list.prompt(), c.prompt);
     // Enter edits the first line at once.
     EXPECT_EQ(list.selectedIndex(), 0);
@@ -124,7 +126,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, Opening,
                                          40,
                                          QStringLiteral("Aktualizacja stref - pasmo 20m"),
                                          {"1", "0", "1"},
-                                         QString()}),
+                                         QString()},
+                             // The file's panel holds at most 60 characters.
+                             OpeningCase{"a long file name shortened",
+                                         BandListKind::Entities,
+                                         6,
+                                         QStringLiteral("Aktualizacja podmiotów DXCC - pasmo 20m"),
+                                         {"2/3", "1/1", "1/2"},
+                                         kPrefixPrompt,
+                                         QStringLiteral("/home/operator/zawody-dx-2026-sezon-"
+                                                        "letni/dzienniki-z-wszystkich-pasm/logs/"
+                                                        "sp1abc_quorvel.csv"),
+                                         QStringLiteral("/home/operator/.../logs/"
+                                                        "sp1abc_quorvel.csv")}),
                          namedBy(&OpeningCase::what));
 
 TEST_F(BandListTest, OpensNothingForABandOutsideTheFive) {

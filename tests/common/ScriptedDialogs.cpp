@@ -31,8 +31,9 @@ UserDialogs::Answer ScriptedDialogs::ask(const QString& caption, const QString& 
 }
 
 std::optional<QString> ScriptedDialogs::inputText(const QString& caption, const QString& prompt,
-                                                  const QString&) {
+                                                  const QString& proposed) {
     m_shown.push_back({QStringLiteral("input"), caption, prompt, Icon::Information, {}, {}});
+    m_lastProposedText = proposed;
     const QVariant next = nextAnswer();
     if (!next.isValid())
         return std::nullopt;

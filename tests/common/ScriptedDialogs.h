@@ -38,6 +38,8 @@ public:
     }
 
     const std::vector<Shown>& shown() const { return m_shown; }
+    // The text the last input box proposed.
+    const QString& lastProposedText() const { return m_lastProposedText; }
     const Shown& last() const { return m_shown.back(); }
     size_t pendingAnswers() const { return m_answers.size(); }
     void clearShown() { m_shown.clear(); }
@@ -65,5 +67,6 @@ private:
 
     std::deque<QVariant> m_answers;
     std::vector<Shown> m_shown;
+    QString m_lastProposedText;
     QString m_reportDetails;
 };

@@ -123,6 +123,11 @@ TEST_F(LogSessionTest, ALogHeldElsewhereOpensReadOnlyOnlyWhenTheUserSaysSo) {
     EXPECT_FALSE(session.open(held, kTemplate, m_answers));
     EXPECT_EQ(session.fileName(), first) << "the log open before stays, with its lock";
     EXPECT_TRUE(lockedHere(first));
+    // Nor does Save As write over it.
+    const QByteArray heldBefore = readFile(held);
+    EXPECT_THROW((void)session.saveAs(held, kTemplate, m_answers), QuorvelError);
+    EXPECT_EQ(readFile(held), heldBefore);
+    EXPECT_EQ(session.fileName(), first);
 
     m_answers.readOnly = true;
     ASSERT_TRUE(session.open(held, kTemplate, m_answers));

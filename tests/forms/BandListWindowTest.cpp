@@ -51,7 +51,7 @@ const QString kInformationCaption = QStringLiteral("Informacja");
 const QString kSearchFinished = QStringLiteral("Szukanie zakończone!");
 const QString kNothingFound = QStringLiteral("Nie znaleziono podmiotu!");
 const QString kPrefixPrompt = QStringLiteral("Wprowadź prefiks szukanego podmiotu");
-const QString kNextPrompt = QStringLiteral("ESC - szukanie następnego podmiotu");
+const QString kNextPrompt = QStringLiteral("Enter - wpisanie znaku, ESC - zamknięcie listy");
 
 // A double-click as the window system delivers it: press, release, press, double-click.
 void doubleClick(QListWidget* list, int row) {
@@ -666,9 +666,16 @@ void BandListWindowTest::plainOkInTheFontDialogKeepsTheFont() {
     TForm10 form(*m_state, dialogs, m_form1.get());
     const QFontInfo before(form.ListBox1->font());
     if (name == QLatin1String("Fixedsys")) {
-        // The desktop's fixed-width font stands in for it.
-        QCOMPARE(before.family(),
-                 QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
+        // The desktop's fixed-width font stands in for it, where the font dialog, which offers
+        // fixed-pitch fonts only, can offer it; otherwise a fixed-pitch family it does offer
+        // (a desktop font counted as proportional, as Noto Sans Mono with its few wide signs).
+        const QString desktop =
+            QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+        if (QFontDatabase::isFixedPitch(desktop))
+            QCOMPARE(before.family(), desktop);
+        else
+            QVERIFY2(QFontDatabase::isFixedPitch(before.family()), qPrintable(before.family()));
+        QVERIFY(before.fixedPitch());
     }
     std::optional<QFont> opened;
     QTimer::singleShot(0, &form, [&] {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SampleHome.h"
 #include "common/ScriptedDialogs.h"
+#include "forms/FetchWindow.h"
 #include "forms/ImportOptionsBox.h"
 #include "forms/PolishQtTranslation.h"
+#include "forms/Program.h"
 #include "forms/ReadableColor.h"
 #include "forms/ScoreView.h"
 #include "forms/TextGrid.h"
@@ -64,6 +66,8 @@ private slots:
     void qtDialogsSpeakPolish();
     void colouredTextsReadOnBothPalettes_data();
     void colouredTextsReadOnBothPalettes();
+    void everyPlaceholderReadsOnBothPalettes_data();
+    void everyPlaceholderReadsOnBothPalettes();
     void readableColourKeepsLightDesignsAsTheyAre();
     void childWindowsOpenBesideTheirOwnerOrWhereTheyWereLeft();
     void helpAndVersionWithoutDisplay_data();
@@ -146,6 +150,53 @@ void DesktopConventionsTest::colouredTextsReadOnBothPalettes() {
         QVERIFY(contrastRatio(
                     shownOver(field.color(QPalette::PlaceholderText), field.color(QPalette::Base)),
                     field.color(QPalette::Base)) >= 4.5);
+    }
+    QApplication::setPalette(before);
+}
+
+void DesktopConventionsTest::everyPlaceholderReadsOnBothPalettes_data() {
+    colouredTextsReadOnBothPalettes_data();
+}
+
+void DesktopConventionsTest::everyPlaceholderReadsOnBothPalettes() {
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    // No secret store: the fetch window's password field says so in its hint.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quorvel-test-bus");
+
+    QTemporaryDir home;
+    QVERIFY(!makeSampleHome(home).isEmpty());
+    {
+        // Every window of the program, as it creates them.
+        QuorvelProgram program(home.path());
+        auto* fetch = program.mainWindow().findChild<FetchWindow*>();
+        QVERIFY(fetch);
+        fetch->UserEdit->setText(QStringLiteral("SP3XYZ"));
+        emit fetch->UserEdit->editingFinished();
+
+        QStringList hints;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            for (const QLineEdit* field : window->findChildren<QLineEdit*>()) {
+                if (field->placeholderText().isEmpty())
+                    continue;
+                hints << field->placeholderText();
+                // As the hint shows over the field (a translucent colour mixed in).
+                const QPalette colours = field->palette();
+                const QColor base = colours.color(QPalette::Base);
+                const double contrast =
+                    contrastRatio(shownOver(colours.color(QPalette::PlaceholderText), base), base);
+                QVERIFY2(contrast >= 4.5,
+                         qPrintable(QStringLiteral("%1 in %2: %3")
+                                        .arg(field->placeholderText(), window->windowTitle())
+                                        .arg(contrast)));
+            }
+        }
+        for (const QString& hint : {QStringLiteral("katalog programu albo pakiet hamradio-files"),
+                                    QStringLiteral("np. dxc.example.net:7300"),
+                                    QStringLiteral("brak magazynu haseł: podaj za każdym razem")})
+            QVERIFY2(hints.contains(hint), qPrintable(hints.join(QStringLiteral(" | "))));
     }
     QApplication::setPalette(before);
 }

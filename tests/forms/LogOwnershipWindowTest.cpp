@@ -8,9 +8,13 @@
 #include "core/LogFile.h"
 #include "core/LogLock.h"
 #include "core/Settings.h"
+#include "forms/ChaseWindow.h"
+#include "forms/Program.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit7.h"
+#include "forms/quorvel_user.h"
+#include "forms/wprowadzanie_danych.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -46,6 +51,7 @@ private slots:
 
     void aLogHeldElsewhereIsOfferedReadOnly_data();
     void aLogHeldElsewhereIsOfferedReadOnly();
+    void aReadOnlyLogSaysSoWhereverItWouldChange();
     void aFileChangedOnDiskIsNotOverwrittenUnasked_data();
     void aFileChangedOnDiskIsNotOverwrittenUnasked();
     void aFileThatWasNotALogNeedsAYes();
@@ -159,6 +165,63 @@ void LogOwnershipWindowTest::aLogHeldElsewhereIsOfferedReadOnly() {
              qPrintable(m_dialogs.last().text));
     QCOMPARE(readFile(held), onDisk);
     QVERIFY(m_state->log.isModified());
+}
+
+void LogOwnershipWindowTest::aReadOnlyLogSaysSoWhereverItWouldChange() {
+    const QString held = homeFile("held.csv");
+    SaveLog(logWith("DL1AA"), held);
+    LogLock elsewhere(held);
+    QCOMPARE(elsewhere.tryTake(), LogLock::Outcome::Taken);
+    TForm1& form = startForm();
+    m_dialogs.answerText(held);
+    m_dialogs.answer(Answer::Yes);
+    form.OpenLog();
+    QVERIFY(m_state.log.isReadOnly());
+    const LogTable before = m_state.log.table();
+    const QString mark = QStringLiteral("tylko do odczytu");
+
+    // The band list names it in its title and status line.
+    TForm10 bandList(m_state, m_dialogs, &form);
+    TForm2 entry(m_state, m_dialogs, bandList.bandList(), bandList);
+    connectEntryDialog(bandList, entry);
+    QVERIFY(bandList.buildList(3, BandListKind::Entities));
+    QVERIFY2(bandList.windowTitle().contains(mark), qPrintable(bandList.windowTitle()));
+    QVERIFY2(bandList.panelText(4).contains(mark), qPrintable(bandList.panelText(4)));
+    // Enter in the entry dialog is refused, saying why.
+    bandList.show();
+    emit bandList.editRequested();
+    QVERIFY(entry.isVisible());
+    entry.Edit1->setText(QStringLiteral("SP1ABC"));
+    m_dialogs.clearShown();
+    QTest::keyClick(entry.Edit1, Qt::Key_Return);
+    QCOMPARE(m_dialogs.shown().size(), size_t(1));
+    QVERIFY2(m_dialogs.last().text.contains(mark), qPrintable(m_dialogs.last().text));
+    QVERIFY(m_state.log.table() == before);
+
+    // The chase list reads, but moves nothing into the log.
+    const QString adif = homeFile("all.adi");
+    QVERIFY(writeFile(adif, "<EOH>\r\n<CALL:5>JA1AA <BAND:3>20m <DXCC:3>339 <CQZ:2>25 "
+                            "<QSL_RCVD:1>Y <EOR>\r\n"));
+    ChaseWindow chase(m_state, m_dialogs, &form);
+    chase.FileEdit->setText(adif);
+    QVERIFY(chase.readFile());
+    QVERIFY(!chase.shownSlots().empty());
+    QVERIFY(!chase.MoveButton->isEnabled());
+    QVERIFY(chase.MoveButton->toolTip().contains(mark));
+
+    // A download reaches the import window, which previews it but does not import it.
+    TForm7 import(m_state, m_dialogs, &form);
+    bool importOn = true;
+    QString importTip;
+    QTimer::singleShot(0, &import, [&] {
+        importOn = import.Button2->isEnabled();
+        importTip = import.Button2->toolTip();
+        import.close();
+    });
+    import.showDownload(adif);
+    QVERIFY(!importOn);
+    QVERIFY2(importTip.contains(mark), qPrintable(importTip));
+    QVERIFY(m_state.log.table() == before);
 }
 
 void LogOwnershipWindowTest::aFileChangedOnDiskIsNotOverwrittenUnasked_data() {

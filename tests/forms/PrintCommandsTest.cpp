@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SampleHome.h"
+#include "cluster/ClusterChoiceStore.h"
 #include "common/ScriptedDialogs.h"
 #include "core/LogFile.h"
 #include "core/Settings.h"
@@ -60,6 +61,8 @@ private slots:
 
     void scoreSheetAsksForTheCallOnce();
     void scoreSheetDialogCancelledOrLandscape();
+    void theCallBoxProposesTheCallAlreadyKnown_data();
+    void theCallBoxProposesTheCallAlreadyKnown();
     void bandListPrintouts_data();
     void bandListPrintouts();
     void bandListPrintDialogCancelled();
@@ -150,6 +153,29 @@ void PrintCommandsTest::scoreSheetAsksForTheCallOnce() {
     QCOMPARE(m_dialogs->shown().size(), size_t(2));
     QCOMPARE(m_dialogs->shown()[0].kind, QStringLiteral("print"));
     QCOMPARE(pdfPages(sheet), 1);
+}
+
+void PrintCommandsTest::theCallBoxProposesTheCallAlreadyKnown_data() {
+    QTest::addColumn<QString>("clusterCall");
+    QTest::newRow("nothing known") << QString();
+    QTest::newRow("the cluster window's call") << QStringLiteral("SP3XYZ");
+}
+
+void PrintCommandsTest::theCallBoxProposesTheCallAlreadyKnown() {
+    QFETCH(QString, clusterCall);
+    if (!clusterCall.isEmpty())
+        QVERIFY(
+            writeClusterChoice(m_state->paths, {QStringLiteral("127.0.0.1:7300"), clusterCall}));
+    printToFile(m_form1->printer(), QPageLayout::Portrait);
+    m_dialogs->answerText(clusterCall);
+    m_dialogs->answerCancel();
+    m_form1->Wydruk1Click();
+    const ScriptedDialogs::Shown& box = m_dialogs->shown().at(0);
+    QCOMPARE(box.kind, QStringLiteral("input"));
+    // The question stays as it is; only its answer is proposed.
+    QCOMPARE(box.text, QStringLiteral("Podaj znak:"));
+    QCOMPARE(m_dialogs->lastProposedText(), clusterCall);
+    QCOMPARE(QString::fromStdString(m_state->stationCall), clusterCall);
 }
 
 void PrintCommandsTest::scoreSheetDialogCancelledOrLandscape() {

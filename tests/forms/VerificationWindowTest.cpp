@@ -12,6 +12,7 @@
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -396,32 +398,51 @@ void VerificationWindowTest::roundTripFromTheMainWindow() {
     m_state->log.newLog(*m_dialogs);
     setLogCells(m_state->log, [&](LogTable& table) { table = log; });
     form1.show();
-    // Wired as the program wires them.
-    connect(m_form3.get(), &TForm3::allEntriesRequested, &form1,
-            [&] { form1.selectScoreFilter(ScoreFilter::All); });
-    connect(m_form3.get(), &TForm3::mainWindowRequested, &form1, &QWidget::show);
-    connect(&form1, &TForm1::verificationRequested, m_form3.get(), &QWidget::show);
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    // The user left the keyboard on a filter.
+    form1.scoreView->RadioButton2->setFocus();
+    // Owned by the main window and wired as the program wires them.
+    TForm4 dateDialog(&form1);
+    TForm3 verification(*m_state, *m_dialogs, &form1);
+    verification.setToday([] { return kToday; });
+    connectDateDialog(verification, dateDialog);
+    connectVerificationWindow(form1, verification);
 
     QTest::mouseClick(form1.ToolButtonVerify, Qt::LeftButton);
-    QVERIFY(m_form3->isVisible());
+    QVERIFY(verification.isVisible());
     QVERIFY(form1.isVisible()); // in sight behind the verification window
     QVERIFY(form1.scoreView->RadioButton3->isChecked());
+    // A dialog of the main window, as the import, fetch and chase windows: the window manager
+    // keeps it above its owner.
+    QCOMPARE(verification.windowType(), Qt::Dialog);
+    QVERIFY(verification.windowHandle());
+    QCOMPARE(verification.windowHandle()->transientParent(), form1.windowHandle());
+    QTRY_COMPARE(QApplication::activeWindow(), &verification);
     const QString verifiedBefore = form1.scoreView->StringGrid2->cellText(0, 4);
 
     m_dialogs->answer(UserDialogs::Answer::Yes);
-    QTest::mouseClick(m_form3->Button3, Qt::LeftButton);
-    QTest::mouseClick(m_form4->Button1, Qt::LeftButton);
+    QTest::mouseClick(verification.Button3, Qt::LeftButton);
+    QTest::mouseClick(dateDialog.Button1, Qt::LeftButton);
     QCOMPARE(form1.StatusPanel1->text(), QStringLiteral("Modyfikacja"));
     QCOMPARE(
         form1.scoreView->StringGrid2->cellText(0, 4),
         QString::number(computeScore(log, ScoreFilter::All).totals().points()).rightJustified(12));
     QVERIFY(form1.scoreView->StringGrid2->cellText(0, 4) != verifiedBefore);
 
-    QTest::mouseClick(m_form3->Button4, Qt::LeftButton);
-    QVERIFY(!m_form3->isVisible());
+    // Gone behind the main window, "Weryfikacja" brings it to the front again.
+    form1.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &form1);
+    form1.MenuVerify->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), &verification);
+
+    QTest::mouseClick(verification.Button4, Qt::LeftButton);
+    QVERIFY(!verification.isVisible());
     QVERIFY(form1.isVisible());
     QVERIFY(form1.scoreView->RadioButton1->isChecked());
     QCOMPARE(form1.scoreView->checkedScoreFilter(), ScoreFilter::All);
+    // The keyboard is back on the score.
+    QTRY_COMPARE(QApplication::activeWindow(), &form1);
+    QCOMPARE(QApplication::focusWidget(), form1.scoreView->StringGrid1);
 }
 
 void VerificationWindowTest::onlyEnterInTheDateFieldRunsTheEnterHandler() {
