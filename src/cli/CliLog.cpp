@@ -15,8 +15,8 @@ QString templatePathFor(const CliContext& context) {
 
 namespace {
 
-// A command that only reads the log reads it also while another program holds it; the lock
-// is taken so that a previous-version log is never converted under another program's feet.
+// A command that only reads the log reads it also while another program holds it; but a
+// previous-version log is converted only under its lock, never under another program's feet.
 class CliReadingAnswers final : public CliLogAnswers {
 public:
     using CliLogAnswers::CliLogAnswers;
@@ -28,11 +28,7 @@ public:
 
 LogTable readLogForCli(CliContext& context, const QString& fileName) {
     CliReadingAnswers answers(context, false);
-    LogSession log;
-    (void)log.open(fileName, templatePathFor(context), answers);
-    // A long-running command (spots) must not keep the desktop program from the log.
-    log.forgetFile();
-    return std::move(log.table());
+    return LogSession::read(fileName, templatePathFor(context), answers);
 }
 
 void refuseTemplate(const CliContext& context, const QString& fileName) {

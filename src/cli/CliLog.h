@@ -6,7 +6,7 @@
 #include "core/LogSession.h"
 
 // Reads a log as the desktop program opens it, converting a previous-version log in place
-// under its lock and saying so on stderr. The lock is let go once the log is read.
+// under its lock and saying so on stderr; a log of this version is read without its lock.
 LogTable readLogForCli(CliContext& context, const QString& fileName);
 QString templatePathFor(const CliContext& context);
 

@@ -115,6 +115,15 @@ bool LogSession::open(const QString& fileName, const QString& templatePath,
     }
 }
 
+LogTable LogSession::read(const QString& fileName, const QString& templatePath,
+                          LogSessionQuestions& questions) {
+    if (isSameFile(fileName, templatePath) || !isPreviousVersionLog(fileName))
+        return LoadLog(fileName, templatePath).table;
+    LogSession session;
+    (void)session.open(fileName, templatePath, questions);
+    return std::move(session.m_table);
+}
+
 void LogSession::newFromTemplate(const QString& templatePath, LogSessionQuestions& questions) {
     forgetFile();
     if (!QFileInfo::exists(templatePath))

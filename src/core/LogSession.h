@@ -62,6 +62,12 @@ public:
     // Puts the table back as it was before the last bulk change; false without one.
     bool undo();
 
+    // The table of `fileName` for a command that only reads it. Reading takes no lock and
+    // leaves no trace beside the log, except that a previous-version log is converted under its
+    // lock (the questions decide, as for open()), since converting writes the file.
+    static LogTable read(const QString& fileName, const QString& templatePath,
+                         LogSessionQuestions& questions);
+
     // Throws QuorvelError (Refused) when `fileName` is the template, by any name or link.
     static void refuseTemplate(const QString& fileName, const QString& templatePath);
     // Reports and printouts never go over the log or the template (`logFile` empty: none).

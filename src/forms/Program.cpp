@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Program.h"
 
+#include "forms/ScoreView.h"
+
 #include "core/ProgramPaths.h"
 #include "forms/BandListPrinting.h"
 #include "forms/ChaseWindow.h"

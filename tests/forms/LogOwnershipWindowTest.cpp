@@ -176,13 +176,13 @@ void LogOwnershipWindowTest::aReadOnlyLogSaysSoWhereverItWouldChange() {
     m_dialogs.answerText(held);
     m_dialogs.answer(Answer::Yes);
     form.OpenLog();
-    QVERIFY(m_state.log.isReadOnly());
-    const LogTable before = m_state.log.table();
+    QVERIFY(m_state->log.isReadOnly());
+    const LogTable before = m_state->log.table();
     const QString mark = QStringLiteral("tylko do odczytu");
 
     // The band list names it in its title and status line.
-    TForm10 bandList(m_state, m_dialogs, &form);
-    TForm2 entry(m_state, m_dialogs, bandList.bandList(), bandList);
+    TForm10 bandList(*m_state, m_dialogs, &form);
+    TForm2 entry(*m_state, m_dialogs, bandList.bandList(), bandList);
     connectEntryDialog(bandList, entry);
     QVERIFY(bandList.buildList(3, BandListKind::Entities));
     QVERIFY2(bandList.windowTitle().contains(mark), qPrintable(bandList.windowTitle()));
@@ -196,13 +196,13 @@ void LogOwnershipWindowTest::aReadOnlyLogSaysSoWhereverItWouldChange() {
     QTest::keyClick(entry.Edit1, Qt::Key_Return);
     QCOMPARE(m_dialogs.shown().size(), size_t(1));
     QVERIFY2(m_dialogs.last().text.contains(mark), qPrintable(m_dialogs.last().text));
-    QVERIFY(m_state.log.table() == before);
+    QVERIFY(m_state->log.table() == before);
 
     // The chase list reads, but moves nothing into the log.
     const QString adif = homeFile("all.adi");
     QVERIFY(writeFile(adif, "<EOH>\r\n<CALL:5>JA1AA <BAND:3>20m <DXCC:3>339 <CQZ:2>25 "
                             "<QSL_RCVD:1>Y <EOR>\r\n"));
-    ChaseWindow chase(m_state, m_dialogs, &form);
+    ChaseWindow chase(*m_state, m_dialogs, &form);
     chase.FileEdit->setText(adif);
     QVERIFY(chase.readFile());
     QVERIFY(!chase.shownSlots().empty());
@@ -210,7 +210,7 @@ void LogOwnershipWindowTest::aReadOnlyLogSaysSoWhereverItWouldChange() {
     QVERIFY(chase.MoveButton->toolTip().contains(mark));
 
     // A download reaches the import window, which previews it but does not import it.
-    TForm7 import(m_state, m_dialogs, &form);
+    TForm7 import(*m_state, m_dialogs, &form);
     bool importOn = true;
     QString importTip;
     QTimer::singleShot(0, &import, [&] {
@@ -221,7 +221,7 @@ void LogOwnershipWindowTest::aReadOnlyLogSaysSoWhereverItWouldChange() {
     import.showDownload(adif);
     QVERIFY(!importOn);
     QVERIFY2(importTip.contains(mark), qPrintable(importTip));
-    QVERIFY(m_state.log.table() == before);
+    QVERIFY(m_state->log.table() == before);
 }
 
 void LogOwnershipWindowTest::aFileChangedOnDiskIsNotOverwrittenUnasked_data() {
@@ -341,10 +341,10 @@ void LogOwnershipWindowTest::noOutputFileReplacesTheLogOrTheTemplate() {
     QVERIFY(QFile::link(homeFile("log.csv"), homeFile("link.csv")));
     const QByteArray logBytes = readFile(homeFile("log.csv"));
     const QByteArray templateBytes = readFile(homeFile("quorvel.csv"));
-    m_state.stationCall = "SP9ABC";
+    m_state->stationCall = "SP9ABC";
     const QString chosen = QDir(m_home->path()).filePath(target);
     if (command == QLatin1String("report")) {
-        TForm3 verification(m_state, m_dialogs);
+        TForm3 verification(*m_state, m_dialogs);
         m_dialogs.answerText(chosen);
         verification.Button1Click();
     } else {
