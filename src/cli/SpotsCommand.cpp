@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliCommands.h"
 
-#include "adif/CountryFile.h"
 #include "adif/EntityKeys.h"
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
@@ -11,6 +10,7 @@
 #include "cluster/SpotJudge.h"
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
+#include "countryfile/CountryFile.h"
 
 #include <QEventLoop>
 #include <QJsonArray>

@@ -2,8 +2,8 @@
 #include "cluster/SpotJudge.h"
 
 #include "adif/AdifValues.h"
-#include "adif/CallSignLookup.h"
 #include "core/Score.h"
+#include "countryfile/CallSignLookup.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "adif/CountryFile.h"
 #include "adif/EntityKeys.h"
 #include "cluster/ClusterSpot.h"
 #include "core/Band.h"
 #include "core/LogTable.h"
+#include "countryfile/CountryFile.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "adif/CallKeyTable.h"
 #include "core/ProgramPaths.h"
+#include "countryfile/CallKeyTable.h"
 
 #include <QIODevice>
 #include <QString>
