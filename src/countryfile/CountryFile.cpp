@@ -147,3 +147,11 @@ QString countryFileMissingText() {
     return QStringLiteral("Nie znaleziono pliku cty.csv z prefiksami znaków (pakiet "
                           "hamradio-files albo kopia w katalogu programu).");
 }
+
+QString requireCountryFile(const QString& namedFile, const ProgramPaths& paths,
+                           const QString& systemFile) {
+    QString found = findCountryFile(namedFile, paths, systemFile);
+    if (found.isEmpty())
+        throw QuorvelError(QuorvelError::Kind::MissingFile, countryFileMissingText());
+    return found;
+}

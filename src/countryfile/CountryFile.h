@@ -40,3 +40,8 @@ QString countryFileMissingText();
 // else the one of the hamradio-files package. Empty when there is none.
 QString findCountryFile(const QString& namedFile, const ProgramPaths& paths,
                         const QString& systemFile = QLatin1String(kSystemCountryFile));
+
+// The country file findCountryFile finds, for a user of the lookup: none throws QuorvelError
+// with countryFileMissingText().
+QString requireCountryFile(const QString& namedFile, const ProgramPaths& paths,
+                           const QString& systemFile = QLatin1String(kSystemCountryFile));

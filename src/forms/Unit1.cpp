@@ -169,8 +169,8 @@ void TForm1::createMenus() {
     MenuHelpFile->setShortcut(QKeySequence::HelpContents);
     MenuAbout = help->addAction(QStringLiteral("O p&rogramie.."), this, &TForm1::showAbout);
 
-    m_logActions = {MenuSave,  MenuSaveAs, MenuVerify, MenuImport,
-                    MenuChase, MenuFetch,  MenuPrint,  MenuPrintPreview};
+    m_logActions = {MenuSave,  MenuSaveAs, MenuVerify,       MenuImport, MenuChase,
+                    MenuFetch, MenuPrint,  MenuPrintPreview, MenuCluster};
 }
 
 void TForm1::createToolBar() {
@@ -813,7 +813,7 @@ void TForm1::StringGrid1KeyActivate(int row, int column) {
 }
 
 void TForm1::requestBandList(int band, int column) {
-    const std::optional<BandListKind> kind = bandListKindForColumn(column);
+    const std::optional<SlotKind> kind = bandListKindForColumn(column);
     if (!kind)
         return;
     emit bandListRequested(band, *kind);

@@ -217,7 +217,7 @@ void TForm10::FormCreate() {
     showCounterPanels();
 }
 
-void TForm10::OpenBandList(Band band, BandListKind kind) {
+void TForm10::OpenBandList(Band band, SlotKind kind) {
     if (!buildList(band, kind))
         return;
     // Beside the score, or where the user last put the list.
@@ -227,7 +227,7 @@ void TForm10::OpenBandList(Band band, BandListKind kind) {
     placement.remember(*this, QStringLiteral("bandlist"));
 }
 
-bool TForm10::buildList(Band band, BandListKind kind) {
+bool TForm10::buildList(Band band, SlotKind kind) {
     return m_bandList.open(m_state.log.table(), band, kind, m_state.log.fileName());
 }
 

@@ -186,8 +186,8 @@ void MainWindowTest::startWithoutSettingsOrLog() {
         QVERIFY(!button->isEnabled());
         QVERIFY(button->toolTip().isEmpty());
     }
-    for (QAction* action :
-         {form.MenuSave, form.MenuSaveAs, form.MenuVerify, form.MenuImport, form.MenuPrint})
+    for (QAction* action : {form.MenuSave, form.MenuSaveAs, form.MenuVerify, form.MenuImport,
+                            form.MenuPrint, form.MenuChase, form.MenuFetch, form.MenuCluster})
         QVERIFY(!action->isEnabled());
     for (QToolButton* button :
          {form.ToolButtonNew, form.ToolButtonOpen, form.ToolButtonExit, form.ToolButtonHelp})
@@ -563,8 +563,8 @@ void MainWindowTest::gridPress() {
     QFETCH(bool, opens);
     TForm1& form = startForm();
     std::vector<std::pair<int, int>> opened;
-    connect(&form, &TForm1::bandListRequested, this, [&](Band band, BandListKind kind) {
-        opened.emplace_back(band, kind == BandListKind::Zones ? 1 : 3);
+    connect(&form, &TForm1::bandListRequested, this, [&](Band band, SlotKind kind) {
+        opened.emplace_back(band, kind == SlotKind::Zone ? 1 : 3);
     });
     // A left press selected a cell earlier: a press that selects nothing must not reuse it.
     QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {},
@@ -712,8 +712,8 @@ void MainWindowTest::gridKeysOpenTheBandLists() {
     writeLogAndSettings(smallLog(), 1);
     TForm1& form = startForm();
     std::vector<std::pair<int, int>> opened;
-    connect(&form, &TForm1::bandListRequested, this, [&](Band band, BandListKind kind) {
-        opened.emplace_back(band, kind == BandListKind::Zones ? 1 : 3);
+    connect(&form, &TForm1::bandListRequested, this, [&](Band band, SlotKind kind) {
+        opened.emplace_back(band, kind == SlotKind::Zone ? 1 : 3);
     });
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
