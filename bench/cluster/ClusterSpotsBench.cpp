@@ -93,7 +93,7 @@ Figures judgeBurst(const std::string& bytes, const SpotJudge& judge, const LogTa
             const SpotPlace place = judge.place(*spot);
             if (judge.value(place, log).addsPoints())
                 ++figures.addingPoints;
-            store.add(std::move(*spot), place, figures.spots);
+            store.add(sightingFromSpot(*spot), place, figures.spots);
         });
     figures.stored = store.size();
     return figures;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "adif/AdifEncoding.h"
 
-#include "adif/CallSign.h"
 #include "core/Cp1250.h"
+#include "countryfile/CallSign.h"
 
 #include <QString>
 #include <algorithm>

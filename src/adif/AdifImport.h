@@ -33,7 +33,8 @@ struct AdifImportResult {
 
     bool modified() const { return filledEntities + filledZones > 0; }
     long long pointsAdded() const {
-        return filledEntities * kEntityPoints + filledZones * kZonePoints;
+        return filledEntities * pointsFor(SlotKind::Entity) +
+               filledZones * pointsFor(SlotKind::Zone);
     }
     long long fromCallLookup() const { return entitiesFromLookup + zonesFromLookup; }
 };

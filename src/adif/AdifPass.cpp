@@ -25,9 +25,8 @@ AdifPass::AdifPass(const LogTable& table, const QString& fileName, const Program
     openAdifFile(m_file);
     m_fileSize = m_file.size();
     // The lookup needs its file; a file the user named must be readable whatever it is for.
-    m_countryFileName = findCountryFile(options.ctyFile, paths);
-    if (m_countryFileName.isEmpty() && options.callLookup)
-        throw QuorvelError(QuorvelError::Kind::MissingFile, countryFileMissingText());
+    m_countryFileName = options.callLookup ? requireCountryFile(options.ctyFile, paths)
+                                           : findCountryFile(options.ctyFile, paths);
     if (options.callLookup || !options.ctyFile.isEmpty()) {
         m_countries = CountryFile::load(m_countryFileName);
         m_countriesTried = true;

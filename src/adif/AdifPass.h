@@ -4,11 +4,11 @@
 #include "adif/AdifImportOptions.h"
 #include "adif/AdifReader.h"
 #include "adif/AdifRecordImport.h"
-#include "adif/CountryFile.h"
 #include "adif/EntityKeys.h"
 #include "adif/LotwReport.h"
 #include "core/LogTable.h"
 #include "core/ProgramPaths.h"
+#include "countryfile/CountryFile.h"
 
 #include <QFile>
 #include <QString>

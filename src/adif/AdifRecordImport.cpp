@@ -2,7 +2,7 @@
 #include "adif/AdifRecordImport.h"
 
 #include "adif/AdifValues.h"
-#include "adif/CallSignLookup.h"
+#include "countryfile/CallSignLookup.h"
 
 #include <cstdint>
 #include <cstring>

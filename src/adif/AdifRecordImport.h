@@ -4,11 +4,11 @@
 #include "adif/AdifImportOptions.h"
 #include "adif/AdifReader.h"
 #include "adif/AdifValues.h"
-#include "adif/CountryFile.h"
 #include "adif/EntityKeys.h"
 #include "adif/LotwReport.h"
 #include "core/LogTable.h"
 #include "core/Score.h"
+#include "countryfile/CountryFile.h"
 
 #include <array>
 #include <optional>

@@ -13,8 +13,8 @@ long long AdifWhatIfCounter::FilledCells::mark(const AdifPlacement& placement, l
     if (placement.kind != AdifPlacement::Kind::Placed)
         return 0;
     long long points = 0;
-    for (const auto& [row, worth] : {std::pair{placement.entityRow, kEntityPoints},
-                                     std::pair{placement.zoneRow, kZonePoints}}) {
+    for (const auto& [row, worth] : {std::pair{placement.entityRow, pointsFor(SlotKind::Entity)},
+                                     std::pair{placement.zoneRow, pointsFor(SlotKind::Zone)}}) {
         if (row == 0)
             continue;
         auto cell = m_filled[size_t(placement.band)][size_t(row)];

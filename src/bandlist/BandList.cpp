@@ -14,7 +14,7 @@ constexpr int kShortPathLength = 60;
 
 } // namespace
 
-bool BandList::open(const LogTable& table, Band band, BandListKind kind, const QString& fileName) {
+bool BandList::open(const LogTable& table, Band band, SlotKind kind, const QString& fileName) {
     if (!isValidBand(band))
         return false;
     m_kind = kind;

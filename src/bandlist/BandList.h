@@ -49,9 +49,9 @@ public:
     // edits at once. A band outside
     // 1..5 opens nothing: false. The typed prefix and the prefix shown stay as they were;
     // an edit in progress is dropped, as its line belongs to the list being replaced.
-    bool open(const LogTable& table, Band band, BandListKind kind, const QString& fileName);
+    bool open(const LogTable& table, Band band, SlotKind kind, const QString& fileName);
 
-    BandListKind kind() const { return m_kind; }
+    SlotKind kind() const { return m_kind; }
     Band band() const { return m_band; }
     std::string bandText() const; // "80m" … "10m"
     QString title() const;
@@ -95,7 +95,7 @@ public:
     const NameSearch& search() const { return m_search; }
 
 private:
-    bool isEntityList() const { return m_kind == BandListKind::Entities; }
+    bool isEntityList() const { return m_kind == SlotKind::Entity; }
     void jump(const ListJump& jump);
     void showTypedPrefix();
     void promptForTypedPrefix();
@@ -103,7 +103,7 @@ private:
 
     BandListView* m_view = nullptr;
 
-    BandListKind m_kind = BandListKind::Entities;
+    SlotKind m_kind = SlotKind::Entity;
     Band m_band = 1;
     std::vector<BandListLine> m_lines;
     BandListCounters m_counters;

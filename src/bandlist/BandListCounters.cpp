@@ -3,8 +3,8 @@
 
 namespace {
 
-std::string panelText(int current, int all, BandListKind kind) {
-    if (kind == BandListKind::Zones)
+std::string panelText(int current, int all, SlotKind kind) {
+    if (kind == SlotKind::Zone)
         return std::to_string(current);
     return std::to_string(current) + "/" + std::to_string(all);
 }
@@ -27,10 +27,10 @@ BandListCounters& BandListCounters::operator-=(const BandListCounters& other) {
     return *this;
 }
 
-BandListCounters countBandListLine(std::string_view line, BandListKind kind) {
+BandListCounters countBandListLine(std::string_view line, SlotKind kind) {
     const int call = lineHasCall(line) ? 1 : 0;
     const int verification = lineHasVerification(line) ? 1 : 0;
-    if (kind == BandListKind::Zones)
+    if (kind == SlotKind::Zone)
         return {call, 0, verification, 0};
     if (lineIsCurrentEntity(line))
         return {call, call, verification, verification};
@@ -39,22 +39,22 @@ BandListCounters countBandListLine(std::string_view line, BandListKind kind) {
     return {};
 }
 
-BandListCounters countBandListLines(const std::vector<BandListLine>& lines, BandListKind kind) {
+BandListCounters countBandListLines(const std::vector<BandListLine>& lines, SlotKind kind) {
     BandListCounters counters;
     for (const BandListLine& line : lines)
         counters += countBandListLine(line, kind);
     return counters;
 }
 
-std::string workedPanelText(const BandListCounters& counters, BandListKind kind) {
+std::string workedPanelText(const BandListCounters& counters, SlotKind kind) {
     return panelText(counters.workedCount, counters.workedCountAll, kind);
 }
 
-std::string verifiedPanelText(const BandListCounters& counters, BandListKind kind) {
+std::string verifiedPanelText(const BandListCounters& counters, SlotKind kind) {
     return panelText(counters.verifiedCount, counters.verifiedCountAll, kind);
 }
 
-std::string toVerifyPanelText(const BandListCounters& counters, BandListKind kind) {
+std::string toVerifyPanelText(const BandListCounters& counters, SlotKind kind) {
     return panelText(counters.workedCount - counters.verifiedCount,
                      counters.workedCountAll - counters.verifiedCountAll, kind);
 }

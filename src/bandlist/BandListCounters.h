@@ -20,11 +20,11 @@ struct BandListCounters {
 
 // What one line adds to the counters. A zone line counts whatever its status; an entity
 // line counts only with a blank (current) or "D" (deleted) status.
-BandListCounters countBandListLine(std::string_view line, BandListKind kind);
-BandListCounters countBandListLines(const std::vector<BandListLine>& lines, BandListKind kind);
+BandListCounters countBandListLine(std::string_view line, SlotKind kind);
+BandListCounters countBandListLines(const std::vector<BandListLine>& lines, SlotKind kind);
 
 // Status panels 1..3: worked, verified, still to verify. The entity list shows each number
 // twice, without and with the deleted entities.
-std::string workedPanelText(const BandListCounters& counters, BandListKind kind);
-std::string verifiedPanelText(const BandListCounters& counters, BandListKind kind);
-std::string toVerifyPanelText(const BandListCounters& counters, BandListKind kind);
+std::string workedPanelText(const BandListCounters& counters, SlotKind kind);
+std::string verifiedPanelText(const BandListCounters& counters, SlotKind kind);
+std::string toVerifyPanelText(const BandListCounters& counters, SlotKind kind);

@@ -41,16 +41,15 @@ BandListLine buildBandListLine(const LogRow& row, Band band) {
     return line;
 }
 
-bool isListedRow(const LogRow& row, BandListKind kind) {
-    if (kind == BandListKind::Entities)
+bool isListedRow(const LogRow& row, SlotKind kind) {
+    if (kind == SlotKind::Entity)
         return row.isUsedSlot();
     return row.label().size() < 2 || row.label()[1] != ';';
 }
 
-std::vector<BandListLine> buildBandListLines(const LogTable& table, Band band, BandListKind kind) {
-    const int first = kind == BandListKind::Entities ? 1 : LogTable::kFirstZoneRow;
-    const int last =
-        kind == BandListKind::Entities ? LogTable::kEntitySlotCount : LogTable::kRowCount;
+std::vector<BandListLine> buildBandListLines(const LogTable& table, Band band, SlotKind kind) {
+    const int first = kind == SlotKind::Entity ? 1 : LogTable::kFirstZoneRow;
+    const int last = kind == SlotKind::Entity ? LogTable::kEntitySlotCount : LogTable::kRowCount;
     std::vector<BandListLine> lines;
     for (int number = first; number <= last; ++number) {
         const LogRow& row = table.row(number);
@@ -60,8 +59,8 @@ std::vector<BandListLine> buildBandListLines(const LogTable& table, Band band, B
     return lines;
 }
 
-int bandListRowNumber(BandListKind kind, int position) {
-    return kind == BandListKind::Entities ? position + 1 : position + LogTable::kFirstZoneRow;
+int bandListRowNumber(SlotKind kind, int position) {
+    return kind == SlotKind::Entity ? position + 1 : position + LogTable::kFirstZoneRow;
 }
 
 bool lineHasCall(std::string_view line) {

@@ -3,6 +3,7 @@
 
 #include "core/Band.h"
 #include "core/LogTable.h"
+#include "core/SlotKind.h"
 
 #include <string>
 #include <string_view>
@@ -12,9 +13,6 @@
 // verification text (10), "|". The entry dialog, the searches and the list printouts all
 // work on these lines, not on the table.
 using BandListLine = std::string;
-
-// Which rows a band list shows.
-enum class BandListKind { Entities, Zones };
 
 namespace band_list_line {
 
@@ -40,14 +38,14 @@ std::string field(std::string_view line, size_t position, size_t width);
 BandListLine buildBandListLine(const LogRow& row, Band band);
 
 // The rows a list shows, in order: used entity slots, or every zone row.
-bool isListedRow(const LogRow& row, BandListKind kind);
+bool isListedRow(const LogRow& row, SlotKind kind);
 
 // The lines of a whole list, in row order.
-std::vector<BandListLine> buildBandListLines(const LogTable& table, Band band, BandListKind kind);
+std::vector<BandListLine> buildBandListLines(const LogTable& table, Band band, SlotKind kind);
 
 // The table row behind list position `position` (from 0). Used entity slots form one
 // unbroken run from row 1, so the position maps straight back to a row.
-int bandListRowNumber(BandListKind kind, int position);
+int bandListRowNumber(SlotKind kind, int position);
 
 // Tests made on a line; they look at the line, never at the table.
 bool lineHasCall(std::string_view line);         // positions 34 and 35 not both blank

@@ -9,7 +9,7 @@
 #include <string>
 
 // The list a press on the score grid opens: column 1 (zones) or 3 (entities); none else.
-std::optional<BandListKind> bandListKindForColumn(int selectedColumn);
+std::optional<SlotKind> bandListKindForColumn(int selectedColumn);
 
 // "Aktualizacja stref - pasmo 20m" or "Aktualizacja podmiotów DXCC - pasmo 20m".
-QString bandListTitle(BandListKind kind, Band band);
+QString bandListTitle(SlotKind kind, Band band);

@@ -69,7 +69,7 @@ std::string normalizeEnteredCall(std::string_view text) {
     return padCut(result, kCallFieldWidth);
 }
 
-EntryResult confirmEntry(const EntryEdit& edit, std::string_view enteredText, BandListKind kind,
+EntryResult confirmEntry(const EntryEdit& edit, std::string_view enteredText, SlotKind kind,
                          Band band, const BandListCounters& counters, const LogTable& table) {
     EntryResult result;
     result.fieldText = normalizeEnteredCall(acceptedCallText(enteredText));

@@ -57,7 +57,7 @@ struct EntryResult {
 // Confirms a text typed for an edit: the new line, counters and cells. The counters move
 // by what the line counted before and counts now, so they always agree with a rebuilt list.
 // ModifiedMark is set whenever a cell of the table changes, a replaced call included.
-EntryResult confirmEntry(const EntryEdit& edit, std::string_view enteredText, BandListKind kind,
+EntryResult confirmEntry(const EntryEdit& edit, std::string_view enteredText, SlotKind kind,
                          Band band, const BandListCounters& counters, const LogTable& table);
 
 // Writes the result's cells into the row and band it was confirmed for.

@@ -4,6 +4,7 @@
 #include "adif/AdifPass.h"
 #include "adif/AdifRecordImport.h"
 #include "chase/ChaseContactDetails.h"
+#include "core/RowLabel.h"
 
 #include <algorithm>
 #include <tuple>
@@ -81,21 +82,6 @@ private:
         std::vector<SlotContacts>(size_t(kBandCount) * LogTable::kRowCount);
 };
 
-std::string trimmedBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string slotLabel(const LogRow& row) {
-    const std::string prefix = trimmedBlanks(row.prefix());
-    const std::string name = trimmedBlanks(row.name());
-    if (prefix.empty() || name.empty())
-        return prefix + name;
-    return prefix + ' ' + name;
-}
-
 std::vector<ChaseSlot> ChaseCollector::result() const {
     std::vector<ChaseSlot> found;
     for (const Band band : kAllBands) {
@@ -120,12 +106,11 @@ std::vector<ChaseSlot> ChaseCollector::result() const {
             } else {
                 continue;
             }
-            const bool zone = LogTable::isZoneRow(rowNumber);
             slot.band = band;
-            slot.kind = zone ? ChaseSlotKind::Zone : ChaseSlotKind::Entity;
+            slot.kind = slotKindOfRow(rowNumber);
             slot.row = rowNumber;
-            slot.label = slotLabel(row);
-            slot.points = zone ? kZonePoints : kEntityPoints;
+            slot.label = shownRowLabel(row);
+            slot.points = pointsFor(slot.kind);
             found.push_back(std::move(slot));
         }
     }
@@ -144,10 +129,6 @@ void sortSlots(std::vector<ChaseSlot>& list) {
 std::string_view chaseStateName(ChaseState state) {
     constexpr std::array<std::string_view, 3> names{"ready", "ask", "upgrade"};
     return names.at(size_t(state));
-}
-
-std::string_view chaseSlotKindName(ChaseSlotKind kind) {
-    return kind == ChaseSlotKind::Zone ? "zone" : "entity";
 }
 
 ChaseList buildChaseList(const LogTable& table, const QString& adifFile, const ProgramPaths& paths,
@@ -176,7 +157,7 @@ int moveChaseSlotsIntoLog(std::span<const ChaseSlot> chosen, LogTable& table) {
             AdifPlacement placement;
             placement.kind = AdifPlacement::Kind::Placed;
             placement.band = slot.band;
-            (slot.kind == ChaseSlotKind::Zone ? placement.zoneRow : placement.entityRow) = slot.row;
+            (slot.kind == SlotKind::Zone ? placement.zoneRow : placement.entityRow) = slot.row;
             const AdifRecordOutcome outcome = applyAdifPlacement(placement, call, table);
             changed += outcome.entityFilled + outcome.zoneFilled;
         } else if (slot.state == ChaseState::Upgrade) {

@@ -7,6 +7,7 @@
 #include "core/Band.h"
 #include "core/LogTable.h"
 #include "core/ProgramPaths.h"
+#include "core/SlotKind.h"
 
 #include <QString>
 #include <array>
@@ -24,11 +25,8 @@ enum class ChaseState {
 inline constexpr std::array<ChaseState, 3> kAllChaseStates{ChaseState::Ready, ChaseState::Ask,
                                                            ChaseState::Upgrade};
 
-enum class ChaseSlotKind { Entity, Zone };
-
-// "ready", "ask", "upgrade" / "entity", "zone": the names in JSON and on the command line.
+// "ready", "ask", "upgrade": the names in JSON and on the command line.
 std::string_view chaseStateName(ChaseState state);
-std::string_view chaseSlotKindName(ChaseSlotKind kind);
 
 // A slot lists at most this many contacts: enough to know whom to ask, and the list of a
 // file of a million contacts stays small.
@@ -36,10 +34,10 @@ inline constexpr size_t kMaxChaseContacts = 20;
 
 struct ChaseSlot {
     Band band = 0;
-    ChaseSlotKind kind = ChaseSlotKind::Entity;
+    SlotKind kind = SlotKind::Entity;
     int row = 0;       // log row 1..440
     std::string label; // prefix and name of the row label, blanks trimmed (Windows-1250)
-    int points = 0;    // kEntityPoints or kZonePoints
+    int points = 0;    // pointsFor(kind)
     ChaseState state = ChaseState::Ready;
     std::string currentCall; // Upgrade: the call in the log now; empty otherwise
     // Ready and Upgrade: the confirmed contacts for the slot (the first is the one moved into

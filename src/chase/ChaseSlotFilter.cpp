@@ -33,8 +33,8 @@ QString chaseFilterText(const ChaseSlotFilter& filter) {
     if (filter.state)
         parts << chaseStateTitle(*filter.state);
     if (filter.kind)
-        parts << (*filter.kind == ChaseSlotKind::Zone ? QStringLiteral("strefy")
-                                                      : QStringLiteral("podmioty"));
+        parts << (*filter.kind == SlotKind::Zone ? QStringLiteral("strefy")
+                                                 : QStringLiteral("podmioty"));
     if (filter.band != 0)
         parts << QString::fromLatin1(bandName(filter.band).data(),
                                      qsizetype(bandName(filter.band).size()));

@@ -12,7 +12,7 @@
 // Which slots of a chase list are shown (and printed): any of the three may be left open.
 struct ChaseSlotFilter {
     std::optional<ChaseState> state;
-    std::optional<ChaseSlotKind> kind;
+    std::optional<SlotKind> kind;
     Band band = 0; // 0: every band
 
     bool accepts(const ChaseSlot& slot) const;

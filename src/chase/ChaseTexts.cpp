@@ -41,8 +41,8 @@ QString chaseStateTitle(ChaseState state) {
     return {};
 }
 
-QString chaseSlotKindTitle(ChaseSlotKind kind) {
-    return kind == ChaseSlotKind::Zone ? QStringLiteral("strefa") : QStringLiteral("podmiot");
+QString chaseSlotKindTitle(SlotKind kind) {
+    return kind == SlotKind::Zone ? QStringLiteral("strefa") : QStringLiteral("podmiot");
 }
 
 QString chaseCallsText(const ChaseSlot& slot) {

@@ -6,8 +6,8 @@
 #include <QString>
 
 // The Polish texts of the list, as the window, the printout and the command line show them.
-QString chaseStateTitle(ChaseState state);      // "gotowe", "do potwierdzenia", "do zamiany"
-QString chaseSlotKindTitle(ChaseSlotKind kind); // "podmiot", "strefa"
+QString chaseStateTitle(ChaseState state); // "gotowe", "do potwierdzenia", "do zamiany"
+QString chaseSlotKindTitle(SlotKind kind); // "podmiot", "strefa"
 
 // "DL1AA, OK1ABC i 3 innych": the calls of a slot's listed contacts and how many more.
 QString chaseCallsText(const ChaseSlot& slot);

@@ -38,7 +38,7 @@ QJsonObject slotJson(const ChaseSlot& slot) {
     for (const ChaseContact& contact : slot.contacts)
         contacts.append(contactJson(contact));
     return {{"band", nameText(bandName(slot.band))},
-            {"kind", nameText(chaseSlotKindName(slot.kind))},
+            {"kind", nameText(slotKindName(slot.kind))},
             {"row", slot.row},
             {"label", toUnicode(slot.label)},
             {"points", slot.points},

@@ -23,7 +23,7 @@ using Draw = std::function<void(Printer&)>;
 // What the options say of a band list printout, checked before any file is read.
 struct BandListChoice {
     Band band = 0;
-    BandListKind list = BandListKind::Entities;
+    SlotKind list = SlotKind::Entity;
     BandListLayout layout = BandListLayout::Normal;
     PrintKind kind = PrintKind::Complete;
 };
@@ -38,8 +38,8 @@ BandListChoice bandListChoice(const QCommandLineParser& parser) {
     if (choice.band == 0)
         throwBadChoice("band", {QStringLiteral("80m"), QStringLiteral("40m"), QStringLiteral("20m"),
                                 QStringLiteral("15m"), QStringLiteral("10m")});
-    choice.list = optionChoice<BandListKind>(
-        parser, "list", {{"entities", BandListKind::Entities}, {"zones", BandListKind::Zones}});
+    choice.list = optionChoice<SlotKind>(
+        parser, "list", {{"entities", SlotKind::Entity}, {"zones", SlotKind::Zone}});
     choice.layout = optionChoice<BandListLayout>(
         parser, "layout",
         {{"normal", BandListLayout::Normal}, {"simplified", BandListLayout::Simplified}});

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliCommands.h"
 
-#include "adif/CountryFile.h"
 #include "adif/EntityKeys.h"
 #include "cli/CliArguments.h"
 #include "cli/CliLog.h"
 #include "cli/CliOutput.h"
-#include "cluster/ClusterClient.h"
 #include "cluster/ClusterLogin.h"
-#include "cluster/SpotJudge.h"
+#include "cluster/client/SpotWatch.h"
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
 
@@ -57,16 +55,15 @@ SpotsOptions spotsOptionsFrom(const QCommandLineParser& parser) {
 }
 
 QJsonObject slotJson(const SpotSlot& slot, const LogTable& table) {
-    QJsonObject object{{"kind", slot.kind == SpotSlotKind::Zone ? "zone" : "entity"},
+    QJsonObject object{{"kind", QString::fromLatin1(slotKindName(slot.kind))},
                        {"points", slot.points},
                        {"label", toUnicode(spotSlotLabel(slot, table))}};
-    object.insert(slot.kind == SpotSlotKind::Zone ? QStringLiteral("number")
-                                                  : QStringLiteral("dxcc"),
+    object.insert(slot.kind == SlotKind::Zone ? QStringLiteral("number") : QStringLiteral("dxcc"),
                   slot.number);
     return object;
 }
 
-QJsonObject spotJson(const ClusterSpot& spot, const SpotValue& value, const LogTable& table) {
+QJsonObject spotJson(const Sighting& spot, const SpotValue& value, const LogTable& table) {
     QJsonArray found;
     for (const SpotSlot& slot : value.slotList())
         found.append(slotJson(slot, table));
@@ -81,10 +78,7 @@ QJsonObject spotJson(const ClusterSpot& spot, const SpotValue& value, const LogT
 }
 
 // "0302Z    7064.6  40m  KL7SB        16 pkt  strefa 1, KL Alaska  (S53M: rtty, ufb sig)"
-QString spotLine(const ClusterSpot& spot, const SpotValue& value, const LogTable& table) {
-    QStringList labels;
-    for (const SpotSlot& slot : value.slotList())
-        labels << toUnicode(spotSlotLabel(slot, table));
+QString spotLine(const Sighting& spot, const SpotValue& value, const LogTable& table) {
     const QString note = spot.comment.empty() ? spotText(spot.spotter)
                                               : spotText(spot.spotter) + QStringLiteral(": ") +
                                                     spotText(spot.comment);
@@ -94,7 +88,7 @@ QString spotLine(const ClusterSpot& spot, const SpotValue& value, const LogTable
         .arg(nameText(bandName(value.band)))
         .arg(QString::fromLatin1(spot.call).leftJustified(12))
         .arg(value.points(), 2)
-        .arg(labels.join(QStringLiteral(", ")), note);
+        .arg(toUnicode(spotSlotsText(value, table)), note);
 }
 
 } // namespace
@@ -106,13 +100,10 @@ int runSpotsCommand(CliContext& context, const QStringList& arguments) {
     const bool json = optionSet(parser, "json");
     // Reads only: neither the lock nor a log it may write is needed (as score).
     const LogTable log = readLogForCli(context, parser.positionalArguments().at(0));
-    const QString countryFile = findCountryFile(optionValue(parser, "cty", {}), context.paths);
-    if (countryFile.isEmpty())
-        throw QuorvelError(QuorvelError::Kind::MissingFile, countryFileMissingText());
-    SpotJudge judge(CountryFile::load(countryFile), LoadEntityKeys(context.paths.templatePath()));
-    judge.readLog(log);
+    SpotWatch watch(log);
+    watch.prepare(optionValue(parser, "cty", {}), context.paths);
 
-    ClusterClient client;
+    ClusterClient& client = watch.cluster();
     client.setReconnecting(false);
     QEventLoop loop;
     bool connected = false;
@@ -121,20 +112,19 @@ int runSpotsCommand(CliContext& context, const QStringList& arguments) {
         connected = connected || client.state() == ClusterClient::State::Connected;
     });
     QObject::connect(&client, &ClusterClient::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&client, &ClusterClient::spotReceived, &loop, [&](const ClusterSpot& spot) {
-        if (options.maxSpots && printed >= *options.maxSpots)
-            return;
-        const SpotValue value = judge.value(judge.place(spot), log);
-        if (!value.addsPoints())
-            return;
-        if (json)
-            writeJson(context.out, spotJson(spot, value, log));
-        else
-            context.out << spotLine(spot, value, log) << "\n";
-        context.out.flush();
-        if (options.maxSpots && ++printed >= *options.maxSpots)
-            loop.quit();
-    });
+    QObject::connect(
+        &watch, &SpotWatch::judged, &loop, [&](const Sighting& spot, const SpotValue& value) {
+            if (!value.addsPoints() || (options.maxSpots && printed >= *options.maxSpots))
+                return;
+            if (json)
+                writeJson(context.out, spotJson(spot, value, log));
+            else
+                context.out << spotLine(spot, value, log) << "\n";
+            // Each line shows as it comes, also through a pipe.
+            context.out.flush();
+            if (options.maxSpots && ++printed >= *options.maxSpots)
+                loop.quit();
+        });
     if (options.seconds)
         QTimer::singleShot(std::chrono::seconds(*options.seconds), &loop, &QEventLoop::quit);
     client.start(options.address, options.call);

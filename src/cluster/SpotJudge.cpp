@@ -2,20 +2,29 @@
 #include "cluster/SpotJudge.h"
 
 #include "adif/AdifValues.h"
-#include "adif/CallSignLookup.h"
-#include "core/Score.h"
+#include "core/RowLabel.h"
+#include "countryfile/CallSignLookup.h"
 
 #include <algorithm>
 #include <charconv>
 
+namespace {
+
+bool isZoneNumber(int zone) {
+    return zone >= 1 && zone <= LogTable::kZoneCount;
+}
+
+} // namespace
+
 int SpotValue::points() const {
     int sum = 0;
     for (const SpotSlot& slot : slotList())
-        sum += slot.points;
+        if (slot.isSure())
+            sum += slot.points;
     return sum;
 }
 
-bool SpotValue::fills(SpotSlotKind kind) const {
+bool SpotValue::fills(SlotKind kind) const {
     const std::span<const SpotSlot> list = slotList();
     return std::any_of(list.begin(), list.end(),
                        [kind](const SpotSlot& slot) { return slot.kind == kind; });
@@ -40,10 +49,15 @@ void SpotJudge::readLog(const LogTable& table) {
     m_entityRows = entityRows(m_keys, table);
 }
 
-SpotPlace SpotJudge::place(const ClusterSpot& spot) const {
-    SpotPlace place{spotBand(spot.frequencyKhz), std::nullopt};
-    if (place.band != 0)
-        place.location = locateCallSign(m_countries, spot.call);
+SpotPlace SpotJudge::place(const Sighting& sighting) const {
+    SpotPlace place{isValidBand(sighting.band) ? sighting.band : spotBand(sighting.frequencyKhz),
+                    std::nullopt,
+                    {}};
+    if (place.band == 0)
+        return place;
+    place.location = locateCallSign(m_countries, sighting.call);
+    std::copy_if(sighting.zonesFromGrid.begin(), sighting.zonesFromGrid.end(),
+                 std::back_inserter(place.zonesFromGrid), isZoneNumber);
     return place;
 }
 
@@ -52,35 +66,49 @@ SpotValue SpotJudge::value(const SpotPlace& place, const LogTable& table) const 
     if (!place.canAddPoints())
         return value;
     value.band = place.band;
-    const auto addIfEmpty = [&](SpotSlotKind kind, int row, int number, int points) {
-        if (row != 0 && table.row(row).call(place.band).empty())
-            value.slotArray[value.slotCount++] = {kind, row, number, points};
+    const auto isEmpty = [&](int row) {
+        return row != 0 && table.row(row).call(place.band).empty();
     };
-    const int zone = place.location->cqZone;
-    if (zone >= 1 && zone <= LogTable::kZoneCount)
-        addIfEmpty(SpotSlotKind::Zone, LogTable::zoneRowNumber(zone), zone, kZonePoints);
+    if (place.zonesFromGrid.size() > 1) {
+        // Any of the zones may be the station's: wanted while one of them is empty.
+        const auto empty =
+            std::find_if(place.zonesFromGrid.begin(), place.zonesFromGrid.end(),
+                         [&](int zone) { return isEmpty(LogTable::zoneRowNumber(zone)); });
+        if (empty != place.zonesFromGrid.end())
+            value.slotArray[value.slotCount++] = {SlotKind::Zone, LogTable::zoneRowNumber(*empty),
+                                                  *empty, pointsFor(SlotKind::Zone),
+                                                  place.zonesFromGrid};
+    } else {
+        const int zone =
+            place.zonesFromGrid.empty() ? place.location->cqZone : place.zonesFromGrid.front();
+        if (isZoneNumber(zone) && isEmpty(LogTable::zoneRowNumber(zone)))
+            value.slotArray[value.slotCount++] = {
+                SlotKind::Zone, LogTable::zoneRowNumber(zone), zone, pointsFor(SlotKind::Zone), {}};
+    }
     const int dxcc = place.location->dxcc;
-    if (dxcc >= 0 && dxcc <= kMaxDxccNumber)
-        addIfEmpty(SpotSlotKind::Entity, m_entityRows[size_t(dxcc)], dxcc, kEntityPoints);
+    if (dxcc >= 0 && dxcc <= kMaxDxccNumber && isEmpty(m_entityRows[size_t(dxcc)]))
+        value.slotArray[value.slotCount++] = {
+            SlotKind::Entity, m_entityRows[size_t(dxcc)], dxcc, pointsFor(SlotKind::Entity), {}};
     return value;
 }
 
-namespace {
-
-std::string trimmedBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+std::string spotSlotLabel(const SpotSlot& slot, const LogTable& table) {
+    if (slot.kind == SlotKind::Entity)
+        return shownRowLabel(table.row(slot.row));
+    if (slot.isSure())
+        return "strefa " + std::to_string(slot.number);
+    std::string label = "strefa";
+    for (size_t index = 0; index < slot.zoneChoices.size(); ++index)
+        label += (index == 0 ? " " : " lub ") + std::to_string(slot.zoneChoices[index]);
+    return label;
 }
 
-} // namespace
-
-std::string spotSlotLabel(const SpotSlot& slot, const LogTable& table) {
-    if (slot.kind == SpotSlotKind::Zone)
-        return "strefa " + std::to_string(slot.number);
-    const LogRow& row = table.row(slot.row);
-    const std::string prefix = trimmedBlanks(row.prefix());
-    const std::string name = trimmedBlanks(row.name());
-    return prefix.empty() || name.empty() ? prefix + name : prefix + ' ' + name;
+std::string spotSlotsText(const SpotValue& value, const LogTable& table) {
+    std::string text;
+    for (const SpotSlot& slot : value.slotList()) {
+        if (!text.empty())
+            text += ", ";
+        text += spotSlotLabel(slot, table);
+    }
+    return text;
 }

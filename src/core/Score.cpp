@@ -44,13 +44,13 @@ Score computeScore(const LogTable& table, ScoreFilter filter) {
     Score score;
     for (int number = 1; number <= LogTable::kRowCount; ++number) {
         const LogRow& row = table.row(number);
-        const bool zone = LogTable::isZoneRow(number);
+        const SlotKind kind = slotKindOfRow(number);
         for (const Band band : kAllBands) {
             if (row.isVerified(band))
-                score.verifiedPoints += zone ? kZonePoints : kEntityPoints;
+                score.verifiedPoints += pointsFor(kind);
             if (isCounted(row, band, filter)) {
                 BandScore& bandScore = score.bands[size_t(band - 1)];
-                ++(zone ? bandScore.zones : bandScore.entities);
+                ++(kind == SlotKind::Zone ? bandScore.zones : bandScore.entities);
             }
         }
     }

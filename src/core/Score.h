@@ -3,6 +3,7 @@
 
 #include "core/Band.h"
 #include "core/LogTable.h"
+#include "core/SlotKind.h"
 
 #include <array>
 #include <optional>
@@ -14,15 +15,12 @@ enum class ScoreFilter { All = 1, Unverified = 2, Verified = 3 };
 std::optional<ScoreFilter> scoreFilterFromNumber(int number);
 const char* scoreFilterName(ScoreFilter filter); // "all", "unverified", "verified"
 
-inline constexpr int kZonePoints = 15;
-inline constexpr int kEntityPoints = 1;
-
 struct BandScore {
     int zones = 0;
     int entities = 0;
 
-    int zonePoints() const { return zones * kZonePoints; }
-    int points() const { return zonePoints() + entities * kEntityPoints; }
+    int zonePoints() const { return zones * pointsFor(SlotKind::Zone); }
+    int points() const { return zonePoints() + entities * pointsFor(SlotKind::Entity); }
 };
 
 struct Score {

@@ -130,8 +130,8 @@ void ChaseWindow::createControls() {
         StateFilter->addItem(chaseStateTitle(state), int(state));
     KindFilter = new QComboBox(this);
     KindFilter->addItem(QStringLiteral("wszystkie"));
-    KindFilter->addItem(QStringLiteral("podmioty"), int(ChaseSlotKind::Entity));
-    KindFilter->addItem(QStringLiteral("strefy"), int(ChaseSlotKind::Zone));
+    KindFilter->addItem(QStringLiteral("podmioty"), int(SlotKind::Entity));
+    KindFilter->addItem(QStringLiteral("strefy"), int(SlotKind::Zone));
     BandFilter = new QComboBox(this);
     BandFilter->addItem(QStringLiteral("wszystkie"));
     for (const Band band : kAllBands)
@@ -259,7 +259,7 @@ ChaseSlotFilter ChaseWindow::chosenFilter() const {
     if (const QVariant state = StateFilter->currentData(); state.isValid())
         filter.state = ChaseState(state.toInt());
     if (const QVariant kind = KindFilter->currentData(); kind.isValid())
-        filter.kind = ChaseSlotKind(kind.toInt());
+        filter.kind = SlotKind(kind.toInt());
     if (const QVariant band = BandFilter->currentData(); band.isValid())
         filter.band = band.toInt();
     return filter;

@@ -23,7 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -37,25 +37,7 @@ constexpr int kRefreshMs = 250;
 constexpr size_t kMaxShownRows = 500;
 // One desktop notification at most this often: a burst must not bury the desktop.
 constexpr qint64 kNotificationGapMs = 10000;
-
-enum Column {
-    TimeColumn,
-    FrequencyColumn,
-    BandColumn,
-    CallColumn,
-    SlotColumn,
-    PointsColumn,
-    SpotterColumn,
-    CommentColumn,
-    ColumnCount
-};
-
-QString slotsText(const SpotValue& value, const LogTable& table) {
-    QStringList labels;
-    for (const SpotSlot& slot : value.slotList())
-        labels << toUnicode(spotSlotLabel(slot, table));
-    return labels.join(QStringLiteral(", "));
-}
+const QString kPlacementKey = QStringLiteral("cluster");
 
 QString frequencyText(double kilohertz) {
     return QString::number(kilohertz, 'f', 1);
@@ -66,13 +48,13 @@ QString frequencyText(double kilohertz) {
 ClusterWindow::ClusterWindow(AppState& state, UserDialogs& dialogs, SpotNotifier& notifier,
                              QWidget* centreOn)
     : QWidget(nullptr, Qt::Window), m_state(state), m_dialogs(dialogs), m_notifier(notifier),
-      m_centreOn(centreOn) {
+      m_centreOn(centreOn), m_watch(state.log.table()) {
     setWindowTitle(QStringLiteral("Na pasmach teraz"));
-    m_clock.start();
     m_refreshTimer.setSingleShot(true);
     connect(&m_refreshTimer, &QTimer::timeout, this, &ClusterWindow::refreshNow);
-    connect(&m_client, &ClusterClient::spotReceived, this, &ClusterWindow::onSpot);
-    connect(&m_client, &ClusterClient::statusChanged, this, &ClusterWindow::showStatus);
+    connect(&m_watch, &SpotWatch::judged, this, &ClusterWindow::onJudged);
+    connect(&m_watch, &SpotWatch::changed, this, &ClusterWindow::scheduleRefresh);
+    connect(&m_watch.cluster(), &ClusterClient::statusChanged, this, &ClusterWindow::showStatus);
     createControls();
     showChoice();
     showStatus();
@@ -82,7 +64,8 @@ ClusterWindow::ClusterWindow(AppState& state, UserDialogs& dialogs, SpotNotifier
 }
 
 ClusterWindow::~ClusterWindow() {
-    m_client.disconnect(this);
+    m_watch.disconnect(this);
+    m_watch.cluster().disconnect(this);
 }
 
 void ClusterWindow::createControls() {
@@ -104,14 +87,11 @@ void ClusterWindow::createControls() {
         BandFilter->addItem(latin(bandName(band)), band);
     KindFilter = new QComboBox(this);
     KindFilter->addItem(QStringLiteral("wszystkie"));
-    KindFilter->addItem(QStringLiteral("strefy"), int(SpotSlotKind::Zone));
-    KindFilter->addItem(QStringLiteral("podmioty"), int(SpotSlotKind::Entity));
+    KindFilter->addItem(QStringLiteral("strefy"), int(SlotKind::Zone));
+    KindFilter->addItem(QStringLiteral("podmioty"), int(SlotKind::Entity));
 
-    SpotTable = new QTableWidget(0, ColumnCount, this);
-    SpotTable->setHorizontalHeaderLabels(
-        {QStringLiteral("Czas"), QStringLiteral("kHz"), QStringLiteral("Pasmo"),
-         QStringLiteral("Znak"), QStringLiteral("Strefa / podmiot"), QStringLiteral("Pkt"),
-         QStringLiteral("Zgłaszający"), QStringLiteral("Komentarz")});
+    SpotTable = new QTableView(this);
+    SpotTable->setModel(&m_model);
     SpotTable->verticalHeader()->hide();
     SpotTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SpotTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -119,10 +99,18 @@ void ClusterWindow::createControls() {
     SpotTable->setWordWrap(false);
     SpotTable->setAlternatingRowColors(true);
     SpotTable->setTabKeyNavigation(false);
-    SpotTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    SpotTable->horizontalHeader()->setSectionResizeMode(CommentColumn, QHeaderView::Stretch);
+    SpotTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Every column as wide as its text, the comment too: where the window is narrower (a large
+    // scale factor), the table scrolls sideways instead of cutting the comment.
+    QHeaderView* header = SpotTable->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
     SpotTable->verticalHeader()->setDefaultSectionSize(SpotTable->fontMetrics().height() + 6);
-    SpotTable->setToolTip(QStringLiteral("Enter albo dwuklik kopiuje znak do schowka"));
+    SpotTable->setToolTip(QStringLiteral("Enter albo dwuklik kopiuje znak do schowka; "
+                                         "kliknięcie nagłówka porządkuje według kolumny"));
     CountLabel = new QLabel(this);
     StatusLabel = new QLabel(this);
     StatusLabel->setWordWrap(true);
@@ -166,10 +154,14 @@ void ClusterWindow::createControls() {
     connect(ConnectButton, &QPushButton::clicked, this, &ClusterWindow::ConnectButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     connect(NotifyBox, &QCheckBox::toggled, this, &ClusterWindow::rememberChoice);
+    // The order chosen in the box replaces one chosen by a header.
+    connect(OrderBox, &QComboBox::currentIndexChanged, this,
+            [this] { SpotTable->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); });
     for (QComboBox* box : {OrderBox, BandFilter, KindFilter})
         connect(box, &QComboBox::currentIndexChanged, this, &ClusterWindow::refreshNow);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, &ClusterWindow::sortByHeader);
     // Enter on a row, or a double click, "activates" it.
-    connect(SpotTable, &QTableWidget::activated, this, &ClusterWindow::copyCurrentCall);
+    connect(SpotTable, &QTableView::activated, this, &ClusterWindow::copyCurrentCall);
 }
 
 void ClusterWindow::showChoice() {
@@ -190,8 +182,8 @@ void ClusterWindow::rememberChoice() {
 void ClusterWindow::showWindow() {
     if (!m_placed) {
         m_placed = true;
-        // Beside the score, which the spots are about.
-        placeBesideWindow(*this, m_centreOn);
+        // Beside the score, which the spots are about, or where the user last put the window.
+        WindowPlacement(m_state.paths).restore(*this, kPlacementKey, m_centreOn);
     }
     show();
     raise();
@@ -199,8 +191,9 @@ void ClusterWindow::showWindow() {
 }
 
 void ClusterWindow::ConnectButtonClick() {
-    if (m_client.state() != ClusterClient::State::Stopped) {
-        m_client.stop();
+    ClusterClient& cluster = m_watch.cluster();
+    if (cluster.state() != ClusterClient::State::Stopped) {
+        cluster.stop();
         return;
     }
     const std::optional<ClusterAddress> address = parseClusterAddress(AddressEdit->text());
@@ -219,48 +212,30 @@ void ClusterWindow::ConnectButtonClick() {
         return;
     }
     CallEdit->setText(call);
-    if (!prepareJudge())
+    if (!prepareWatch())
         return;
     rememberChoice();
-    m_store.clear();
+    // The spots kept from before stay: the list keeps its hours across a reconnection.
     refreshNow();
-    m_client.start(*address, call);
+    cluster.start(*address, call);
 }
 
-bool ClusterWindow::prepareJudge() {
-    // The country file of the import window's choice, by the same rule as the import's.
-    const QString countryFile =
-        findCountryFile(readImportChoice(m_state.paths).ctyFile, m_state.paths);
-    if (countryFile.isEmpty()) {
-        m_dialogs.showError(countryFileMissingText());
-        return false;
-    }
+bool ClusterWindow::prepareWatch() {
     try {
-        m_judge.emplace(CountryFile::load(countryFile), LoadEntityKeys(m_state.templatePath()));
+        m_watch.prepare(chosenCountryFile(m_state.paths), m_state.paths);
     } catch (const QuorvelError& error) {
         m_dialogs.showError(error.userText());
         return false;
     }
-    m_judge->readLog(m_state.log.table());
     return true;
 }
 
-void ClusterWindow::onSpot(const ClusterSpot& spot) {
-    if (!m_judge)
-        return;
-    const SpotPlace place = m_judge->place(spot);
-    if (!m_store.add(spot, place, m_clock.elapsed())) {
-        scheduleRefresh(); // a station spotted again: its row shows the newer spot
-        return;
-    }
-    const StoredSpot& stored = m_store.spots().front();
-    const SpotValue value = m_judge->value(place, m_state.log.table());
-    if (value.fills(SpotSlotKind::Zone))
-        announce(stored, value);
-    scheduleRefresh();
+void ClusterWindow::onJudged(const Sighting& sighting, const SpotValue& value, bool isNew) {
+    if (isNew && value.fills(SlotKind::Zone))
+        announce(sighting, value);
 }
 
-void ClusterWindow::announce(const StoredSpot& stored, const SpotValue& value) {
+void ClusterWindow::announce(const Sighting& sighting, const SpotValue& value) {
     if (!NotifyBox->isChecked())
         return;
     if (m_sinceNotification.isValid() && m_sinceNotification.elapsed() < kNotificationGapMs)
@@ -268,16 +243,13 @@ void ClusterWindow::announce(const StoredSpot& stored, const SpotValue& value) {
     m_sinceNotification.start();
     m_notifier.notify(QStringLiteral("Na pasmach teraz: %1 pkt").arg(value.points()),
                       QStringLiteral("%1 na %2 (%3 kHz): %4")
-                          .arg(latin(stored.spot.call), latin(bandName(value.band)),
-                               frequencyText(stored.spot.frequencyKhz),
-                               slotsText(value, m_state.log.table())));
+                          .arg(latin(sighting.call), latin(bandName(value.band)),
+                               frequencyText(sighting.frequencyKhz),
+                               toUnicode(spotSlotsText(value, m_state.log.table()))));
 }
 
 void ClusterWindow::logChanged() {
-    if (!m_judge)
-        return;
-    // A load may bring other row labels: the entity rows are read again.
-    m_judge->readLog(m_state.log.table());
+    m_watch.tableChanged();
     refreshNow();
 }
 
@@ -291,93 +263,78 @@ bool ClusterWindow::passesFilters(const SpotValue& value) const {
         band.isValid() && band.toInt() != value.band)
         return false;
     if (const QVariant kind = KindFilter->currentData();
-        kind.isValid() && !value.fills(SpotSlotKind(kind.toInt())))
+        kind.isValid() && !value.fills(SlotKind(kind.toInt())))
         return false;
     return true;
 }
 
+std::string ClusterWindow::currentIdentity() const {
+    return m_model.identityAt(SpotTable->currentIndex().row());
+}
+
+void ClusterWindow::makeCurrent(const std::string& identity) {
+    const int row = identity.empty() ? -1 : m_model.rowOf(identity);
+    if (row >= 0)
+        SpotTable->setCurrentIndex(m_model.index(row, SpotTableModel::CallColumn));
+}
+
 void ClusterWindow::refreshNow() {
     m_refreshTimer.stop();
-    m_store.dropOld(m_clock.elapsed());
+    const std::vector<const StoredSpot*> adding = m_watch.addingRows();
     std::vector<Row> rows;
-    size_t addingPoints = 0;
-    if (m_judge)
-        for (const StoredSpot& stored : m_store.spots()) {
-            const SpotValue value = m_judge->value(stored.place, m_state.log.table());
-            if (!value.addsPoints())
-                continue;
-            ++addingPoints;
-            if (passesFilters(value))
-                rows.push_back({stored, value});
-        }
+    for (const StoredSpot* stored : adding)
+        if (passesFilters(stored->value))
+            rows.push_back({*stored, {}});
     if (OrderBox->currentData().toInt() == int(Order::Points))
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-            return a.value.points() > b.value.points();
+            return a.stored.value.points() > b.stored.value.points();
         });
     if (rows.size() > kMaxShownRows)
         rows.resize(kMaxShownRows);
+    for (Row& row : rows)
+        row.slotsText = toUnicode(spotSlotsText(row.stored.value, m_state.log.table()));
 
     // The row the user stands on stays current when its spot is still shown.
-    const int current = SpotTable->currentRow();
-    std::string currentKey;
-    if (current >= 0 && current < int(m_rows.size()))
-        currentKey = m_rows[size_t(current)].stored.spot.call +
-                     char('0' + m_rows[size_t(current)].value.band);
-    m_rows = std::move(rows);
-    SpotTable->setUpdatesEnabled(false);
-    SpotTable->clearContents();
-    SpotTable->setRowCount(int(m_rows.size()));
-    int newCurrent = -1;
-    for (int index = 0; index < int(m_rows.size()); ++index) {
-        const Row& row = m_rows[size_t(index)];
-        const ClusterSpot& spot = row.stored.spot;
-        SpotTable->setItem(index, TimeColumn, cell(latin(spot.time)));
-        SpotTable->setItem(index, FrequencyColumn,
-                           cell(frequencyText(spot.frequencyKhz), Qt::AlignRight));
-        SpotTable->setItem(index, BandColumn, cell(latin(bandName(row.value.band))));
-        QTableWidgetItem* call = cell(latin(spot.call));
-        QFont bold = call->font();
-        bold.setBold(true);
-        call->setFont(bold);
-        SpotTable->setItem(index, CallColumn, call);
-        SpotTable->setItem(index, SlotColumn, cell(slotsText(row.value, m_state.log.table())));
-        SpotTable->setItem(index, PointsColumn,
-                           cell(QString::number(row.value.points()), Qt::AlignRight));
-        SpotTable->setItem(index, SpotterColumn, cell(spotText(spot.spotter)));
-        SpotTable->setItem(index, CommentColumn, cell(spotText(spot.comment)));
-        if (!currentKey.empty() && spot.call + char('0' + row.value.band) == currentKey)
-            newCurrent = index;
-    }
-    if (newCurrent >= 0)
-        SpotTable->setCurrentCell(newCurrent, CallColumn);
-    SpotTable->setUpdatesEnabled(true);
+    const std::string current = currentIdentity();
+    m_model.setRows(std::move(rows));
+    makeCurrent(current);
     CountLabel->setText(QStringLiteral("Zgłoszeń, które dodają punkty: %1 (pokazane: %2); "
                                        "zapamiętanych z ostatnich godzin: %3.")
-                            .arg(addingPoints)
-                            .arg(m_rows.size())
-                            .arg(m_store.size()));
+                            .arg(adding.size())
+                            .arg(m_model.rows().size())
+                            .arg(m_watch.store().size()));
+}
+
+void ClusterWindow::sortByHeader(int column, Qt::SortOrder order) {
+    if (column < 0) {
+        m_model.resetOrder();
+        return; // the box's order shows at the refresh its change brings
+    }
+    m_model.sort(column, order);
 }
 
 void ClusterWindow::copyCurrentCall() {
-    const int current = SpotTable->currentRow();
-    if (current < 0 || current >= int(m_rows.size()))
+    const int current = SpotTable->currentIndex().row();
+    if (current < 0 || current >= int(m_model.rows().size()))
         return;
-    const QString call = latin(m_rows[size_t(current)].stored.spot.call);
+    const QString call = latin(m_model.rows()[size_t(current)].stored.sighting.call);
     QGuiApplication::clipboard()->setText(call);
     CountLabel->setText(QStringLiteral("Skopiowano znak %1 do schowka.").arg(call));
 }
 
 void ClusterWindow::showStatus() {
-    const bool running = m_client.state() != ClusterClient::State::Stopped;
+    const ClusterClient& cluster = m_watch.cluster();
+    const bool running = cluster.state() != ClusterClient::State::Stopped;
     ConnectButton->setText(running ? QStringLiteral("&Rozłącz") : QStringLiteral("&Połącz"));
     AddressEdit->setEnabled(!running);
     CallEdit->setEnabled(!running);
-    StatusLabel->setText(m_client.statusText());
+    StatusLabel->setText(cluster.statusText());
 }
 
 void ClusterWindow::closeEvent(QCloseEvent* event) {
     // A closed window keeps no connection open behind the user's back.
-    m_client.stop();
+    m_watch.cluster().stop();
     rememberChoice();
+    WindowPlacement(m_state.paths).remember(*this, kPlacementKey);
     event->accept();
 }

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cluster/ClusterClient.h"
-#include "cluster/SpotJudge.h"
-#include "cluster/SpotStore.h"
+#include "cluster/client/SpotWatch.h"
 #include "forms/AppState.h"
 #include "forms/SpotNotifier.h"
+#include "forms/SpotTableModel.h"
 #include "forms/UserDialogs.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
-#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -19,7 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // "Na pasmach teraz": the spots of a DX cluster that would add points to the log now open,
 // a zone (15 points) or an entity (1 point) still empty on the spot's band. A spot whose slot
@@ -40,19 +38,16 @@ public:
     void showWindow();
     // "Połącz" / "Rozłącz".
     void ConnectButtonClick();
-    // The log changed (its score was recomputed): spots whose slot is filled now drop out.
+    // The log's table changed: spots whose slot is filled now drop out.
     void logChanged();
     // Copies the call of the current row to the clipboard.
     void copyCurrentCall();
 
-    // One row of the list: a spot and what it adds to the log now.
-    struct Row {
-        StoredSpot stored;
-        SpotValue value;
-    };
+    using Row = SpotTableModel::Row;
     // The rows the filters and the order show, as the table shows them.
-    const std::vector<Row>& shownRows() const { return m_rows; }
-    const ClusterClient& client() const { return m_client; }
+    const std::vector<Row>& shownRows() const { return m_model.rows(); }
+    const ClusterClient& client() const { return m_watch.cluster(); }
+    SpotWatch& watch() { return m_watch; }
     // Shows the list now instead of at the next refresh (spots are gathered for a moment so
     // that a burst does not redraw the table for each one).
     void refreshNow();
@@ -64,7 +59,8 @@ public:
     QComboBox* OrderBox = nullptr;
     QComboBox* BandFilter = nullptr; // all, or one band
     QComboBox* KindFilter = nullptr; // all, zones, entities
-    QTableWidget* SpotTable = nullptr;
+    QTableView* SpotTable = nullptr; // shows model()
+    const SpotTableModel& model() const { return m_model; }
     QLabel* CountLabel = nullptr;
     QLabel* StatusLabel = nullptr; // connected / reconnecting in N s / error
     QPushButton* CloseButton = nullptr;
@@ -76,23 +72,23 @@ private:
     void createControls();
     void showChoice();
     void rememberChoice();
-    bool prepareJudge();
-    void onSpot(const ClusterSpot& spot);
-    void announce(const StoredSpot& stored, const SpotValue& value);
+    bool prepareWatch();
+    void onJudged(const Sighting& sighting, const SpotValue& value, bool isNew);
+    void announce(const Sighting& sighting, const SpotValue& value);
     void scheduleRefresh();
     void showStatus();
     bool passesFilters(const SpotValue& value) const;
+    void sortByHeader(int column, Qt::SortOrder order);
+    std::string currentIdentity() const;
+    void makeCurrent(const std::string& identity);
 
     AppState& m_state;
     UserDialogs& m_dialogs;
     SpotNotifier& m_notifier;
     QWidget* m_centreOn;
     bool m_placed = false;
-    ClusterClient m_client;
-    std::optional<SpotJudge> m_judge;
-    SpotStore m_store;
-    std::vector<Row> m_rows;
+    SpotWatch m_watch;
+    SpotTableModel m_model;
     QTimer m_refreshTimer;
-    QElapsedTimer m_clock; // the store's time
     QElapsedTimer m_sinceNotification;
 };

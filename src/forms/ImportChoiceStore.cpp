@@ -34,3 +34,7 @@ bool writeImportChoice(const ProgramPaths& paths, const AdifImportOptions& optio
     store.sync();
     return store.status() == QSettings::NoError;
 }
+
+QString chosenCountryFile(const ProgramPaths& paths) {
+    return readImportChoice(paths).ctyFile;
+}

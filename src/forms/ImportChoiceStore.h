@@ -19,3 +19,7 @@ QString importChoicePath(const ProgramPaths& paths);
 AdifImportOptions readImportChoice(const ProgramPaths& paths);
 // False when the file could not be written; the import itself is not affected.
 [[nodiscard]] bool writeImportChoice(const ProgramPaths& paths, const AdifImportOptions& options);
+
+// The country file the user named for the call-sign lookup (empty: the usual places). The
+// desktop has one such choice, made in the import window: the live spots use it too.
+QString chosenCountryFile(const ProgramPaths& paths);

@@ -230,6 +230,6 @@ void ScoreView::StringGrid1KeyActivate(int row, int column) {
 
 void ScoreView::requestBandList(int band, int column) {
     // The score follows what the list changed through the document's table.
-    if (const std::optional<BandListKind> kind = bandListKindForColumn(column))
+    if (const std::optional<SlotKind> kind = bandListKindForColumn(column))
         emit bandListRequested(band, *kind);
 }

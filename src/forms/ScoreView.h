@@ -52,7 +52,7 @@ public:
 
 signals:
     // The band list of a band, shown modally.
-    void bandListRequested(Band band, BandListKind kind);
+    void bandListRequested(Band band, SlotKind kind);
 
 private:
     void createGrids();

@@ -127,8 +127,8 @@ void TForm1::createMenus() {
     MenuHelpFile->setShortcut(QKeySequence::HelpContents);
     MenuAbout = help->addAction(QStringLiteral("O p&rogramie.."), this, &TForm1::showAbout);
 
-    m_logActions = {MenuSave,  MenuSaveAs, MenuVerify, MenuImport,
-                    MenuChase, MenuFetch,  MenuPrint,  MenuPrintPreview};
+    m_logActions = {MenuSave,  MenuSaveAs, MenuVerify,       MenuImport, MenuChase,
+                    MenuFetch, MenuPrint,  MenuPrintPreview, MenuCluster};
 }
 
 void TForm1::createToolBar() {

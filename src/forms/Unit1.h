@@ -110,7 +110,7 @@ public:
 
 signals:
     // The band list of a band, shown modally.
-    void bandListRequested(Band band, BandListKind kind);
+    void bandListRequested(Band band, SlotKind kind);
     // The ADIF import window: hide its progress bar, then show it modally.
     void importRequested();
     // Shows the verification window over the main window.

@@ -219,7 +219,7 @@ void TForm10::FormCreate() {
     showCounterPanels();
 }
 
-void TForm10::OpenBandList(Band band, BandListKind kind) {
+void TForm10::OpenBandList(Band band, SlotKind kind) {
     if (!buildList(band, kind))
         return;
     // Beside the score, or where the user last put the list.
@@ -229,7 +229,7 @@ void TForm10::OpenBandList(Band band, BandListKind kind) {
     placement.remember(*this, QStringLiteral("bandlist"));
 }
 
-bool TForm10::buildList(Band band, BandListKind kind) {
+bool TForm10::buildList(Band band, SlotKind kind) {
     return m_bandList.open(m_state.log.table(), band, kind, m_state.log.fileName());
 }
 
@@ -237,7 +237,7 @@ void TForm10::followTable() {
     if (!isVisible())
         return;
     const Band band = m_bandList.band();
-    const BandListKind kind = m_bandList.kind();
+    const SlotKind kind = m_bandList.kind();
     if (buildBandListLines(m_state.log.table(), band, kind) == m_bandList.lines())
         return;
     const int selected = m_bandList.selectedIndex();

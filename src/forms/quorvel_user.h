@@ -43,9 +43,9 @@ public:
     ~TForm10() override;
 
     // Builds the list of the band and kind and shows the window modally until it closes.
-    void OpenBandList(Band band, BandListKind kind);
+    void OpenBandList(Band band, SlotKind kind);
     // The building part of OpenBandList: false when the band names no list.
-    bool buildList(Band band, BandListKind kind);
+    bool buildList(Band band, SlotKind kind);
 
     BandList& bandList() { return m_bandList; }
     const BandList& bandList() const { return m_bandList; }

@@ -5,8 +5,8 @@
 
 namespace {
 
-QString listWord(BandListKind list) {
-    return list == BandListKind::Zones ? QStringLiteral("strefy") : QStringLiteral("podmioty");
+QString listWord(SlotKind list) {
+    return list == SlotKind::Zone ? QStringLiteral("strefy") : QStringLiteral("podmioty");
 }
 
 // Words that read on after "podmioty" / "strefy".
@@ -29,8 +29,7 @@ QString layoutWord(BandListLayout layout) {
 
 } // namespace
 
-QString bandListDocumentDetail(Band band, BandListKind list, PrintKind kind,
-                               BandListLayout layout) {
+QString bandListDocumentDetail(Band band, SlotKind list, PrintKind kind, BandListLayout layout) {
     const std::string_view name = bandName(band);
     return QStringList{QString::fromLatin1(name.data(), qsizetype(name.size())), listWord(list),
                        kindWord(kind), layoutWord(layout)}

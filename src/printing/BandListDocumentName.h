@@ -10,4 +10,4 @@
 // dialog proposes as the PDF file's name: band, list, kind and layout
 // ("20m_podmioty_zweryfikowane_uproszczony"), so that each of the six printouts of a list
 // gets a file of its own instead of one name for all of them.
-QString bandListDocumentDetail(Band band, BandListKind list, PrintKind kind, BandListLayout layout);
+QString bandListDocumentDetail(Band band, SlotKind list, PrintKind kind, BandListLayout layout);

@@ -13,7 +13,7 @@ BandListPrintout bandListPrintoutOf(const BandList& bandList) {
     return printout;
 }
 
-BandListPrintout bandListPrintoutFor(const LogTable& table, Band band, BandListKind list) {
+BandListPrintout bandListPrintoutFor(const LogTable& table, Band band, SlotKind list) {
     BandList bandList;
     bandList.open(table, band, list, {});
     return bandListPrintoutOf(bandList);
@@ -37,7 +37,7 @@ PrintOutcome PrintBandList(Printer& printer, const BandListPrintout& printout) {
 }
 
 std::string printedListTitle(const BandListPrintout& printout) {
-    if (printout.list == BandListKind::Zones)
+    if (printout.list == SlotKind::Zone)
         return "Zestawienie stref CQ za pasmo " + printout.bandText;
     return toCp1250(QStringLiteral("Zestawienie podmiotów DXCC za pasmo ")) + printout.bandText;
 }

@@ -16,7 +16,7 @@ enum class PrintKind { Complete, Verified, ToVerify };
 // window shows beside them. All texts are Windows-1250.
 struct BandListPrintout {
     std::vector<BandListLine> lines;
-    BandListKind list = BandListKind::Entities;
+    SlotKind list = SlotKind::Entity;
     std::string bandText;      // "80m" … "10m"
     std::string verifiedPanel; // the status bar's verified count, as shown
     std::string toVerifyPanel; // the status bar's count to verify, as shown
@@ -30,7 +30,7 @@ struct BandListPrintout {
 // and date are the caller's.
 BandListPrintout bandListPrintoutOf(const BandList& bandList);
 // The same for the list of one band as it shows on opening.
-BandListPrintout bandListPrintoutFor(const LogTable& table, Band band, BandListKind list);
+BandListPrintout bandListPrintoutFor(const LogTable& table, Band band, SlotKind list);
 
 // The simplified layout needs a portrait page; the normal one is printed anyway after the
 // warning.

@@ -70,7 +70,7 @@ void closeColumn(Printer& printer, const BandListPrintout& printout, int page) {
 // Two pages of two columns of 100 lines; a column that the list fills to its end gets the
 // dash lines and the footer, a column in progress when the list ends gets neither.
 void printNormalList(Printer& printer, const BandListPrintout& printout) {
-    const bool entities = printout.list == BandListKind::Entities;
+    const bool entities = printout.list == SlotKind::Entity;
     printer.begin();
     printHeader(printer, printout);
     if (entities)

@@ -54,9 +54,9 @@ void printHeader(Printer& printer, const BandListPrintout& printout) {
     printer.setFont(kPrintFont, 6, false);
 }
 
-void printFrame(Printer& printer, BandListKind list) {
+void printFrame(Printer& printer, SlotKind list) {
     const std::string dashes(kDashLine);
-    if (list == BandListKind::Zones) {
+    if (list == SlotKind::Zone) {
         printer.text(100, 325, dashes);
         printer.text(100, 1350, dashes);
         return;

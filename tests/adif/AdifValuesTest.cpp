@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "adif/AdifValues.h"
-#include "adif/CallSign.h"
 #include "common/CaseName.h"
+#include "countryfile/CallSign.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@ BandListLine line(char status, const std::string& call, const std::string& verif
 struct CountCase {
     const char* what;
     std::vector<BandListLine> lines;
-    BandListKind kind;
+    SlotKind kind;
     BandListCounters expected;
     std::string panel1, panel2, panel3;
 };
@@ -40,42 +40,42 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Counting,
     testing::Values(CountCase{"nothing worked, entities",
                               {line(' ', "", ""), line('D', "", "")},
-                              BandListKind::Entities,
+                              SlotKind::Entity,
                               {0, 0, 0, 0},
                               "0/0",
                               "0/0",
                               "0/0"},
                     CountCase{"nothing worked, zones",
                               {line(' ', "", "")},
-                              BandListKind::Zones,
+                              SlotKind::Zone,
                               {0, 0, 0, 0},
                               "0",
                               "0",
                               "0"},
                     CountCase{"deleted entity counts only with All",
                               {line(' ', "K1A", ""), line(' ', "K2A", "x"), line('D', "ZS9X", "")},
-                              BandListKind::Entities,
+                              SlotKind::Entity,
                               {2, 3, 1, 1},
                               "2/3",
                               "1/1",
                               "1/2"},
                     CountCase{"verification without call makes the third panel negative",
                               {line(' ', "", "2004-01-01"), line('D', "", "2004-01-01")},
-                              BandListKind::Entities,
+                              SlotKind::Entity,
                               {0, 0, 1, 2},
                               "0/0",
                               "1/2",
                               "-1/-2"},
                     CountCase{"zones count whatever the status",
                               {line(' ', "VE8X", ""), line('x', "UA0K", "ok"), line('D', "", "ok")},
-                              BandListKind::Zones,
+                              SlotKind::Zone,
                               {2, 0, 2, 0},
                               "2",
                               "2",
                               "0"},
                     CountCase{"an entity with another status counts nowhere",
                               {line('x', "K1A", "ok")},
-                              BandListKind::Entities,
+                              SlotKind::Entity,
                               {0, 0, 0, 0},
                               "0/0",
                               "0/0",
@@ -101,13 +101,13 @@ TEST(StatusHint, FollowsTheMouseOverThePanels) {
 }
 
 TEST(Title, NamesTheListAndTheBand) {
-    EXPECT_EQ(bandListKindForColumn(1), BandListKind::Zones);
-    EXPECT_EQ(bandListKindForColumn(3), BandListKind::Entities);
+    EXPECT_EQ(bandListKindForColumn(1), SlotKind::Zone);
+    EXPECT_EQ(bandListKindForColumn(3), SlotKind::Entity);
     for (int column : {0, 2, 4})
         EXPECT_FALSE(bandListKindForColumn(column)) << column;
-    EXPECT_EQ(bandListTitle(BandListKind::Entities, 3),
+    EXPECT_EQ(bandListTitle(SlotKind::Entity, 3),
               QStringLiteral("Aktualizacja podmiotów DXCC - pasmo 20m"));
-    EXPECT_EQ(bandListTitle(BandListKind::Zones, 1), "Aktualizacja stref - pasmo 80m");
+    EXPECT_EQ(bandListTitle(SlotKind::Zone, 1), "Aktualizacja stref - pasmo 80m");
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST(BuildLines, EntityListShowsUsedSlotsInRowOrder) {
         table.row(number).cells[0] = label("");
     table.row(3).call(5) = "3A2MW";
 
-    const auto lines = buildBandListLines(table, 5, BandListKind::Entities);
+    const auto lines = buildBandListLines(table, 5, SlotKind::Entity);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 8), " |1A0  |");
     EXPECT_EQ(lines[1].substr(0, 8), "D|1M4  |");
@@ -87,8 +87,8 @@ TEST(BuildLines, EntityListShowsUsedSlotsInRowOrder) {
 
 TEST(BuildLines, BeforeAnyLoadEveryRowIsListed) {
     const LogTable empty;
-    EXPECT_EQ(buildBandListLines(empty, 1, BandListKind::Entities).size(), 400u);
-    const auto zones = buildBandListLines(empty, 1, BandListKind::Zones);
+    EXPECT_EQ(buildBandListLines(empty, 1, SlotKind::Entity).size(), 400u);
+    const auto zones = buildBandListLines(empty, 1, SlotKind::Zone);
     ASSERT_EQ(zones.size(), 40u);
     EXPECT_EQ(zones[0],
               std::string(32, ' ') + "|" + std::string(15, ' ') + "|" + std::string(10, ' ') + "|");
@@ -100,7 +100,7 @@ TEST(BuildLines, ZoneListHoldsAllFortyZonesEvenWithBlankLabels) {
         table.row(LogTable::zoneRowNumber(zone)).cells[0] = label("");
     table.row(LogTable::zoneRowNumber(1)).cells[0] = label(" |01   |VE KL");
     table.row(LogTable::zoneRowNumber(40)).call(1) = "UA0K";
-    const auto lines = buildBandListLines(table, 1, BandListKind::Zones);
+    const auto lines = buildBandListLines(table, 1, SlotKind::Zone);
     ASSERT_EQ(lines.size(), 40u);
     EXPECT_EQ(lines.front().substr(0, 13), " |01   |VE KL");
     EXPECT_EQ(lines.back().substr(33, 4), "UA0K");
@@ -109,14 +109,14 @@ TEST(BuildLines, ZoneListHoldsAllFortyZonesEvenWithBlankLabels) {
 TEST(BuildLines, ZoneRowWithSemicolonAtPositionTwoIsLeftOut) {
     LogTable table;
     table.row(LogTable::zoneRowNumber(7)).cells[0] = label(" ;07");
-    EXPECT_EQ(buildBandListLines(table, 1, BandListKind::Zones).size(), 39u);
+    EXPECT_EQ(buildBandListLines(table, 1, SlotKind::Zone).size(), 39u);
 }
 
 TEST(RowNumber, MapsListPositionsBackToRows) {
-    EXPECT_EQ(bandListRowNumber(BandListKind::Entities, 0), 1);
-    EXPECT_EQ(bandListRowNumber(BandListKind::Entities, 339), 340);
-    EXPECT_EQ(bandListRowNumber(BandListKind::Zones, 0), 401);
-    EXPECT_EQ(bandListRowNumber(BandListKind::Zones, 39), 440);
+    EXPECT_EQ(bandListRowNumber(SlotKind::Entity, 0), 1);
+    EXPECT_EQ(bandListRowNumber(SlotKind::Entity, 339), 340);
+    EXPECT_EQ(bandListRowNumber(SlotKind::Zone, 0), 401);
+    EXPECT_EQ(bandListRowNumber(SlotKind::Zone, 39), 440);
 }
 
 struct TestCase {

@@ -66,7 +66,7 @@ class BandListTest : public testing::Test {
 protected:
     void SetUp() override { list.setView(&view); }
 
-    void open(BandListKind kind, Band band = k20m,
+    void open(SlotKind kind, Band band = k20m,
               const QString& fileName = QStringLiteral("/home/op/logs/log.csv")) {
         ASSERT_TRUE(list.open(table, band, kind, fileName));
     }
@@ -83,7 +83,7 @@ protected:
 
 struct OpeningCase {
     const char* what;
-    BandListKind kind;
+    SlotKind kind;
     size_t lineCount;
     QString title;
     std::string panels[3];
@@ -116,20 +116,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, Opening,
                          testing::Values(
                              // Worked: 3A current, 1S current (verified), 1M4 deleted.
                              OpeningCase{"entities",
-                                         BandListKind::Entities,
+                                         SlotKind::Entity,
                                          6,
                                          QStringLiteral("Aktualizacja podmiotów DXCC - pasmo 20m"),
                                          {"2/3", "1/1", "1/2"},
                                          kPrefixPrompt},
                              OpeningCase{"zones",
-                                         BandListKind::Zones,
+                                         SlotKind::Zone,
                                          40,
                                          QStringLiteral("Aktualizacja stref - pasmo 20m"),
                                          {"1", "0", "1"},
                                          QString()},
                              // The file's panel holds at most 60 characters.
                              OpeningCase{"a long file name shortened",
-                                         BandListKind::Entities,
+                                         SlotKind::Entity,
                                          6,
                                          QStringLiteral("Aktualizacja podmiotów DXCC - pasmo 20m"),
                                          {"2/3", "1/1", "1/2"},
@@ -142,19 +142,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, Opening,
                          namedBy(&OpeningCase::what));
 
 TEST_F(BandListTest, OpensNothingForABandOutsideTheFive) {
-    EXPECT_FALSE(list.open(table, 0, BandListKind::Entities, {}));
-    EXPECT_FALSE(list.open(table, 6, BandListKind::Zones, {}));
+    EXPECT_FALSE(list.open(table, 0, SlotKind::Entity, {}));
+    EXPECT_FALSE(list.open(table, 6, SlotKind::Zone, {}));
     EXPECT_TRUE(list.lines().empty());
     EXPECT_TRUE(view.calls.empty());
 }
 
 TEST_F(BandListTest, ReopeningKeepsThePrefixAndDropsTheEdit) {
-    open(BandListKind::Entities);
+    open(SlotKind::Entity);
     type("3");
     list.select(2);
     ASSERT_TRUE(std::holds_alternative<EntryEdit>(list.startEdit()));
 
-    open(BandListKind::Zones, k40m);
+    open(SlotKind::Zone, k40m);
     EXPECT_EQ(list.typedPrefix(), "3");
     EXPECT_EQ(list.shownPrefix(), "3");
     EXPECT_FALSE(list.edit());
@@ -166,7 +166,7 @@ TEST_F(BandListTest, ReopeningKeepsThePrefixAndDropsTheEdit) {
 
 struct KeyCase {
     const char* what;
-    BandListKind kind;
+    SlotKind kind;
     std::vector<int> codes;
     BandList::KeyAction lastAction;
     std::string typedPrefix;
@@ -198,100 +198,89 @@ constexpr int kCtrlD = BandList::kCtrlD;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Keys,
-    testing::Values(KeyCase{"prefix grows",
-                            BandListKind::Entities,
-                            {'3', 'd'},
-                            Action::Handled,
-                            "3D",
-                            "3D",
-                            kNextPrompt,
-                            3},
-                    KeyCase{"lower case is searched in upper case",
-                            BandListKind::Entities,
-                            {'3', 'a'},
-                            Action::Handled,
-                            "3A",
-                            "3A",
-                            kNextPrompt,
-                            2},
-                    KeyCase{"the fifth character starts afresh",
-                            BandListKind::Entities,
-                            {'z', 'z', 'z', 'z', 'z'},
-                            Action::Handled,
-                            "",
-                            "",
-                            kPrefixPrompt,
-                            5},
-                    KeyCase{"Esc closes and forgets the prefix",
-                            BandListKind::Entities,
-                            {'3', kEsc},
-                            Action::Close,
-                            "",
-                            "",
-                            kPrefixPrompt,
-                            2},
-                    KeyCase{"Enter edits and forgets the prefix, still shown",
-                            BandListKind::Entities,
-                            {'3', kEnter},
-                            Action::Edit,
-                            "",
-                            "3",
-                            kNextPrompt,
-                            2},
-                    KeyCase{"Ctrl+D jumps to the deleted, the old prefix still shown",
-                            BandListKind::Entities,
-                            {'3', kCtrlD},
-                            Action::Handled,
-                            "",
-                            "3",
-                            kNextPrompt,
-                            4},
-                    KeyCase{"any later key brings the prompt up to date",
-                            BandListKind::Entities,
-                            {'3', kCtrlD, kNone},
-                            Action::Ignored,
-                            "",
-                            "3",
-                            kPrefixPrompt,
-                            4},
-                    KeyCase{"a character outside the search is the list's own",
-                            BandListKind::Entities,
-                            {'{'},
-                            Action::Ignored,
-                            "",
-                            "",
-                            kPrefixPrompt,
-                            0},
-                    KeyCase{"zones take no prefix",
-                            BandListKind::Zones,
-                            {'3', kCtrlD},
-                            Action::Ignored,
-                            "",
-                            "",
-                            QString(),
-                            0},
-                    KeyCase{"Esc closes the zones",
-                            BandListKind::Zones,
-                            {kEsc},
-                            Action::Close,
-                            "",
-                            "",
-                            QString(),
-                            0},
-                    KeyCase{"Enter edits a zone",
-                            BandListKind::Zones,
-                            {kEnter},
-                            Action::Edit,
-                            "",
-                            "",
-                            QString(),
-                            0}),
+    testing::Values(
+        KeyCase{"prefix grows",
+                SlotKind::Entity,
+                {'3', 'd'},
+                Action::Handled,
+                "3D",
+                "3D",
+                kNextPrompt,
+                3},
+        KeyCase{"lower case is searched in upper case",
+                SlotKind::Entity,
+                {'3', 'a'},
+                Action::Handled,
+                "3A",
+                "3A",
+                kNextPrompt,
+                2},
+        KeyCase{"the fifth character starts afresh",
+                SlotKind::Entity,
+                {'z', 'z', 'z', 'z', 'z'},
+                Action::Handled,
+                "",
+                "",
+                kPrefixPrompt,
+                5},
+        KeyCase{"Esc closes and forgets the prefix",
+                SlotKind::Entity,
+                {'3', kEsc},
+                Action::Close,
+                "",
+                "",
+                kPrefixPrompt,
+                2},
+        KeyCase{"Enter edits and forgets the prefix, still shown",
+                SlotKind::Entity,
+                {'3', kEnter},
+                Action::Edit,
+                "",
+                "3",
+                kNextPrompt,
+                2},
+        KeyCase{"Ctrl+D jumps to the deleted, the old prefix still shown",
+                SlotKind::Entity,
+                {'3', kCtrlD},
+                Action::Handled,
+                "",
+                "3",
+                kNextPrompt,
+                4},
+        KeyCase{"any later key brings the prompt up to date",
+                SlotKind::Entity,
+                {'3', kCtrlD, kNone},
+                Action::Ignored,
+                "",
+                "3",
+                kPrefixPrompt,
+                4},
+        KeyCase{"a character outside the search is the list's own",
+                SlotKind::Entity,
+                {'{'},
+                Action::Ignored,
+                "",
+                "",
+                kPrefixPrompt,
+                0},
+        KeyCase{"zones take no prefix",
+                SlotKind::Zone,
+                {'3', kCtrlD},
+                Action::Ignored,
+                "",
+                "",
+                QString(),
+                0},
+        KeyCase{
+            "Esc closes the zones", SlotKind::Zone, {kEsc}, Action::Close, "", "", QString(), 0},
+        KeyCase{
+            "Enter edits a zone", SlotKind::Zone, {kEnter}, Action::Edit, "", "", QString(), 0}),
     namedBy(&KeyCase::what));
 
 TEST_F(BandListTest, AnEmptyListOpensWithNothingSelected) {
     for (int row = 1; row <= LogTable::kEntitySlotCount; ++row)
         table.row(row).cells[0] = std::string(LogRow::kLabelWidth, ' ');
-    open(BandListKind::Entities);
+    open(SlotKind::Entity);
     EXPECT_TRUE(list.lines().empty());
     EXPECT_EQ(list.selectedIndex(), -1);
     EXPECT_EQ(list.pressKey(kEnter), Action::Edit);
@@ -302,7 +291,7 @@ TEST_F(BandListTest, AnEmptyListOpensWithNothingSelected) {
 }
 
 TEST_F(BandListTest, JumpsShowTheTargetWithTheLinesAfterIt) {
-    open(BandListKind::Entities);
+    open(SlotKind::Entity);
     view.calls.clear();
     type("1");
     EXPECT_EQ(view.jumps, (std::vector<ListJump>{{0, 5}}));
@@ -312,7 +301,7 @@ TEST_F(BandListTest, JumpsShowTheTargetWithTheLinesAfterIt) {
 TEST_F(BandListTest, CtrlDWithoutDeletedEntitiesKeepsTheSelection) {
     table.row(5).cells[0] = label(" |1M4  |Minerva Reef");
     table.row(6).cells[0] = label(" |ZS9  |Walvis Bay");
-    open(BandListKind::Entities);
+    open(SlotKind::Entity);
     list.select(2);
     EXPECT_EQ(list.pressKey(kCtrlD), Action::Handled);
     EXPECT_EQ(list.selectedIndex(), 2);
@@ -320,7 +309,7 @@ TEST_F(BandListTest, CtrlDWithoutDeletedEntitiesKeepsTheSelection) {
 }
 
 TEST_F(BandListTest, StartingAnEditNeedsAnEditableSelectedLine) {
-    open(BandListKind::Entities);
+    open(SlotKind::Entity);
     list.select(-1);
     EXPECT_EQ(std::get<EntryRefusal>(list.startEdit()), EntryRefusal::NoSelection);
     list.select(99);
@@ -339,7 +328,7 @@ TEST_F(BandListTest, StartingAnEditNeedsAnEditableSelectedLine) {
 }
 
 TEST_F(BandListTest, ConfirmingWritesLineCountersCellsAndSelection) {
-    open(BandListKind::Entities);
+    open(SlotKind::Entity);
     list.select(3);
     ASSERT_TRUE(std::holds_alternative<EntryEdit>(list.startEdit()));
     // Whatever is selected meanwhile, the edit writes to its own line.
@@ -369,7 +358,7 @@ TEST_F(BandListTest, ConfirmingWritesLineCountersCellsAndSelection) {
 }
 
 TEST_F(BandListTest, ConfirmingAZoneWritesItsZoneRow) {
-    open(BandListKind::Zones);
+    open(SlotKind::Zone);
     list.select(2);
     ASSERT_TRUE(std::holds_alternative<EntryEdit>(list.startEdit()));
     ASSERT_TRUE(list.confirmEdit(table, ""));
@@ -379,7 +368,7 @@ TEST_F(BandListTest, ConfirmingAZoneWritesItsZoneRow) {
 }
 
 TEST_F(BandListTest, NameSearchSelectsEachMatchThenEnds) {
-    open(BandListKind::Entities);
+    open(SlotKind::Entity);
     list.startSearch();
     EXPECT_EQ(list.searchStep("m"), NameSearch::End::None); // Malta
     EXPECT_EQ(list.selectedIndex(), 0);
@@ -401,7 +390,7 @@ TEST_F(BandListTest, NameSearchSelectsEachMatchThenEnds) {
 
 TEST_F(BandListTest, WorksWithoutAView) {
     BandList alone;
-    ASSERT_TRUE(alone.open(table, k20m, BandListKind::Entities, {}));
+    ASSERT_TRUE(alone.open(table, k20m, SlotKind::Entity, {}));
     alone.pressKey('3');
     alone.select(3);
     ASSERT_TRUE(std::holds_alternative<EntryEdit>(alone.startEdit()));

@@ -37,7 +37,7 @@ EntryEdit openAt(const std::vector<BandListLine>& lines, int index) {
 
 TEST(OpenEntry, RefusesNoSelectionAndVerifiedLines) {
     const LogTable table = sampleTable();
-    const auto lines = buildBandListLines(table, k20m, BandListKind::Entities);
+    const auto lines = buildBandListLines(table, k20m, SlotKind::Entity);
     EXPECT_EQ(std::get<EntryRefusal>(openEntry(lines, -1)), EntryRefusal::NoSelection);
     EXPECT_EQ(std::get<EntryRefusal>(openEntry(lines, int(lines.size()))),
               EntryRefusal::NoSelection);
@@ -50,7 +50,7 @@ TEST(OpenEntry, RefusesNoSelectionAndVerifiedLines) {
 
 TEST(OpenEntry, TakesPrefixNameAndCallOfTheLine) {
     const LogTable table = sampleTable();
-    const auto lines = buildBandListLines(table, k20m, BandListKind::Entities);
+    const auto lines = buildBandListLines(table, k20m, SlotKind::Entity);
     const EntryEdit worked = openAt(lines, 3);
     EXPECT_EQ(worked.editIndex, 3);
     EXPECT_EQ(worked.editLine, lines[3]);
@@ -96,7 +96,7 @@ TEST(AcceptedCallText, DropsFieldSeparatorsAndControlCharacters) {
 
 struct ConfirmCase {
     const char* what;
-    BandListKind kind;
+    SlotKind kind;
     int index;
     std::string typed;
     std::string callCell;
@@ -141,62 +141,61 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Confirm,
     testing::Values(
         ConfirmCase{"adding a call to a current entity",
-                    BandListKind::Entities,
+                    SlotKind::Entity,
                     0,
                     "3A2MW",
                     "3A2MW",
                     {1, 1, 0, 0},
                     true},
         ConfirmCase{"adding a call to a deleted entity",
-                    BandListKind::Entities,
+                    SlotKind::Entity,
                     1,
                     "ZS9A",
                     "ZS9A",
                     {0, 1, 0, 0},
                     true},
-        ConfirmCase{"clearing a call", BandListKind::Entities, 3, "", "", {-1, -1, 0, 0}, true},
+        ConfirmCase{"clearing a call", SlotKind::Entity, 3, "", "", {-1, -1, 0, 0}, true},
         ConfirmCase{"fifteen blanks clear the call",
-                    BandListKind::Entities,
+                    SlotKind::Entity,
                     3,
                     std::string(15, ' '),
                     "",
                     {-1, -1, 0, 0},
                     true},
         ConfirmCase{
-            "replacing a call", BandListKind::Entities, 3, "4U1ITU", "4U1ITU", {0, 0, 0, 0}, true},
+            "replacing a call", SlotKind::Entity, 3, "4U1ITU", "4U1ITU", {0, 0, 0, 0}, true},
         ConfirmCase{"confirming unchanged",
-                    BandListKind::Entities,
+                    SlotKind::Entity,
                     3,
                     "4U1UN          ",
                     "4U1UN",
                     {0, 0, 0, 0},
                     false},
         ConfirmCase{"a leading blank loses every blank",
-                    BandListKind::Entities,
+                    SlotKind::Entity,
                     0,
                     " 3A 2 MW",
                     "3A2MW",
                     {1, 1, 0, 0},
                     true},
         ConfirmCase{"inner blanks stay after a letter",
-                    BandListKind::Entities,
+                    SlotKind::Entity,
                     0,
                     "3A 2MW  ",
                     "3A 2MW",
                     {1, 1, 0, 0},
                     true},
         ConfirmCase{"a semicolon never reaches the table",
-                    BandListKind::Entities,
+                    SlotKind::Entity,
                     0,
                     "3A;2MW",
                     "3A2MW",
                     {1, 1, 0, 0},
                     true},
-        ConfirmCase{
-            "nothing added to nothing", BandListKind::Entities, 0, "", "", {0, 0, 0, 0}, false},
-        ConfirmCase{"adding a zone", BandListKind::Zones, 0, "VE8X", "VE8X", {1, 0, 0, 0}, true},
+        ConfirmCase{"nothing added to nothing", SlotKind::Entity, 0, "", "", {0, 0, 0, 0}, false},
+        ConfirmCase{"adding a zone", SlotKind::Zone, 0, "VE8X", "VE8X", {1, 0, 0, 0}, true},
         ConfirmCase{"a zone of another status still counts and marks",
-                    BandListKind::Zones,
+                    SlotKind::Zone,
                     1,
                     "VE3X",
                     "VE3X",
@@ -206,10 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Confirm, WritesTheRowOfTheListKindAndBand) {
     LogTable table = sampleTable();
-    const auto zones = buildBandListLines(table, 1, BandListKind::Zones);
+    const auto zones = buildBandListLines(table, 1, SlotKind::Zone);
     const EntryEdit edit = openAt(zones, 39);
     const EntryResult result =
-        confirmEntry(edit, "ZL7AA", BandListKind::Zones, 1, BandListCounters{}, table);
+        confirmEntry(edit, "ZL7AA", SlotKind::Zone, 1, BandListCounters{}, table);
     EXPECT_EQ(result.rowNumber, 440);
     writeEntry(table, 1, result);
     EXPECT_EQ(table.row(440).call(1), "ZL7AA");
@@ -219,23 +218,22 @@ TEST(Confirm, WritesTheRowOfTheListKindAndBand) {
 TEST(Confirm, StoresALongCallCutToFifteenAndMarksTheChange) {
     LogTable table = sampleTable();
     table.row(1).call(k20m) = "3A/VERYLONGCALLSIGN";
-    const auto lines = buildBandListLines(table, k20m, BandListKind::Entities);
+    const auto lines = buildBandListLines(table, k20m, SlotKind::Entity);
     const EntryEdit edit = openAt(lines, 0);
     EXPECT_EQ(edit.callText(), "3A/VERYLONGCALL");
-    const EntryResult result =
-        confirmEntry(edit, edit.callText(), BandListKind::Entities, k20m,
-                     countBandListLines(lines, BandListKind::Entities), table);
+    const EntryResult result = confirmEntry(edit, edit.callText(), SlotKind::Entity, k20m,
+                                            countBandListLines(lines, SlotKind::Entity), table);
     EXPECT_EQ(result.callCell, "3A/VERYLONGCALL");
     EXPECT_TRUE(result.setsModifiedMark);
 }
 
 TEST(Confirm, UsesItsOwnCopyOfTheLine) {
     const LogTable table = sampleTable();
-    auto lines = buildBandListLines(table, k20m, BandListKind::Entities);
+    auto lines = buildBandListLines(table, k20m, SlotKind::Entity);
     const EntryEdit edit = openAt(lines, 0);
     lines[0] = std::string(60, '#');
     const EntryResult result =
-        confirmEntry(edit, "3A2MW", BandListKind::Entities, k20m, BandListCounters{}, table);
+        confirmEntry(edit, "3A2MW", SlotKind::Entity, k20m, BandListCounters{}, table);
     EXPECT_EQ(result.line.substr(0, 8), " |3A   |");
 }
 

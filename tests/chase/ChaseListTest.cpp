@@ -116,7 +116,7 @@ TEST_P(ChaseSlotStates, ListTheSlotAsExpected) {
     }
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->state, *c.state);
-    EXPECT_EQ(slot->kind, ChaseSlotKind::Entity);
+    EXPECT_EQ(slot->kind, SlotKind::Entity);
     EXPECT_EQ(slot->points, 1);
     EXPECT_EQ(slot->label, "DL Federal Rep. of Germany");
     EXPECT_EQ(callsOf(*slot), c.calls);
@@ -447,8 +447,8 @@ TEST(ChaseNames, AreTheJsonNames) {
     EXPECT_EQ(chaseStateName(ChaseState::Ready), "ready");
     EXPECT_EQ(chaseStateName(ChaseState::Ask), "ask");
     EXPECT_EQ(chaseStateName(ChaseState::Upgrade), "upgrade");
-    EXPECT_EQ(chaseSlotKindName(ChaseSlotKind::Entity), "entity");
-    EXPECT_EQ(chaseSlotKindName(ChaseSlotKind::Zone), "zone");
+    EXPECT_EQ(slotKindName(SlotKind::Entity), "entity");
+    EXPECT_EQ(slotKindName(SlotKind::Zone), "zone");
 }
 
 } // namespace

@@ -59,21 +59,19 @@ TEST_P(ContactTexts, ShowDateTimeAndConfirmations) {
 INSTANTIATE_TEST_SUITE_P(ChaseSlotTexts, ContactTexts, testing::ValuesIn(kContactCases),
                          namedBy(&ContactCase::name));
 
-ChaseSlot slot(Band band, ChaseSlotKind kind, ChaseState state) {
+ChaseSlot slot(Band band, SlotKind kind, ChaseState state) {
     ChaseSlot s;
     s.band = band;
     s.kind = kind;
-    s.points = kind == ChaseSlotKind::Zone ? 15 : 1;
+    s.points = kind == SlotKind::Zone ? 15 : 1;
     s.state = state;
     return s;
 }
 
 const std::vector<ChaseSlot> kList{
-    slot(1, ChaseSlotKind::Zone, ChaseState::Ready),
-    slot(3, ChaseSlotKind::Zone, ChaseState::Ask),
-    slot(3, ChaseSlotKind::Entity, ChaseState::Ready),
-    slot(3, ChaseSlotKind::Entity, ChaseState::Upgrade),
-    slot(5, ChaseSlotKind::Entity, ChaseState::Ready),
+    slot(1, SlotKind::Zone, ChaseState::Ready),   slot(3, SlotKind::Zone, ChaseState::Ask),
+    slot(3, SlotKind::Entity, ChaseState::Ready), slot(3, SlotKind::Entity, ChaseState::Upgrade),
+    slot(5, SlotKind::Entity, ChaseState::Ready),
 };
 
 struct FilterCase {
@@ -87,15 +85,15 @@ struct FilterCase {
 const FilterCase kFilterCases[] = {
     {"everything", {}, {0, 1, 2, 3, 4}, {17, 15, 1}, "wszystkie miejsca"},
     {"one state", {ChaseState::Ready, std::nullopt, 0}, {0, 2, 4}, {17, 0, 0}, "gotowe"},
-    {"one kind", {std::nullopt, ChaseSlotKind::Entity, 0}, {2, 3, 4}, {2, 0, 1}, "podmioty"},
+    {"one kind", {std::nullopt, SlotKind::Entity, 0}, {2, 3, 4}, {2, 0, 1}, "podmioty"},
     {"one band", {std::nullopt, std::nullopt, 3}, {1, 2, 3}, {1, 15, 1}, "20m"},
     {"all three",
-     {ChaseState::Upgrade, ChaseSlotKind::Entity, 3},
+     {ChaseState::Upgrade, SlotKind::Entity, 3},
      {3},
      {0, 0, 1},
      "do zamiany, podmioty, 20m"},
     {"nothing matches",
-     {ChaseState::Ask, ChaseSlotKind::Zone, 5},
+     {ChaseState::Ask, SlotKind::Zone, 5},
      {},
      {0, 0, 0},
      "do potwierdzenia, strefy, 10m"},

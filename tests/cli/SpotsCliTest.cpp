@@ -130,6 +130,28 @@ TEST_F(SpotsCli, EndsAfterForSeconds) {
     EXPECT_EQ(result.out.count(u'\n'), 2);
 }
 
+TEST_F(SpotsCli, EachLineShowsWhileTheCommandStillRuns) {
+    // The node keeps the connection and --for is long: a line read before the tool ends was
+    // written out as it came, not at the exit.
+    QProcess process;
+    process.start(QStringLiteral(QUORVEL_BIN_DIR "/quorvel-cli"),
+                  QStringList{QStringLiteral("--home"), m_home.path()} +
+                      spots(m_node, {"--for", "600"}));
+    QByteArray out;
+    QDeadlineTimer deadline(120000);
+    while (!out.contains('\n') && process.state() != QProcess::NotRunning &&
+           !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        process.waitForReadyRead(5);
+        out += process.readAllStandardOutput();
+    }
+    const bool stillRunning = process.state() != QProcess::NotRunning;
+    process.kill();
+    process.waitForFinished(30000);
+    EXPECT_TRUE(stillRunning);
+    EXPECT_TRUE(out.startsWith("0302Z    7064.6  40m  KL7SB")) << out.toStdString();
+}
+
 TEST_F(SpotsCli, ClusterThatCannotBeReachedFails) {
     QString address;
     {

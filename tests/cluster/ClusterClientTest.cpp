@@ -3,7 +3,7 @@
 // session: the log-in, the spots among the node's other lines, a dropped connection and the
 // attempts after it, and input no cluster should send (a line of a megabyte, binary bytes, a
 // burst of 100,000 spots).
-#include "cluster/ClusterClient.h"
+#include "cluster/client/ClusterClient.h"
 #include "common/ClusterReplayServer.h"
 
 #include <QCoreApplication>
@@ -134,6 +134,11 @@ TEST_F(ClusterClientTest, PausesGrowWhileTheNodeCannotBeReached) {
     EXPECT_TRUE(client.statusText().contains(QStringLiteral("Ponowna próba za 1 s.")));
     client.stop();
     EXPECT_EQ(client.statusText(), QStringLiteral("Rozłączono."));
+    // Started again, the client begins with the first pause, not the one it had grown to.
+    pauses.clear();
+    ASSERT_TRUE(client.start({QStringLiteral("127.0.0.1"), closedPort}, QStringLiteral("SP3XYZ")));
+    ASSERT_TRUE(waitFor([&] { return !pauses.empty(); }));
+    EXPECT_EQ(pauses.front(), 20);
 }
 
 TEST_F(ClusterClientTest, WithoutReconnectingADropEndsIt) {

@@ -52,6 +52,7 @@ const SpotLineCase kCases[] = {
     {"cut short", "DX de K1ABC:     14025.0", std::nullopt},
     {"no time", "DX de K1ABC:     14025.0  JA1XYZ   CQ", std::nullopt},
     {"time out of range", "DX de K1ABC:     14025.0  JA1XYZ   CQ 2460Z", std::nullopt},
+    {"hour out of range", "DX de K1ABC:     14025.0  JA1XYZ   CQ 2400Z", std::nullopt},
     {"no spotter", "DX de :     14025.0  JA1XYZ   1234Z", std::nullopt},
     {"spotter with a blank", "DX de K1 ABC:     14025.0  JA1XYZ   1234Z", std::nullopt},
     {"negative frequency", "DX de K1ABC:     -14025.0  JA1XYZ   1234Z", std::nullopt},

@@ -16,19 +16,20 @@ constexpr Band k40m = 2;
 constexpr Band k20m = 3;
 constexpr Band k10m = 5;
 // Rows of the delivered template.
-constexpr int kGermany = 94; // DXCC 230
-constexpr int kAlaska = 191; // DXCC 6
-constexpr int kPoland = 233; // DXCC 269
-constexpr int kUsa = 302;    // DXCC 291
+constexpr int kGermany = 94;   // DXCC 230
+constexpr int kAlaska = 191;   // DXCC 6
+constexpr int kPoland = 233;   // DXCC 269
+constexpr int kUsa = 302;      // DXCC 291
+constexpr int kSvalbard = 176; // DXCC 259
 constexpr int zoneRow(int zone) {
     return LogTable::zoneRowNumber(zone);
 }
 
 SpotSlot zone(int number) {
-    return {SpotSlotKind::Zone, zoneRow(number), number, 15};
+    return {SlotKind::Zone, zoneRow(number), number, 15};
 }
 SpotSlot entity(int row, int dxcc) {
-    return {SpotSlotKind::Entity, row, dxcc, 1};
+    return {SlotKind::Entity, row, dxcc, 1};
 }
 
 struct JudgeCase {
@@ -85,6 +86,7 @@ const JudgeCase kCases[] = {
     {"call area after the call", "K1ABC/0", 14025.0, {}, k20m, {zone(4), entity(kUsa, 291)}},
     {"home call area without one", "K1ABC", 14025.0, {}, k20m, {zone(5), entity(kUsa, 291)}},
     {"prefix of another entity", "DL/SP3XYZ", 14025.0, {}, k20m, {zone(14), entity(kGermany, 230)}},
+    {"the last zone", "JW5E", 14025.0, {}, k20m, {zone(40), entity(kSvalbard, 259)}},
 };
 
 class SpotJudgement : public testing::TestWithParam<JudgeCase> {
@@ -130,7 +132,68 @@ TEST(SpotSlotLabel, NamesTheZoneOrTheEntityRow) {
     const LogTable table = LoadLog(templatePath, templatePath).table;
     EXPECT_EQ(spotSlotLabel(zone(13), table), "strefa 13");
     EXPECT_EQ(spotSlotLabel(entity(kGermany, 230), table), "DL Federal Rep. of Germany");
+    SpotSlot unsure = zone(3);
+    unsure.zoneChoices = {3, 4};
+    EXPECT_EQ(spotSlotLabel(unsure, table), "strefa 3 lub 4");
+    SpotValue value;
+    value.slotArray = {unsure, entity(kUsa, 291)};
+    value.slotCount = 2;
+    EXPECT_EQ(spotSlotsText(value, table), "strefa 3 lub 4, W United States");
+    EXPECT_EQ(value.points(), 1); // the zone is not sure
 }
+
+// A source that knows the station's grid locator gives its zones: one decides the zone over
+// the country file's, several make the zone not sure.
+struct GridCase {
+    const char* name;
+    std::vector<int> zonesFromGrid;
+    std::vector<int> filledZones; // on 20 m
+    std::vector<SpotSlot> expected;
+};
+
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+SpotSlot unsureZone(int number, std::vector<int> choices) {
+    SpotSlot slot = zone(number);
+    slot.zoneChoices = std::move(choices);
+    return slot;
+}
+
+const GridCase kGridCases[] = {
+    {"no grid: the country file's zone", {}, {}, {zone(5), entity(kUsa, 291)}},
+    {"one zone from the grid decides", {4}, {}, {zone(4), entity(kUsa, 291)}},
+    {"a zone beyond the forty is passed over", {41}, {}, {zone(5), entity(kUsa, 291)}},
+    {"two zones: not sure", {4, 5}, {}, {unsureZone(4, {4, 5}), entity(kUsa, 291)}},
+    {"two zones, one filled: the other", {4, 5}, {4}, {unsureZone(5, {4, 5}), entity(kUsa, 291)}},
+    {"two zones, both filled: the entity only", {4, 5}, {4, 5}, {entity(kUsa, 291)}},
+};
+
+class GridJudgement : public testing::TestWithParam<GridCase> {};
+
+TEST_P(GridJudgement, ZoneFollowsTheGrid) {
+    const GridCase& c = GetParam();
+    const QString templatePath = QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv");
+    LogTable table = LoadLog(templatePath, templatePath).table;
+    for (const int filled : c.filledZones)
+        table.row(zoneRow(filled)).call(k20m) = "XX1XX";
+    SpotJudge judge(CountryFile::load(QStringLiteral(QUORVEL_TEST_FIXTURES "/cty/cty-excerpt.csv")),
+                    LoadEntityKeys(templatePath));
+    judge.readLog(table);
+    Sighting decode;
+    decode.source = QStringLiteral("WSJT-X");
+    decode.call = "K1ABC";
+    decode.band = k20m; // the source's own band: no frequency needed
+    decode.zonesFromGrid = c.zonesFromGrid;
+    const SpotValue value = judge.value(judge.place(decode), table);
+    EXPECT_EQ(value.band, k20m);
+    const std::span<const SpotSlot> found = value.slotList();
+    EXPECT_EQ(std::vector<SpotSlot>(found.begin(), found.end()), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, GridJudgement, testing::ValuesIn(kGridCases),
+                         namedBy(&GridCase::name));
 
 // A log whose labels put an entity in another row is judged by its own rows once read.
 TEST(SpotJudgeLog, EntityRowsFollowTheLogRead) {
@@ -138,8 +201,8 @@ TEST(SpotJudgeLog, EntityRowsFollowTheLogRead) {
     LogTable table = LoadLog(templatePath, templatePath).table;
     SpotJudge judge(CountryFile::load(QStringLiteral(QUORVEL_TEST_FIXTURES "/cty/cty-excerpt.csv")),
                     LoadEntityKeys(templatePath));
-    const SpotPlace place = judge.place({"SP3ABC", 14025.0, "DL1AA", "", "1234Z"});
-    EXPECT_FALSE(judge.value(place, table).fills(SpotSlotKind::Entity)); // no log read yet
+    const SpotPlace place = judge.place(ClusterSpot{"SP3ABC", 14025.0, "DL1AA", "", "1234Z"});
+    EXPECT_FALSE(judge.value(place, table).fills(SlotKind::Entity)); // no log read yet
     judge.readLog(table);
     EXPECT_EQ(judge.value(place, table).slotList()[1], entity(kGermany, 230));
     std::swap(table.row(kGermany).cells[0], table.row(kPoland).cells[0]);

@@ -11,14 +11,14 @@ namespace {
 
 const SpotPlace kPoland20m{3, CallLocation{269, 15}};
 
-ClusterSpot spotOf(const std::string& call) {
-    return {"SP3ABC", 14025.0, call, "CW", "1234Z"};
+Sighting spotOf(const std::string& call) {
+    return sightingFromSpot({"SP3ABC", 14025.0, call, "CW", "1234Z"});
 }
 
 std::vector<std::string> calls(const SpotStore& store) {
     std::vector<std::string> result;
     for (const StoredSpot& stored : store.spots())
-        result.push_back(stored.spot.call);
+        result.push_back(stored.sighting.call);
     return result;
 }
 
@@ -54,14 +54,24 @@ TEST(SpotStore, ForgetsSpotsOlderThanItsAge) {
     EXPECT_EQ(store.size(), 0U);
 }
 
+TEST(SpotStore, KeepsSpotsForThreeHours) {
+    constexpr std::int64_t kMinute = 60 * 1000;
+    SpotStore store;
+    store.add(spotOf("SP1A"), kPoland20m, 0);
+    store.dropOld(3 * 60 * kMinute - kMinute);
+    EXPECT_EQ(calls(store), std::vector<std::string>{"SP1A"});
+    store.dropOld(3 * 60 * kMinute + kMinute);
+    EXPECT_EQ(store.size(), 0U);
+}
+
 TEST(SpotStore, AFloodKeepsNoMoreThanTheCapacity) {
     SpotStore store(500);
     for (int i = 0; i < 100000; ++i) {
         store.add(spotOf("SP" + std::to_string(i)), kPoland20m, i);
         ASSERT_LE(store.size(), 500U);
     }
-    EXPECT_EQ(store.spots().front().spot.call, "SP99999");
-    EXPECT_EQ(store.spots().back().spot.call, "SP99500");
+    EXPECT_EQ(store.spots().front().sighting.call, "SP99999");
+    EXPECT_EQ(store.spots().back().sighting.call, "SP99500");
     // The index follows the list: a call pushed out is new again.
     EXPECT_TRUE(store.add(spotOf("SP0"), kPoland20m, 100000));
     EXPECT_FALSE(store.add(spotOf("SP99999"), kPoland20m, 100001));

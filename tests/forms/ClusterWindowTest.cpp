@@ -19,10 +19,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +79,10 @@ private slots:
     void zoneIsAnnouncedOnTheDesktopOnce();
     void notificationsCanBeTurnedOff();
     void addressAndCallAreRemembered();
+    void openedWhereItWasLeft();
+    void reconnectingKeepsTheSpots();
+    void headerClickSortsAndKeepsTheCurrentRow();
+    void commentScrollsSidewaysInsteadOfBeingCut();
     void dropShowsTheNextAttempt();
     void badAddressOrCallIsRefused_data();
     void badAddressOrCallIsRefused();
@@ -87,6 +93,7 @@ private:
     void makeWindow();
     void connectTo(const ClusterReplayServer& server, int spots);
     QStringList shownCalls() const;
+    QString cellText(int row, int column) const;
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<AppState> m_state;
@@ -143,10 +150,15 @@ void ClusterWindowTest::connectTo(const ClusterReplayServer& server, int spots) 
     QTRY_COMPARE_WITH_TIMEOUT(int(m_window->shownRows().size()), spots, 10000);
 }
 
+QString ClusterWindowTest::cellText(int row, int column) const {
+    const QAbstractItemModel* model = m_window->SpotTable->model();
+    return model->data(model->index(row, column)).toString();
+}
+
 QStringList ClusterWindowTest::shownCalls() const {
     QStringList calls;
-    for (int row = 0; row < m_window->SpotTable->rowCount(); ++row)
-        calls << m_window->SpotTable->item(row, 3)->text();
+    for (int row = 0; row < m_window->SpotTable->model()->rowCount(); ++row)
+        calls << cellText(row, 3);
     return calls;
 }
 
@@ -169,15 +181,14 @@ void ClusterWindowTest::showsTheSpotsThatAddPoints() {
     QCOMPARE(m_window->ConnectButton->text(), QStringLiteral("&Rozłącz"));
     // Newest first; VK2JJM maps to no entity of the country file and is not listed.
     QCOMPARE(shownCalls(), (QStringList{"SP3XYZ/P", "DL1AA", "KE0L", "KL7SB"}));
-    const QTableWidget* table = m_window->SpotTable;
     const QStringList alaska{"0302Z", "7064.6", "40m",          "KL7SB", "strefa 1, KL Alaska",
                              "16",    "S53M",   "rtty, ufb sig"};
     for (int column = 0; column < alaska.size(); ++column)
-        QCOMPARE(table->item(3, column)->text(), alaska[column]);
-    QCOMPARE(table->item(1, 4)->text(), QStringLiteral("DL Federal Rep. of Germany"));
-    QCOMPARE(table->item(1, 5)->text(), QStringLiteral("1"));
-    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("strefa 15"));
-    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("15"));
+        QCOMPARE(cellText(3, column), alaska[column]);
+    QCOMPARE(cellText(1, 4), QStringLiteral("DL Federal Rep. of Germany"));
+    QCOMPARE(cellText(1, 5), QStringLiteral("1"));
+    QCOMPARE(cellText(0, 4), QStringLiteral("strefa 15"));
+    QCOMPARE(cellText(0, 5), QStringLiteral("15"));
     QVERIFY(m_window->CountLabel->text().startsWith(
         QStringLiteral("Zgłoszeń, które dodają punkty: 4 (pokazane: 4)")));
 }
@@ -186,8 +197,8 @@ void ClusterWindowTest::slotFilledWhileOpenDropsOutAtOnce() {
     connectTo(*m_node, 4);
     // The chase list, an import or the band list fill cells through the log.
     setLogCells(m_state->log, [](LogTable& table) { table.row(zoneRow(1)).call(k40m) = "KL7AA"; });
-    QCOMPARE(m_window->SpotTable->item(3, 4)->text(), QStringLiteral("KL Alaska"));
-    QCOMPARE(m_window->SpotTable->item(3, 5)->text(), QStringLiteral("1"));
+    QCOMPARE(cellText(3, 4), QStringLiteral("KL Alaska"));
+    QCOMPARE(cellText(3, 5), QStringLiteral("1"));
     setLogCells(m_state->log, [](LogTable& table) {
         table.row(kAlaska).call(k40m) = "KL7AA";
         table.row(kGermany).call(k20m) = "DL2BB";
@@ -229,16 +240,15 @@ void ClusterWindowTest::enterCopiesTheCall() {
     connectTo(*m_node, 4);
     QGuiApplication::clipboard()->clear();
     m_window->SpotTable->setFocus();
-    m_window->SpotTable->setCurrentCell(2, 0);
+    m_window->SpotTable->setCurrentIndex(m_window->SpotTable->model()->index(2, 0));
     QTest::keyClick(m_window->SpotTable, Qt::Key_Return);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("KE0L"));
     QCOMPARE(m_window->CountLabel->text(), QStringLiteral("Skopiowano znak KE0L do schowka."));
     // The row stays current while new spots come.
     m_node->sendToAll(
         "DX de SP3ABC:    28025.0  W1AW         CW                           1240Z\r\n");
-    QTRY_COMPARE(m_window->SpotTable->item(0, 3)->text(), QStringLiteral("W1AW"));
-    QCOMPARE(m_window->SpotTable->item(m_window->SpotTable->currentRow(), 3)->text(),
-             QStringLiteral("KE0L"));
+    QTRY_COMPARE(cellText(0, 3), QStringLiteral("W1AW"));
+    QCOMPARE(cellText(m_window->SpotTable->currentIndex().row(), 3), QStringLiteral("KE0L"));
 }
 
 void ClusterWindowTest::zoneIsAnnouncedOnTheDesktopOnce() {
@@ -266,6 +276,57 @@ void ClusterWindowTest::addressAndCallAreRemembered() {
     makeWindow();
     QCOMPARE(m_window->AddressEdit->text(), m_node->address());
     QCOMPARE(m_window->CallEdit->text(), QStringLiteral("SP3XYZ"));
+}
+
+void ClusterWindowTest::openedWhereItWasLeft() {
+    m_window->move(300, 260);
+    const QPoint left = m_window->pos();
+    m_window->close();
+    makeWindow();
+    QCOMPARE(m_window->pos(), left);
+}
+
+void ClusterWindowTest::reconnectingKeepsTheSpots() {
+    connectTo(*m_node, 4);
+    QTest::mouseClick(m_window->ConnectButton, Qt::LeftButton);
+    QCOMPARE(m_window->ConnectButton->text(), QStringLiteral("&Połącz"));
+    // The window keeps the spots of the last hours: connecting again loses none of them.
+    QTest::mouseClick(m_window->ConnectButton, Qt::LeftButton);
+    QCOMPARE(shownCalls(), (QStringList{"SP3XYZ/P", "DL1AA", "KE0L", "KL7SB"}));
+}
+
+void ClusterWindowTest::headerClickSortsAndKeepsTheCurrentRow() {
+    connectTo(*m_node, 4);
+    QTableView* table = m_window->SpotTable;
+    table->setCurrentIndex(table->model()->index(2, 0));
+    QCOMPARE(cellText(2, 3), QStringLiteral("KE0L"));
+    QHeaderView* header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(3) + header->sectionSize(3) / 2,
+                             header->height() / 2));
+    QCOMPARE(shownCalls(), (QStringList{"DL1AA", "KE0L", "KL7SB", "SP3XYZ/P"}));
+    QCOMPARE(cellText(table->currentIndex().row(), 3), QStringLiteral("KE0L"));
+    // The order stays through the spots that come after the click.
+    m_node->sendToAll(
+        "DX de SP3ABC:    28025.0  W1AW         CW                           1240Z\r\n");
+    QTRY_COMPARE(shownCalls(), (QStringList{"DL1AA", "KE0L", "KL7SB", "SP3XYZ/P", "W1AW"}));
+    QCOMPARE(cellText(table->currentIndex().row(), 3), QStringLiteral("KE0L"));
+    // The order box takes over again.
+    m_window->OrderBox->setCurrentIndex(1);
+    QCOMPARE(shownCalls(), (QStringList{"W1AW", "KE0L", "KL7SB", "SP3XYZ/P", "DL1AA"}));
+}
+
+void ClusterWindowTest::commentScrollsSidewaysInsteadOfBeingCut() {
+    connectTo(*m_node, 4);
+    // As narrow as a large scale factor makes it.
+    m_window->resize(420, m_window->height());
+    QTableView* table = m_window->SpotTable;
+    QTRY_VERIFY(table->horizontalScrollBar()->maximum() > 0);
+    const int comment = 7;
+    QCOMPARE(table->model()->headerData(comment, Qt::Horizontal).toString(),
+             QStringLiteral("Komentarz"));
+    const QAbstractItemView* view = table;
+    QVERIFY(table->columnWidth(comment) >= view->sizeHintForColumn(comment));
 }
 
 void ClusterWindowTest::dropShowsTheNextAttempt() {

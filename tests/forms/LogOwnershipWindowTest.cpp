@@ -184,7 +184,7 @@ void LogOwnershipWindowTest::aReadOnlyLogSaysSoWhereverItWouldChange() {
     TForm10 bandList(*m_state, m_dialogs, &form);
     TForm2 entry(*m_state, m_dialogs, bandList.bandList(), bandList);
     connectEntryDialog(bandList, entry);
-    QVERIFY(bandList.buildList(3, BandListKind::Entities));
+    QVERIFY(bandList.buildList(3, SlotKind::Entity));
     QVERIFY2(bandList.windowTitle().contains(mark), qPrintable(bandList.windowTitle()));
     QVERIFY2(bandList.panelText(4).contains(mark), qPrintable(bandList.panelText(4)));
     // Enter in the entry dialog is refused, saying why.

@@ -188,8 +188,8 @@ void MainWindowTest::startWithoutSettingsOrLog() {
         QVERIFY(!button->isEnabled());
         QVERIFY(button->toolTip().isEmpty());
     }
-    for (QAction* action :
-         {form.MenuSave, form.MenuSaveAs, form.MenuVerify, form.MenuImport, form.MenuPrint})
+    for (QAction* action : {form.MenuSave, form.MenuSaveAs, form.MenuVerify, form.MenuImport,
+                            form.MenuPrint, form.MenuChase, form.MenuFetch, form.MenuCluster})
         QVERIFY(!action->isEnabled());
     for (QToolButton* button :
          {form.ToolButtonNew, form.ToolButtonOpen, form.ToolButtonExit, form.ToolButtonHelp})
@@ -565,8 +565,8 @@ void MainWindowTest::gridPress() {
     QFETCH(bool, opens);
     TForm1& form = startForm();
     std::vector<std::pair<int, int>> opened;
-    connect(&form, &TForm1::bandListRequested, this, [&](Band band, BandListKind kind) {
-        opened.emplace_back(band, kind == BandListKind::Zones ? 1 : 3);
+    connect(&form, &TForm1::bandListRequested, this, [&](Band band, SlotKind kind) {
+        opened.emplace_back(band, kind == SlotKind::Zone ? 1 : 3);
     });
     // A left press selected a cell earlier: a press that selects nothing must not reuse it.
     QTest::mouseClick(form.scoreView->StringGrid1->viewport(), Qt::LeftButton, {},
@@ -714,8 +714,8 @@ void MainWindowTest::gridKeysOpenTheBandLists() {
     writeLogAndSettings(smallLog(), 1);
     TForm1& form = startForm();
     std::vector<std::pair<int, int>> opened;
-    connect(&form, &TForm1::bandListRequested, this, [&](Band band, BandListKind kind) {
-        opened.emplace_back(band, kind == BandListKind::Zones ? 1 : 3);
+    connect(&form, &TForm1::bandListRequested, this, [&](Band band, SlotKind kind) {
+        opened.emplace_back(band, kind == SlotKind::Zone ? 1 : 3);
     });
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));

@@ -203,7 +203,7 @@ void PrintCommandsTest::scoreSheetDialogCancelledOrLandscape() {
 }
 
 void PrintCommandsTest::openBandList(Band band, int column) {
-    QVERIFY(m_form10->buildList(band, column == 1 ? BandListKind::Zones : BandListKind::Entities));
+    QVERIFY(m_form10->buildList(band, column == 1 ? SlotKind::Zone : SlotKind::Entity));
     m_form10->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form10.get()));
 }

@@ -9,7 +9,7 @@ namespace {
 
 struct NameCase {
     Band band;
-    BandListKind list;
+    SlotKind list;
     PrintKind kind;
     BandListLayout layout;
     const char* detail;
@@ -25,18 +25,17 @@ TEST_P(BandListDocumentNameTest, NamesBandListKindAndLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Printouts, BandListDocumentNameTest,
-    testing::Values(NameCase{3, BandListKind::Entities, PrintKind::Complete, BandListLayout::Normal,
+    testing::Values(NameCase{3, SlotKind::Entity, PrintKind::Complete, BandListLayout::Normal,
                              "20m_podmioty_wszystkie_normalny"},
-                    NameCase{3, BandListKind::Entities, PrintKind::Verified, BandListLayout::Normal,
+                    NameCase{3, SlotKind::Entity, PrintKind::Verified, BandListLayout::Normal,
                              "20m_podmioty_zweryfikowane_normalny"},
-                    NameCase{1, BandListKind::Zones, PrintKind::ToVerify, BandListLayout::Normal,
+                    NameCase{1, SlotKind::Zone, PrintKind::ToVerify, BandListLayout::Normal,
                              "80m_strefy_do_weryfikacji_normalny"},
-                    NameCase{5, BandListKind::Entities, PrintKind::Complete,
-                             BandListLayout::Simplified, "10m_podmioty_wszystkie_uproszczony"},
-                    NameCase{2, BandListKind::Zones, PrintKind::Verified,
-                             BandListLayout::Simplified, "40m_strefy_zweryfikowane_uproszczony"},
-                    NameCase{4, BandListKind::Entities, PrintKind::ToVerify,
-                             BandListLayout::Simplified,
+                    NameCase{5, SlotKind::Entity, PrintKind::Complete, BandListLayout::Simplified,
+                             "10m_podmioty_wszystkie_uproszczony"},
+                    NameCase{2, SlotKind::Zone, PrintKind::Verified, BandListLayout::Simplified,
+                             "40m_strefy_zweryfikowane_uproszczony"},
+                    NameCase{4, SlotKind::Entity, PrintKind::ToVerify, BandListLayout::Simplified,
                              "15m_podmioty_do_weryfikacji_uproszczony"}),
     [](const testing::TestParamInfo<NameCase>& info) { return caseName(info.param.detail); });
 
@@ -45,7 +44,7 @@ TEST(BandListDocumentName, NoTwoPrintoutsShareAName) {
     QSet<QString> names;
     int printouts = 0;
     for (const Band band : kAllBands)
-        for (const BandListKind list : {BandListKind::Entities, BandListKind::Zones})
+        for (const SlotKind list : {SlotKind::Entity, SlotKind::Zone})
             for (const PrintKind kind :
                  {PrintKind::Complete, PrintKind::Verified, PrintKind::ToVerify})
                 for (const BandListLayout layout :

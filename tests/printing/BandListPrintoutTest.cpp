@@ -39,7 +39,7 @@ std::vector<BandListLine> entityLines(int count) {
 }
 
 BandListPrintout printout(std::vector<BandListLine> lines, BandListLayout layout, PrintKind kind,
-                          BandListKind list = BandListKind::Entities) {
+                          SlotKind list = SlotKind::Entity) {
     BandListPrintout p;
     p.lines = std::move(lines);
     p.list = list;
@@ -128,7 +128,7 @@ TEST(NormalList, ZoneListPrintsOneColumnWithoutFooter) {
     for (int zone = 1; zone <= 40; ++zone)
         lines.push_back(zoneLine(zone, zone == 3 ? "VE3A" : ""));
     const auto ops =
-        record(printout(lines, BandListLayout::Normal, PrintKind::Complete, BandListKind::Zones));
+        record(printout(lines, BandListLayout::Normal, PrintKind::Complete, SlotKind::Zone));
     EXPECT_EQ(countKind(ops, Kind::NewPage), 0);
     EXPECT_EQ(textsAt(ops, 200, 125),
               std::vector<std::string>{"Zestawienie stref CQ za pasmo 80m"});
@@ -301,8 +301,8 @@ TEST(SimplifiedList, ZoneListHasOneColumnBetweenTwoDashLines) {
     std::vector<BandListLine> lines;
     for (int zone = 1; zone <= 40; ++zone)
         lines.push_back(zoneLine(zone));
-    const auto ops = record(
-        printout(lines, BandListLayout::Simplified, PrintKind::Complete, BandListKind::Zones));
+    const auto ops =
+        record(printout(lines, BandListLayout::Simplified, PrintKind::Complete, SlotKind::Zone));
     EXPECT_EQ(textsAt(ops, 100, 325), std::vector<std::string>{std::string(36, '-')});
     EXPECT_EQ(textsAt(ops, 100, 1350), std::vector<std::string>{std::string(36, '-')});
     EXPECT_TRUE(textsAt(ops, 650, 325).empty());
@@ -371,7 +371,7 @@ TEST(BandListPrintoutFor, TakesTheLinesAndPanelsOfTheBand) {
     table.row(1).verification(3) = "2004-03-12";
     table.row(2).call(3) = "ZS9A";
     table.row(2).call(4) = "ZS9B";
-    const BandListPrintout entities = bandListPrintoutFor(table, 3, BandListKind::Entities);
+    const BandListPrintout entities = bandListPrintoutFor(table, 3, SlotKind::Entity);
     ASSERT_EQ(entities.lines.size(), 2u);
     EXPECT_EQ(entities.lines[1], buildBandListLine(table.row(2), 3));
     EXPECT_EQ(entities.bandText, "20m");
@@ -379,9 +379,9 @@ TEST(BandListPrintoutFor, TakesTheLinesAndPanelsOfTheBand) {
     EXPECT_EQ(entities.toVerifyPanel, "0/1");
 
     table.row(LogTable::zoneRowNumber(7)).call(3) = "W7A";
-    const BandListPrintout zones = bandListPrintoutFor(table, 3, BandListKind::Zones);
+    const BandListPrintout zones = bandListPrintoutFor(table, 3, SlotKind::Zone);
     EXPECT_EQ(zones.lines.size(), 40u);
-    EXPECT_EQ(zones.list, BandListKind::Zones);
+    EXPECT_EQ(zones.list, SlotKind::Zone);
     EXPECT_EQ(zones.verifiedPanel, "0");
     EXPECT_EQ(zones.toVerifyPanel, "1");
 }
@@ -393,7 +393,7 @@ TEST(BandListPrintoutOf, PrintsTheListAsItStandsAfterAnEdit) {
     for (int row = 3; row <= LogTable::kEntitySlotCount; ++row)
         table.setCell(row, 0, std::string(32, ' '));
     BandList list;
-    ASSERT_TRUE(list.open(table, 3, BandListKind::Entities, {}));
+    ASSERT_TRUE(list.open(table, 3, SlotKind::Entity, {}));
     list.select(1);
     ASSERT_TRUE(std::holds_alternative<EntryEdit>(list.startEdit()));
     ASSERT_TRUE(list.confirmEdit(table, "3A2MW"));

@@ -24,13 +24,13 @@ ChaseContact contact(const std::string& call, const std::string& date = "2024010
     return c;
 }
 
-ChaseSlot slot(Band band, ChaseSlotKind kind, const std::string& label, ChaseState state,
+ChaseSlot slot(Band band, SlotKind kind, const std::string& label, ChaseState state,
                std::vector<ChaseContact> contacts = {}, const std::string& currentCall = "") {
     ChaseSlot s;
     s.band = band;
     s.kind = kind;
     s.label = label;
-    s.points = kind == ChaseSlotKind::Zone ? 15 : 1;
+    s.points = kind == SlotKind::Zone ? 15 : 1;
     s.state = state;
     s.currentCall = currentCall;
     s.contacts = std::move(contacts);
@@ -74,9 +74,9 @@ std::vector<std::string> tableTexts(const std::vector<PrintOperation>& page) {
 } // namespace
 
 TEST(ChaseListPrintout, HeadingNamesTheFileTheFilterAndThePointsPerState) {
-    ChaseListPrintout p = printout({slot(3, ChaseSlotKind::Zone, "14", ChaseState::Ready),
-                                    slot(1, ChaseSlotKind::Entity, "DL Niemcy", ChaseState::Ask),
-                                    slot(1, ChaseSlotKind::Entity, "F Francja", ChaseState::Ask)});
+    ChaseListPrintout p = printout({slot(3, SlotKind::Zone, "14", ChaseState::Ready),
+                                    slot(1, SlotKind::Entity, "DL Niemcy", ChaseState::Ask),
+                                    slot(1, SlotKind::Entity, "F Francja", ChaseState::Ask)});
     p.filterText = cp("gotowe, strefy");
     const auto ops = record(p);
     const std::vector<PrintOperation> heading(ops.begin() + 1, ops.begin() + 10);
@@ -101,9 +101,9 @@ TEST(ChaseListPrintout, EachSlotIsFollowedByItsContactsInColumns) {
     ChaseContact confirmed = contact("OK1ABC");
     confirmed.confirmedBy[size_t(ConfirmationSource::Eqsl)] = true;
     ChaseContact bare = contact("F5XX", "2023", "", "FT8");
-    const auto ops = record(printout(
-        {slot(3, ChaseSlotKind::Zone, "15", ChaseState::Upgrade, {confirmed}, "SP9ZZ"),
-         slot(5, ChaseSlotKind::Entity, cp("DL Niemcy"), ChaseState::Ask, {asked, bare})}));
+    const auto ops = record(
+        printout({slot(3, SlotKind::Zone, "15", ChaseState::Upgrade, {confirmed}, "SP9ZZ"),
+                  slot(5, SlotKind::Entity, cp("DL Niemcy"), ChaseState::Ask, {asked, bare})}));
     const std::vector<std::string> expected{
         "20m   strefa   15" + std::string(30, ' ') + " 15 " + cp("do zamiany") +
             std::string(15, ' ') + "SP9ZZ",
@@ -136,10 +136,10 @@ TEST(ChaseListPrintout, ABusySlotPrintsItsFirstContactsAndCountsTheRest) {
     std::vector<ChaseContact> contacts;
     for (int i = 0; i < 8; ++i)
         contacts.push_back(contact("K" + std::to_string(i)));
-    ChaseSlot listedInFull = slot(2, ChaseSlotKind::Zone, "5", ChaseState::Ask, contacts);
+    ChaseSlot listedInFull = slot(2, SlotKind::Zone, "5", ChaseState::Ask, contacts);
     listedInFull.contactCount = 8;
     // The list keeps only the first contacts of a busy slot; the count names them all.
-    ChaseSlot listedInPart = slot(2, ChaseSlotKind::Zone, "6", ChaseState::Ask, contacts);
+    ChaseSlot listedInPart = slot(2, SlotKind::Zone, "6", ChaseState::Ask, contacts);
     listedInPart.contactCount = 30;
     const auto texts = tableTexts(record(printout({listedInFull, listedInPart})));
     ASSERT_EQ(texts.size(), size_t(14));
@@ -151,7 +151,7 @@ TEST(ChaseListPrintout, ABusySlotPrintsItsFirstContactsAndCountsTheRest) {
 TEST(ChaseListPrintout, LongListsGoOnNewPagesWithHeadingAndPageNumbers) {
     std::vector<ChaseSlot> many;
     for (int i = 0; i < 90; ++i)
-        many.push_back(slot(1, ChaseSlotKind::Entity, "E" + std::to_string(i), ChaseState::Ready,
+        many.push_back(slot(1, SlotKind::Entity, "E" + std::to_string(i), ChaseState::Ready,
                             {contact("K" + std::to_string(i))}));
     const auto ops = record(printout(many));
     ASSERT_EQ(countKind(ops, Kind::NewPage), 2); // 180 lines, 80 a page
@@ -178,8 +178,7 @@ TEST(ChaseListPrintout, AnEmptyListSaysSoOnOnePage) {
 
 TEST(ChaseListPrintout, ALandscapePageIsRefusedWithNothingDrawn) {
     OperationsRecorder recorder(PageOrientation::Landscape);
-    EXPECT_EQ(
-        PrintChaseList(recorder, printout({slot(1, ChaseSlotKind::Zone, "1", ChaseState::Ready)})),
-        PrintOutcome::RefusedLandscape);
+    EXPECT_EQ(PrintChaseList(recorder, printout({slot(1, SlotKind::Zone, "1", ChaseState::Ready)})),
+              PrintOutcome::RefusedLandscape);
     EXPECT_TRUE(recorder.operations().empty());
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "adif/CallKeyTable.h"
+#include "countryfile/CallKeyTable.h"
 
 #include <gtest/gtest.h>
 #include <string>

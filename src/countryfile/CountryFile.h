@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "adif/CallKeyTable.h"
 #include "core/ProgramPaths.h"
+#include "countryfile/CallKeyTable.h"
 
 #include <QIODevice>
 #include <QString>
@@ -40,3 +40,8 @@ QString countryFileMissingText();
 // else the one of the hamradio-files package. Empty when there is none.
 QString findCountryFile(const QString& namedFile, const ProgramPaths& paths,
                         const QString& systemFile = QLatin1String(kSystemCountryFile));
+
+// The country file findCountryFile finds, for a user of the lookup: none throws QuorvelError
+// with countryFileMissingText().
+QString requireCountryFile(const QString& namedFile, const ProgramPaths& paths,
+                           const QString& systemFile = QLatin1String(kSystemCountryFile));

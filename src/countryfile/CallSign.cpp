@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "adif/CallSign.h"
+#include "countryfile/CallSign.h"
 
-#include "adif/AdifValues.h"
 #include "core/LogRow.h"
 
 std::string ExtractCallSign(std::string_view callValue) {
@@ -14,8 +13,13 @@ std::string ExtractCallSign(std::string_view callValue) {
         call.push_back(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
     }
     // Cut so that a saved log loads back the same: the reader keeps no more of a cell.
-    const std::string_view kept = trimAdifValue(call).substr(0, LogRow::kMaxCellLength);
-    if (kept.size() != call.size())
-        call = std::string(kept);
+    // Control characters are gone: blanks are all that is left to trim.
+    const size_t first = call.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    call.erase(call.find_last_not_of(' ') + 1);
+    call.erase(0, first);
+    if (call.size() > LogRow::kMaxCellLength)
+        call.resize(LogRow::kMaxCellLength);
     return call;
 }

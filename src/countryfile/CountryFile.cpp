@@ -1,17 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "adif/CountryFile.h"
+#include "countryfile/CountryFile.h"
 
-#include "adif/AdifValues.h"
 #include "core/QuorvelError.h"
 #include "core/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <charconv>
 #include <optional>
 #include <vector>
 
 namespace {
+
+// The file's fields come trimmed of white space, line ends included.
+std::string_view trimmedField(std::string_view text) {
+    const auto isWhiteSpace = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && isWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 std::vector<std::string_view> splitOn(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -25,11 +36,19 @@ std::vector<std::string_view> splitOn(std::string_view text, char separator) {
     return parts;
 }
 
+// Decimal digits after an optional "+"; an entity number or zone is never above 9999.
 std::optional<int> number(std::string_view text) {
-    const std::optional<long long> value = parseAdifInteger(trimAdifValue(text));
-    if (!value || *value < 0 || *value > 9999)
+    text = trimmedField(text);
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    return int(*value);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value > 9999)
+        return std::nullopt;
+    return int(value);
 }
 
 // A prefix or an exact call of the file, with where it is.
@@ -67,12 +86,11 @@ template <typename Visit> void forEachAlias(const std::vector<std::string>& line
         const std::optional<int> zone = number(fields[4]);
         if (!dxcc || !zone)
             continue;
-        std::string_view aliases = trimAdifValue(fields[9]);
+        std::string_view aliases = trimmedField(fields[9]);
         if (aliases.ends_with(';'))
             aliases.remove_suffix(1);
         for (const std::string_view alias : splitOn(aliases, ' '))
-            if (const std::optional<Alias> parsed =
-                    parseAlias(trimAdifValue(alias), {*dxcc, *zone}))
+            if (const std::optional<Alias> parsed = parseAlias(trimmedField(alias), {*dxcc, *zone}))
                 visit(*parsed);
     }
 }
@@ -128,4 +146,12 @@ QString findCountryFile(const QString& namedFile, const ProgramPaths& paths,
 QString countryFileMissingText() {
     return QStringLiteral("Nie znaleziono pliku cty.csv z prefiksami znaków (pakiet "
                           "hamradio-files albo kopia w katalogu programu).");
+}
+
+QString requireCountryFile(const QString& namedFile, const ProgramPaths& paths,
+                           const QString& systemFile) {
+    QString found = findCountryFile(namedFile, paths, systemFile);
+    if (found.isEmpty())
+        throw QuorvelError(QuorvelError::Kind::MissingFile, countryFileMissingText());
+    return found;
 }

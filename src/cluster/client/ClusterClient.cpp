@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cluster/ClusterClient.h"
+#include "cluster/client/ClusterClient.h"
 
 #include "cluster/ClusterLogin.h"
 

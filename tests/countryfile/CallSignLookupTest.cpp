@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "adif/CallSignLookup.h"
-#include "adif/CountryFile.h"
+#include "countryfile/CallSignLookup.h"
 #include "common/CaseName.h"
 #include "core/QuorvelError.h"
+#include "countryfile/CountryFile.h"
 
 #include <QBuffer>
 #include <QFile>

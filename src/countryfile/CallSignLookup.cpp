@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "adif/CallSignLookup.h"
+#include "countryfile/CallSignLookup.h"
 
 #include <algorithm>
 #include <array>

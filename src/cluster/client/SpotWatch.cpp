@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cluster/client/SpotWatch.h"
+
+#include "countryfile/CountryFile.h"
+
+SpotWatch::SpotWatch(const LogTable& table, QObject* parent) : QObject(parent), m_table(table) {
+    m_clock.start();
+    connect(&m_cluster, &ClusterClient::spotReceived, this,
+            [this](const ClusterSpot& spot) { take(sightingFromSpot(spot)); });
+}
+
+SpotWatch::~SpotWatch() {
+    m_cluster.disconnect(this);
+}
+
+void SpotWatch::prepare(const QString& namedCountryFile, const ProgramPaths& paths) {
+    SpotJudge judge(CountryFile::load(requireCountryFile(namedCountryFile, paths)),
+                    LoadEntityKeys(paths.templatePath()));
+    judge.readLog(m_table);
+    m_judge.emplace(std::move(judge));
+    m_store.placeAgain([this](const Sighting& sighting) { return m_judge->place(sighting); });
+    tableChanged();
+}
+
+void SpotWatch::addSource(SightingSource& source) {
+    connect(&source, &SightingSource::sighted, this, &SpotWatch::take);
+}
+
+void SpotWatch::take(const Sighting& sighting) {
+    if (!m_judge)
+        return;
+    SpotPlace place = m_judge->place(sighting);
+    const SpotValue value = m_judge->value(place, m_table);
+    // One that can never add points is not kept, and never heard before.
+    const bool isNew =
+        !place.canAddPoints() || m_store.add(sighting, std::move(place), now(), value);
+    emit judged(sighting, value, isNew);
+    emit changed();
+}
+
+void SpotWatch::tableChanged() {
+    if (!m_judge)
+        return;
+    // Another log may bring other row labels: the entity rows are read again.
+    m_judge->readLog(m_table);
+    m_store.valueAgain([this](const SpotPlace& place) { return m_judge->value(place, m_table); });
+    emit changed();
+}
+
+std::vector<const StoredSpot*> SpotWatch::addingRows() {
+    m_store.dropOld(now());
+    std::vector<const StoredSpot*> rows;
+    for (const StoredSpot& stored : m_store.spots())
+        if (stored.value.addsPoints())
+            rows.push_back(&stored);
+    return rows;
+}
