@@ -248,7 +248,7 @@ void ClusterWindow::announce(const Sighting& sighting, const SpotValue& value) {
                                toUnicode(spotSlotsText(value, m_state.log.table()))));
 }
 
-void ClusterWindow::logChanged() {
+void ClusterWindow::followTable() {
     m_watch.tableChanged();
     refreshNow();
 }

@@ -39,7 +39,7 @@ public:
     // "Połącz" / "Rozłącz".
     void ConnectButtonClick();
     // The log's table changed: spots whose slot is filled now drop out.
-    void logChanged();
+    void followTable();
     // Copies the call of the current row to the clipboard.
     void copyCurrentCall();
 

@@ -167,7 +167,7 @@ void connectClusterWindow(TForm1& mainWindow, ClusterWindow& clusterWindow) {
     QObject::connect(&mainWindow, &TForm1::clusterRequested, &clusterWindow,
                      &ClusterWindow::showWindow);
     QObject::connect(&mainWindow.document(), &LogDocument::tableChanged, &clusterWindow,
-                     &ClusterWindow::logChanged);
+                     &ClusterWindow::followTable);
 }
 
 void connectVerificationWindow(TForm1& mainWindow, TForm3& verification) {
