@@ -3,6 +3,7 @@
 
 #include "adif/AdifReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 

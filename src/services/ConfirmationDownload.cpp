@@ -229,6 +229,7 @@ void ConfirmationDownload::finishPage() {
         return;
     }
     m_bytes = 0;
+    m_page.clear();
     startFile();
     get(answer.adifFile);
 }

@@ -34,8 +34,9 @@ TEST_P(MissingFields, AdviseOnlyWhatWouldChangeTheResult) {
         importSummaryText(result, options, QStringLiteral("bledy.txt"), c.reader);
     EXPECT_EQ(summary.contains(QStringLiteral("włącz")), !c.callLookup && !c.text.isEmpty());
     // A window names its own controls; a command-line option means nothing there.
-    if (c.reader.window)
+    if (c.reader.window) {
         EXPECT_FALSE(summary.contains(QStringLiteral("--"))) << summary.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -98,8 +98,9 @@ TEST_P(ScannerOnTexts, CountsTheRecordsTheReaderReads) {
     const TextCase& c = GetParam();
     const QByteArray bytes(c.text);
     // A whole file: the reader returns a cut last record too, the check refuses the file.
-    if (!c.textAfterLastRecord)
+    if (!c.textAfterLastRecord) {
         EXPECT_EQ(readerRecords(bytes), c.records);
+    }
     for (const qsizetype blockSize : {qsizetype(1), qsizetype(3), bytes.size()}) {
         const AdifStreamFacts facts = scanned(bytes, blockSize);
         EXPECT_EQ(facts.records, c.records) << blockSize;
