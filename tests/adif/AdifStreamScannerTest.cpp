@@ -83,9 +83,10 @@ const TextCase kTexts[] = {
     {"EmptyFieldLast", "<EOH><CALL:4>K1AB<NOTES:0><EOR>", 1, false},
     {"TypedField", "<EOH><CALL:4:S>K1AB<QSO_DATE:8:D>20260101<EOR>", 1, false},
     // The COMMENT's length counts characters: the "<EOR>" written in it is text, as the reader
-    // reads it; counted in bytes, the value would end inside "ą" and that "<EOR>" would be one.
+    // reads it, and the record goes on to K2AB. Counted in bytes, the value would end inside
+    // "ą" and that "<EOR>" would end a second record.
     {"Utf8LengthsCountCharacters",
-     "<EOH>\n<CALL:4>K1AB<COMMENT:12>żółćęśą<EOR><EOR>\n<CALL:4>K2AB<EOR>\n", 2, false},
+     "<EOH>\n<CALL:4>K1AB<COMMENT:12>żółćęśą<EOR>\n<CALL:4>K2AB<EOR>\n", 1, false},
     {"Utf8LastRecordCut", "<EOH><CALL:4>K1AB<EOR><CALL:4>K2AB<NAME:6>Łukasz", 1, true},
     {"RecordsWithoutAHeader", "<CALL:4>K1AB<EOR><CALL:4>K2AB<EOR>", 2, false},
     {"EmptyRecordsAreNoRecords", "<EOH><EOR><EOR><CALL:4>K1AB<EOR>", 1, false},
