@@ -402,13 +402,17 @@ TEST_F(DownloadTest, ASlowButMovingDownloadIsNotCut) {
     const qsizetype firstRecord = report.indexOf("<eor>") + 5;
     constexpr int kPauses = 6;
     const QByteArray blanks(300 * 1024, ' '); // more than the server sends ahead of the client
-    std::mutex guard;
-    int round = -1;
-    serve([&](const QUrl&) {
+    // Owned by the server's handler: a transfer cut short leaves it asking after the test.
+    struct Trickle {
+        std::mutex guard;
+        int round = -1;
+    };
+    const auto trickle = std::make_shared<Trickle>();
+    serve([=](const QUrl&) {
         TestReply reply;
-        reply.blocks = [&]() -> QByteArray {
-            std::lock_guard lock(guard);
-            ++round;
+        reply.blocks = [=]() -> QByteArray {
+            std::lock_guard lock(trickle->guard);
+            const int round = ++trickle->round;
             if (round > 0 && round <= kPauses + 1)
                 QThread::msleep(250);
             return round == 0             ? report.left(firstRecord)
