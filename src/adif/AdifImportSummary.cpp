@@ -39,7 +39,7 @@ QString withLookup(long long filled, long long fromLookup, bool lookup) {
 } // namespace
 
 QString importSummaryText(const AdifImportResult& result, const AdifImportOptions& options,
-                          const QString& errorListName) {
+                          const QString& errorListName, const SummaryReader& reader) {
     QStringList confirmed;
     QStringList counted;
     for (const ConfirmationSource source : kAllConfirmationSources) {
@@ -77,23 +77,47 @@ QString importSummaryText(const AdifImportResult& result, const AdifImportOption
                          .arg(whatIf.cells)
                          .arg(whatIf.points);
     }
-    if (const QString missing = missingFieldsText(result); !missing.isEmpty())
+    if (const QString missing = missingFieldsText(result, reader); !missing.isEmpty())
         lines << missing;
     return lines.join(QLatin1Char('\n'));
 }
 
-QString missingFieldsText(const AdifImportResult& result) {
+namespace {
+
+// The lookup as the reader turns it on: the window's check box, or the option as well.
+QString lookupSwitch(const SummaryReader& reader) {
+    return reader.window ? QStringLiteral("„Podmiot i strefa ze znaku”")
+                         : QStringLiteral("„Podmiot i strefa ze znaku” (--call-lookup)");
+}
+
+// eQSL's records never carry DXCC or CQZ: no report of it would, only the lookup places them.
+QString eqslMissingFieldsText(const AdifImportResult& result, const QString& fields,
+                              const SummaryReader& reader) {
+    if (!result.callLookup)
+        return QStringLiteral("Plik z eQSL nie ma pól %1 (eQSL ich nie podaje): włącz %2.")
+            .arg(fields, lookupSwitch(reader));
+    if (result.errorsForMissingFields > 0)
+        return QStringLiteral("Plik z eQSL nie ma pól %1 (eQSL ich nie podaje): znaków, których "
+                              "nie ma w pliku cty.csv, nie da się umieścić.")
+            .arg(fields);
+    return QStringLiteral("Plik nie ma pól %1: podmiot i strefa są ustalane ze znaku.").arg(fields);
+}
+
+} // namespace
+
+QString missingFieldsText(const AdifImportResult& result, const SummaryReader& reader) {
     if (result.records == 0 || (result.anyDxccField && result.anyZoneField))
         return {};
     const QString fields = !result.anyDxccField && !result.anyZoneField
                                ? QStringLiteral("DXCC i CQZ")
                            : !result.anyDxccField ? QStringLiteral("DXCC")
                                                   : QStringLiteral("CQZ");
+    if (reader.fetchedFrom == ConfirmationSource::Eqsl)
+        return eqslMissingFieldsText(result, fields, reader);
     if (!result.callLookup)
         return QStringLiteral("Plik nie ma pól %1: pobierz raport ze szczegółami QSL (w LoTW: "
-                              "„Include QSL details”) albo włącz „Podmiot i strefa ze znaku” "
-                              "(--call-lookup).")
-            .arg(fields);
+                              "„Include QSL details”) albo włącz %2.")
+            .arg(fields, lookupSwitch(reader));
     // The lookup is on already: only a report with the fields could still place what the
     // call signs did not.
     if (result.errorsForMissingFields > 0)

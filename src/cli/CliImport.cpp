@@ -70,10 +70,11 @@ AdifImportResult importIntoLog(CliContext& context, const QString& logFile, cons
 }
 
 void printImportSummary(CliContext& context, const AdifImportResult& result,
-                        const AdifImportOptions& options) {
+                        const AdifImportOptions& options, const SummaryReader& reader) {
     context.out << (options.dryRun ? QStringLiteral("Podgląd importu: nic nie zapisano.\n")
                                    : QStringLiteral("Dane zostały zaimportowane.\n"))
                 << importSummaryText(result, options,
-                                     QDir::toNativeSeparators(context.paths.errorListPath()))
+                                     QDir::toNativeSeparators(context.paths.errorListPath()),
+                                     reader)
                 << "\n";
 }

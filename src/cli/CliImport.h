@@ -2,6 +2,7 @@
 #pragma once
 
 #include "adif/AdifImport.h"
+#include "adif/AdifImportSummary.h"
 #include "cli/CliContext.h"
 
 #include <QJsonObject>
@@ -17,4 +18,4 @@ QJsonObject importResultJson(const AdifImportResult& result, bool dryRun);
 
 // The import's readable summary: its first line, then the figures.
 void printImportSummary(CliContext& context, const AdifImportResult& result,
-                        const AdifImportOptions& options);
+                        const AdifImportOptions& options, const SummaryReader& reader = {});

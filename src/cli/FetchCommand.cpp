@@ -8,14 +8,14 @@
 #include "cli/CliOutput.h"
 #include "cli/CliPassword.h"
 #include "core/QuorvelError.h"
+#include "core/RecordCount.h"
+#include "core/TextFile.h"
 #include "services/ConfirmationDownload.h"
 #include "services/DownloadFiles.h"
-#include "services/FetchSinceStore.h"
+#include "services/FetchedImport.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -38,25 +38,8 @@ std::optional<QDate> sinceDay(const QCommandLineParser& parser, const CliContext
             throw CliUsageError(QStringLiteral("Opcja --since przyjmuje datę RRRR-MM-DD."));
         return day;
     }
-    if (all)
-        return std::nullopt;
-    return readFetchSince(context.paths, service, user);
-}
-
-void copyDownload(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        throw QuorvelError::cannotRead(from, source.errorString());
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        throw QuorvelError::cannotWrite(to, target.errorString());
-    while (!source.atEnd()) {
-        const QByteArray block = source.read(1 << 16);
-        if (target.write(block) != block.size())
-            break;
-    }
-    if (!target.commit())
-        throw QuorvelError::cannotWrite(to, target.errorString());
+    return fetchSinceDay(context.paths, service, user,
+                         all ? FetchSinceChoice::All : FetchSinceChoice::Remembered);
 }
 
 QJsonValue dayJson(const std::optional<QDate>& day) {
@@ -93,16 +76,18 @@ int runFetchCommand(CliContext& context, const QStringList& arguments) {
         downloadFileName(context.paths, service, user, QDateTime::currentDateTime());
     request.password = cliPassword(parser, service, user);
     const std::optional<QDate> since = request.since;
-    const FetchOutcome outcome = runDownload(std::move(request));
+    const FetchedImport fetched(service, user, runDownload(std::move(request)));
+    const FetchOutcome& outcome = fetched.outcome();
 
     AdifImportResult result;
     if (!outcome.noEntries) {
         if (optionSet(parser, "save-adif"))
-            copyDownload(outcome.file, parser.value(QStringLiteral("save-adif")));
+            copyFileAtomically(outcome.file, parser.value(QStringLiteral("save-adif")));
+        options = fetched.importOptions(options);
         result = importIntoLog(context, logFile, outcome.file, options, optionSet(parser, "force"));
         // The next fetch starts from the new day only once this one is in the log.
-        if (!options.dryRun && outcome.nextSince)
-            writeFetchSince(context.paths, service, user, *outcome.nextSince);
+        if (!options.dryRun)
+            (void)fetched.importSucceeded(context.paths);
     }
     if (optionSet(parser, "json")) {
         QJsonObject summary = importResultJson(result, options.dryRun);
@@ -122,9 +107,10 @@ int runFetchCommand(CliContext& context, const QStringList& arguments) {
                            .arg(serviceLabel(service), user);
         return 0;
     }
-    context.out << QStringLiteral("Pobrano %1 rekordów z %2 do pliku %3.\n")
-                       .arg(outcome.records)
-                       .arg(serviceLabel(service), QDir::toNativeSeparators(outcome.file));
-    printImportSummary(context, result, options);
+    context.out << QStringLiteral("Pobrano %1 z %2 do pliku %3.\n")
+                       .arg(recordCountText(outcome.records), serviceLabel(service),
+                            QDir::toNativeSeparators(outcome.file))
+                << fetched.importNote() << '\n';
+    printImportSummary(context, result, options, fetched.summaryReader(false));
     return 0;
 }

@@ -180,9 +180,11 @@ ProgramHelp makeCliHelp() {
               "okienkowy; bez żadnego z nich polecenie kończy się błędem.",
               "Pobranie trafia do pliku w podkatalogu pobrane katalogu danych użytkownika. "
               "Certyfikaty są zawsze sprawdzane. Niepełne pobranie (LoTW: bez <APP_LoTW_EOF> albo "
-              "z mniejszą liczbą rekordów niż APP_LoTW_NUMREC), odpowiedź inna niż raport, "
+              "z inną liczbą rekordów niż APP_LoTW_NUMREC), odpowiedź inna niż raport, "
               "odrzucone hasło, brak odpowiedzi przez minutę albo niezaufany certyfikat kończą "
               "polecenie błędem, a dziennik, lista błędów i zapamiętana data zostają bez zmian.",
+              "Import liczy potwierdzenia pobranego serwisu, a dla eQSL, którego rekordy nie "
+              "mają pól DXCC i CQZ, ustala też podmiot i strefę ze znaku.",
               "Dzień, od którego pobierać następnym razem, jest zapamiętywany w pliku "
               "quorvel-fetch.ini obok ustawień dopiero po udanym imporcie.",
               kWriterNotes}},

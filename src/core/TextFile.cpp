@@ -110,39 +110,71 @@ std::vector<std::string> readTextFileLines(const QString& fileName) {
     return lines;
 }
 
-void writeFileAtomically(const QString& fileName, const std::string& bytes,
-                         std::optional<QFileDevice::Permissions> permissions) {
+namespace {
+
+// Every atomic write of the program: a temporary file beside the target, renamed over it only
+// when `writeBody` put everything there. Unbuffered: a write error must reach us before
+// commit(), which would otherwise rename a short temporary file over the old one when the final
+// flush fails.
+template <typename WriteBody>
+void writeThroughSaveFile(const QString& fileName,
+                          std::optional<QFileDevice::Permissions> permissions,
+                          WriteBody&& writeBody) {
     QSaveFile file(fileName);
-    // Unbuffered: a write error must reach us before commit(), which would otherwise rename
-    // a short temporary file over the old one when the final flush fails.
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw QuorvelError::cannotWrite(fileName, writeFailureReason(file, errno));
     keepOwnerAndGroup(file, fileName);
     if (permissions)
         (void)file.setPermissions(*permissions);
-    errno = 0;
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        const QString reason = writeFailureReason(file, errno);
+    try {
+        errno = 0;
+        if (!writeBody(file)) {
+            const QString reason = writeFailureReason(file, errno);
+            file.cancelWriting();
+            throw QuorvelError::cannotWrite(fileName, reason);
+        }
+    } catch (...) {
         file.cancelWriting();
-        throw QuorvelError::cannotWrite(fileName, reason);
+        throw;
     }
     errno = 0;
     if (!file.commit())
         throw QuorvelError::cannotWrite(fileName, writeFailureReason(file, errno));
 }
 
+constexpr qint64 kCopyBlockSize = qint64(1) << 16;
+
+} // namespace
+
+void writeFileAtomically(const QString& fileName, const std::string& bytes,
+                         std::optional<QFileDevice::Permissions> permissions) {
+    writeThroughSaveFile(fileName, permissions, [&](QSaveFile& file) {
+        return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    });
+}
+
 void copyFileAtomically(const QString& from, const QString& to, qint64 maxSize) {
     QFile source(from);
     openForReading(source);
     checkFileSize(source, maxSize);
-    const QByteArray bytes = source.readAll();
-    checkReadSucceeded(source);
     // QSaveFile writes through a link to its target; the copy replaces the link instead.
     if (QFileInfo(to).isSymLink() && !QFile::remove(to))
         throw QuorvelError::cannotWrite(to, systemReason(errno));
-    writeFileAtomically(to, std::string(bytes.constData(), size_t(bytes.size())),
-                        source.permissions());
+    // Block by block: a download of any size never has to be held in memory.
+    writeThroughSaveFile(to, source.permissions(), [&](QSaveFile& target) {
+        QByteArray block(kCopyBlockSize, Qt::Uninitialized);
+        for (;;) {
+            const qint64 count = source.read(block.data(), kCopyBlockSize);
+            if (count < 0)
+                throw QuorvelError::cannotRead(from, source.errorString());
+            if (count == 0)
+                return true;
+            errno = 0;
+            if (target.write(block.constData(), count) != count)
+                return false;
+        }
+    });
 }
 
 bool isSameFile(const QString& a, const QString& b) {

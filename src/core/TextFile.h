@@ -5,6 +5,7 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <QString>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,9 +39,10 @@ std::vector<std::string> readTextFileLines(const QString& fileName);
 void writeFileAtomically(const QString& fileName, const std::string& bytes,
                          std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
-// Copies a file byte for byte, atomically, with the original's permissions; an existing
-// link at `to` is replaced, never written through. Files above `maxSize` are refused.
-void copyFileAtomically(const QString& from, const QString& to, qint64 maxSize);
+// Copies a file byte for byte, block by block, atomically, with the original's permissions; an
+// existing link at `to` is replaced, never written through. Files above `maxSize` are refused.
+void copyFileAtomically(const QString& from, const QString& to,
+                        qint64 maxSize = std::numeric_limits<qint64>::max());
 
 // Same file, as far as the file system can tell: exact name, the same canonical path, or
 // the same device and inode (a hard link).

@@ -2,6 +2,7 @@
 #include "forms/FetchWindow.h"
 
 #include "core/QuorvelError.h"
+#include "core/RecordCount.h"
 #include "forms/HelpTopic.h"
 #include "forms/ReadablePlaceholder.h"
 #include "forms/WindowPlacement.h"
@@ -9,6 +10,7 @@
 #include "services/DownloadFiles.h"
 #include "services/FetchSinceStore.h"
 #include "services/PasswordStore.h"
+#include "services/ServiceAnswer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,11 @@ const QString kCaptionNotice = QStringLiteral("Komunikat");
 
 QString dayText(QDate day) {
     return day.toString(Qt::ISODate);
+}
+
+// Sizes as Polish writes them: "56,00 KiB".
+QString sizeText(qint64 bytes) {
+    return QLocale(QLocale::Polish, QLocale::Poland).formattedDataSize(bytes);
 }
 
 } // namespace
@@ -79,7 +87,7 @@ void FetchWindow::createControls() {
     sinceLayout->addWidget(SinceAll);
 
     ProgressBar = new QProgressBar(this);
-    ProgressBar->setTextVisible(false);
+    ProgressBar->setFormat(QStringLiteral("%p%"));
     ProgressLabel = new QLabel(this);
     ProgressLabel->setWordWrap(true);
     FetchButton = new QPushButton(QStringLiteral("&Pobierz"), this);
@@ -108,7 +116,10 @@ void FetchWindow::createControls() {
     layout->addLayout(buttons);
     setMinimumWidth(420);
 
-    connect(ServiceBox, &QComboBox::currentIndexChanged, this, &FetchWindow::showUser);
+    connect(ServiceBox, &QComboBox::currentIndexChanged, this, [this] {
+        clearOtherServicesFailure();
+        showUser();
+    });
     connect(UserEdit, &QLineEdit::editingFinished, this, &FetchWindow::showSavedState);
     connect(DayEdit, &QDateEdit::dateChanged, this, [this] { SinceDay->setChecked(true); });
     connect(FetchButton, &QPushButton::clicked, this, &FetchWindow::FetchClick);
@@ -145,8 +156,8 @@ void FetchWindow::showSavedState() {
     const std::optional<QDate> remembered =
         user.isEmpty() ? std::nullopt : readFetchSince(m_state.paths, service, user);
     SinceRemembered->setText(
-        remembered ? QStringLiteral("od &zapamiętanej daty (%1)").arg(dayText(*remembered))
-                   : QStringLiteral("od &zapamiętanej daty (brak: wszystkie)"));
+        remembered ? QStringLiteral("od zapa&miętanej daty (%1)").arg(dayText(*remembered))
+                   : QStringLiteral("od zapa&miętanej daty (brak: wszystkie)"));
     const SavedPassword saved = user.isEmpty() ? SavedPassword{} : readSavedPassword(service, user);
     m_passwordSaved = saved.status == SavedPassword::Status::Found;
     const bool storeAvailable = saved.status != SavedPassword::Status::StoreUnavailable;
@@ -159,11 +170,11 @@ void FetchWindow::showSavedState() {
 }
 
 std::optional<QDate> FetchWindow::chosenSince() const {
-    if (SinceAll->isChecked())
-        return std::nullopt;
-    if (SinceDay->isChecked())
-        return DayEdit->date();
-    return readFetchSince(m_state.paths, chosenService(), UserEdit->text().trimmed());
+    const FetchSinceChoice choice = SinceAll->isChecked()   ? FetchSinceChoice::All
+                                    : SinceDay->isChecked() ? FetchSinceChoice::Day
+                                                            : FetchSinceChoice::Remembered;
+    return fetchSinceDay(m_state.paths, chosenService(), UserEdit->text().trimmed(), choice,
+                         DayEdit->date());
 }
 
 QString FetchWindow::passwordToUse() {
@@ -174,14 +185,32 @@ QString FetchWindow::passwordToUse() {
         if (saved.status == SavedPassword::Status::Found && !saved.password.isEmpty())
             return saved.password;
     }
-    m_dialogs.showError(QStringLiteral("Podaj hasło."));
+    showFailure(QStringLiteral("Podaj hasło."), PasswordEdit);
     return {};
+}
+
+void FetchWindow::showFailure(const QString& text, QWidget* field) {
+    ProgressLabel->setText(text);
+    m_failureOf = chosenService();
+    m_dialogs.showError(text);
+    if (field != nullptr) {
+        field->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->selectAll();
+    }
+}
+
+void FetchWindow::clearOtherServicesFailure() {
+    if (m_failureOf && *m_failureOf != chosenService()) {
+        ProgressLabel->clear();
+        m_failureOf.reset();
+    }
 }
 
 void FetchWindow::FetchClick() {
     const QString user = UserEdit->text().trimmed();
     if (user.isEmpty()) {
-        m_dialogs.showError(QStringLiteral("Podaj nazwę użytkownika."));
+        showFailure(QStringLiteral("Podaj nazwę użytkownika."), UserEdit);
         return;
     }
     QString password = passwordToUse();
@@ -206,19 +235,20 @@ void FetchWindow::FetchClick() {
     request.idleTimeout = idleTimeout;
     m_runningUser = user;
     m_pending.reset();
+    m_failureOf.reset();
 
     delete m_download;
     m_download = new ConfirmationDownload(this);
     connect(m_download, &ConfirmationDownload::progress, this, &FetchWindow::showProgress);
     connect(m_download, &ConfirmationDownload::finished, this, &FetchWindow::downloadFinished);
     setRunning(true);
-    showProgress(0, 0);
+    showProgress(0, -1, 0);
     try {
         m_download->start(std::move(request));
     } catch (const QuorvelError& error) {
         setRunning(false);
         m_typedPassword.clear();
-        m_dialogs.showError(error.userText());
+        showFailure(error.userText(), nullptr);
     }
 }
 
@@ -236,25 +266,40 @@ void FetchWindow::setRunning(bool running) {
         showSavedState();
     CancelButton->setEnabled(running);
     ProgressBar->setVisible(running);
-    // How long the whole download is, no service says beforehand: the bar only shows it runs.
     ProgressBar->setRange(0, running ? 0 : 1);
+    ProgressBar->setTextVisible(false);
 }
 
-void FetchWindow::showProgress(qint64 bytes, long long records) {
-    ProgressLabel->setText(QStringLiteral("Pobrano %1, rekordów: %2.")
-                               .arg(QLocale().formattedDataSize(bytes))
-                               .arg(records));
+// A percentage when the server said how large the answer is; otherwise the bar only shows that
+// the download runs.
+void FetchWindow::showProgress(qint64 bytes, qint64 totalBytes, long long records) {
+    if (totalBytes > 0) {
+        ProgressBar->setRange(0, 100);
+        ProgressBar->setValue(int(std::min<qint64>(100, bytes * 100 / totalBytes)));
+        ProgressBar->setTextVisible(true);
+    } else {
+        ProgressBar->setRange(0, 0);
+        ProgressBar->setTextVisible(false);
+    }
+    ProgressLabel->setText(
+        QStringLiteral("Pobrano %1, %2.").arg(sizeText(bytes), recordCountText(records)));
 }
 
 void FetchWindow::downloadFinished() {
     const std::optional<FetchOutcome> outcome = m_download->outcome();
-    const QString failure = m_download->failure();
     const ConfirmationService service = chosenService();
     if (!outcome) {
         m_typedPassword.clear();
         setRunning(false);
-        ProgressLabel->setText(failure);
-        m_dialogs.showError(failure);
+        // Cancel is the user's own choice: said in the status line, not as an error.
+        if (m_download->wasCancelled()) {
+            ProgressLabel->setText(m_download->failure());
+            return;
+        }
+        const QuorvelError& error = *m_download->error();
+        showFailure(error.userText(), error.kind() == QuorvelError::Kind::Format
+                                          ? failedField(error.userText())
+                                          : nullptr);
         return;
     }
     // The service accepted the login: now it may be kept, or forgotten when no longer wanted.
@@ -269,11 +314,16 @@ void FetchWindow::downloadFinished() {
         m_dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice, text);
         return;
     }
-    ProgressLabel->setText(QStringLiteral("Pobrano %1 rekordów do pliku %2.")
-                               .arg(outcome->records)
-                               .arg(QDir::toNativeSeparators(outcome->file)));
-    m_pending = Pending{service, m_runningUser, outcome->file, outcome->nextSince};
-    emit downloadReady(outcome->file);
+    ProgressLabel->setText(
+        QStringLiteral("Pobrano %1 do pliku %2.")
+            .arg(recordCountText(outcome->records), QDir::toNativeSeparators(outcome->file)));
+    m_pending = FetchedImport(service, m_runningUser, *outcome);
+    emit downloadReady(*m_pending);
+}
+
+// A refused login names the user name and the password: the password is what is typed again.
+QWidget* FetchWindow::failedField(const QString& failure) const {
+    return failure == loginRefusedText(chosenService()) ? PasswordEdit : nullptr;
 }
 
 void FetchWindow::keepOrForgetPassword(const QString& password) {
@@ -289,16 +339,14 @@ void FetchWindow::keepOrForgetPassword(const QString& password) {
 }
 
 void FetchWindow::importFinished(const QString& fileName) {
-    if (!m_pending || m_pending->file != fileName)
+    if (!m_pending || m_pending->outcome().file != fileName)
         return;
-    const Pending done = *m_pending;
+    const FetchedImport done = *m_pending;
     m_pending.reset();
-    if (!done.nextSince)
-        return;
     try {
-        writeFetchSince(m_state.paths, done.service, done.user, *done.nextSince);
-        ProgressLabel->setText(QStringLiteral("Zaimportowano; następne pobranie od %1.")
-                                   .arg(dayText(*done.nextSince)));
+        if (const std::optional<QDate> next = done.importSucceeded(m_state.paths))
+            ProgressLabel->setText(
+                QStringLiteral("Zaimportowano; następne pobranie od %1.").arg(dayText(*next)));
     } catch (const QuorvelError& error) {
         m_dialogs.showError(error.userText());
     }

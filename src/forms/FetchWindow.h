@@ -5,6 +5,7 @@
 #include "forms/UserDialogs.h"
 #include "services/ConfirmationService.h"
 #include "services/FetchRequest.h"
+#include "services/FetchedImport.h"
 
 #include <QDialog>
 #include <array>
@@ -64,8 +65,8 @@ public:
     QPushButton* CloseButton = nullptr;
 
 signals:
-    // A complete download waits in `fileName` for the import window.
-    void downloadReady(const QString& fileName);
+    // A complete download waits for the import window.
+    void downloadReady(const FetchedImport& fetched);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,9 +78,14 @@ private:
     void showUser();
     void showSavedState();
     void setRunning(bool running);
-    void showProgress(qint64 bytes, long long records);
+    void showProgress(qint64 bytes, qint64 totalBytes, long long records);
     void downloadFinished();
+    // A failure in the status line and its box; the focus goes to the field it names.
+    void showFailure(const QString& text, QWidget* field);
+    QWidget* failedField(const QString& failure) const;
     std::optional<QDate> chosenSince() const;
+    // The status line, cleared when it holds another service's failure.
+    void clearOtherServicesFailure();
     // The password typed, or the one saved; empty (after the message) when there is none.
     QString passwordToUse();
     void keepOrForgetPassword(const QString& password);
@@ -92,12 +98,8 @@ private:
     QString m_runningUser;
     QString m_typedPassword; // held only while the download runs, for the secret store
     bool m_rememberAsked = false;
-    // The download handed to the import window, and the day it would move the next fetch to.
-    struct Pending {
-        ConfirmationService service;
-        QString user;
-        QString file;
-        std::optional<QDate> nextSince;
-    };
-    std::optional<Pending> m_pending;
+    // The service whose failure the status line shows, if it shows one.
+    std::optional<ConfirmationService> m_failureOf;
+    // The download handed to the import window: its import moves the day to fetch from.
+    std::optional<FetchedImport> m_pending;
 };

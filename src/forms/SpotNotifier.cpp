@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -24,11 +23,12 @@ DesktopNotifier::~DesktopNotifier() = default;
 
 void DesktopNotifier::notify(const QString& title, const QString& text) {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || bus.interface() == nullptr ||
-        !bus.interface()->isServiceRegistered(kService).value()) {
+    if (!bus.isConnected()) {
         showInTray(title, text);
         return;
     }
+    // Not asked beforehand whether the service runs: that question blocks, and D-Bus starts an
+    // activatable notification service on the call itself. A call nobody answers is an error.
     // The freedesktop notification interface's Notify(app_name, replaces_id, app_icon,
     // summary, body, actions, hints, expire_timeout).
     QDBusMessage call =

@@ -134,10 +134,41 @@ void TForm7::showModal() {
     placement.remember(*this, QStringLiteral("import"));
 }
 
-void TForm7::showDownload(const QString& fileName) {
-    Edit1->setText(fileName);
+void TForm7::showDownload(const FetchedImport& fetched) {
+    const AdifImportOptions kept = Options->chosenOptions();
+    m_fetched = fetched;
+    Edit1->setText(fetched.outcome().file);
+    Options->showChoice(fetched.importOptions(kept));
+    Label2->setText(fetched.importNote());
     QTimer::singleShot(0, this, &TForm7::Button5Click);
     showModal();
+    m_fetched.reset();
+    Options->showChoice(kept);
+    Label2->clear();
+}
+
+const FetchedImport* TForm7::fetchedFile() const {
+    return m_fetched && Edit1->text() == m_fetched->outcome().file ? &*m_fetched : nullptr;
+}
+
+std::optional<AdifImportOptions> TForm7::optionsForImport() {
+    if (fetchedFile() == nullptr)
+        return Options->takeChoice();
+    AdifImportOptions options = Options->chosenOptions();
+    if (!options.confirmedBy.isChoice()) {
+        m_dialogs.showError(noSourceChosenText());
+        return std::nullopt;
+    }
+    return options;
+}
+
+QString TForm7::summaryText(const AdifImportResult& result,
+                            const AdifImportOptions& options) const {
+    const FetchedImport* fetched = fetchedFile();
+    const QString summary =
+        importSummaryText(result, options, errorListName(),
+                          fetched ? fetched->summaryReader(true) : SummaryReader{true, {}});
+    return fetched ? fetched->importNote() + QLatin1Char('\n') + summary : summary;
 }
 
 void TForm7::Button1Click() {
@@ -174,20 +205,20 @@ void TForm7::Button2Click() {
         m_dialogs.showError(readOnlyLogReason());
         return;
     }
-    const std::optional<AdifImportOptions> options = Options->takeChoice();
+    const std::optional<AdifImportOptions> options = optionsForImport();
     AdifImportResult result;
     if (!options || !runImport(*options, result))
         return;
     m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Komunikat"),
                          closingText(result.errorEntries > 0, m_state.paths.errorListPath()),
-                         importSummaryText(result, *options, errorListName()));
+                         summaryText(result, *options));
     emit imported(Edit1->text());
     close();
 }
 
 // The same figures as the import would give, with nothing written: the window stays open.
 void TForm7::Button5Click() {
-    std::optional<AdifImportOptions> options = Options->takeChoice();
+    std::optional<AdifImportOptions> options = optionsForImport();
     if (!options)
         return;
     options->dryRun = true;
@@ -196,7 +227,7 @@ void TForm7::Button5Click() {
         return;
     m_dialogs.showReport(UserDialogs::Icon::Information, QStringLiteral("Podgląd importu"),
                          QStringLiteral("Podgląd: nic nie zostało zapisane."),
-                         importSummaryText(result, *options, errorListName()));
+                         summaryText(result, *options));
 }
 
 void TForm7::Button3Click() {

@@ -4,8 +4,10 @@
 #include "adif/AdifImport.h"
 #include "forms/AppState.h"
 #include "forms/UserDialogs.h"
+#include "services/FetchedImport.h"
 
 #include <QDialog>
+#include <optional>
 
 class ImportOptionsBox;
 class QLabel;
@@ -23,9 +25,10 @@ public:
 
     // Hides the progress bar and shows the window modally, centred over the main window.
     void showModal();
-    // Shown for a file just downloaded: its name in the box, and the preview's summary (with
-    // what the options that are off would add) above the window before anything is written.
-    void showDownload(const QString& fileName);
+    // Shown for a file just downloaded: its name in the box, the options that file needs (for
+    // this import only, said in one line), and the preview's summary above the window before
+    // anything is written.
+    void showDownload(const FetchedImport& fetched);
 
     void Button1Click();
     void Button2Click();
@@ -60,9 +63,15 @@ private:
     // Runs the import (or its preview) with the chosen options; false when it failed, after
     // the error has been shown.
     bool runImport(const AdifImportOptions& options, AdifImportResult& result);
+    // The download being imported, while its file is the one named.
+    const FetchedImport* fetchedFile() const;
+    // The choice shown: kept for the next import, or, for a download, used for it alone.
+    std::optional<AdifImportOptions> optionsForImport();
+    QString summaryText(const AdifImportResult& result, const AdifImportOptions& options) const;
 
     AppState& m_state;
     UserDialogs& m_dialogs;
     QWidget* m_centreOn;
     QString m_chosenFileName; // what the open dialog last returned with a file
+    std::optional<FetchedImport> m_fetched;
 };

@@ -2,6 +2,7 @@
 #include "services/ConfirmationDownload.h"
 
 #include "core/QuorvelError.h"
+#include "services/CertificateFailure.h"
 #include "services/ServiceAnswer.h"
 #include "services/ServiceQuery.h"
 
@@ -36,6 +37,14 @@ QSslConfiguration sslConfigurationWith(const QString& caFile) {
     return ssl;
 }
 
+// What the service sent before its answer turned out to be no report: enough of a page to
+// tell LoTW's own words from any other page.
+constexpr qsizetype kLargestPageHead = 64 << 10;
+
+QuorvelError transferError(const QString& sentence) {
+    return QuorvelError(QuorvelError::Kind::Io, sentence);
+}
+
 // Overwrites the password's characters before letting the string go.
 void forget(QString& secret) {
     secret.fill(QLatin1Char(' '));
@@ -45,10 +54,7 @@ void forget(QString& secret) {
 
 } // namespace
 
-ConfirmationDownload::ConfirmationDownload(QObject* parent) : QObject(parent) {
-    m_idle.setSingleShot(true);
-    connect(&m_idle, &QTimer::timeout, this, &ConfirmationDownload::onIdle);
-}
+ConfirmationDownload::ConfirmationDownload(QObject* parent) : QObject(parent) {}
 
 ConfirmationDownload::~ConfirmationDownload() {
     if (m_reply)
@@ -60,10 +66,16 @@ void ConfirmationDownload::start(FetchRequest request) {
     m_request = std::move(request);
     m_serviceUrl = m_request.serviceUrl.isEmpty() ? defaultServiceUrl(m_request.service)
                                                   : m_request.serviceUrl;
+    // The password travels in the address: never over a connection anyone may read.
+    if (m_serviceUrl.scheme() != QLatin1String("https")) {
+        forget(m_request.password);
+        throw QuorvelError(QuorvelError::Kind::Usage,
+                           QStringLiteral("Adres serwisu musi zaczynać się od https://."));
+    }
     m_startDay = QDateTime::currentDateTimeUtc().date();
     m_outcome.reset();
-    m_failure.clear();
-    m_cancelled = m_timedOut = m_tooLarge = false;
+    m_error.reset();
+    m_cancelled = m_tooLarge = false;
     m_sslFailure.clear();
     m_bytes = 0;
     m_scanner = {};
@@ -77,7 +89,7 @@ void ConfirmationDownload::start(FetchRequest request) {
         try {
             startFile();
         } catch (const QuorvelError& error) {
-            fail(error.userText());
+            fail(error);
             return;
         }
     } else {
@@ -97,18 +109,16 @@ void ConfirmationDownload::get(const QUrl& url) {
     QNetworkRequest request(url);
     request.setSslConfiguration(m_ssl);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Quorvel"));
+    // Given up when no data came for this long; a slow but moving transfer goes on.
+    request.setTransferTimeout(int(m_request.idleTimeout.count()));
     m_reply = m_network.get(request);
     m_reply->setReadBufferSize(kReadAhead);
     connect(m_reply, &QNetworkReply::readyRead, this, &ConfirmationDownload::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &ConfirmationDownload::onReplyFinished);
     connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
         if (!errors.isEmpty() && m_sslFailure.isEmpty())
-            m_sslFailure = errors.first().errorString();
+            m_sslFailure = sslErrorReason(errors.first().error());
     });
-    // Any sign of life from the server, the TLS handshake included, restarts the clock.
-    connect(m_reply, &QNetworkReply::metaDataChanged, &m_idle, qOverload<>(&QTimer::start));
-    connect(m_reply, &QNetworkReply::encrypted, &m_idle, qOverload<>(&QTimer::start));
-    m_idle.start(m_request.idleTimeout);
 }
 
 void ConfirmationDownload::startFile() {
@@ -122,7 +132,6 @@ void ConfirmationDownload::startFile() {
 }
 
 void ConfirmationDownload::onReadyRead() {
-    m_idle.start(m_request.idleTimeout);
     const QByteArray block = m_reply->readAll();
     m_bytes += block.size();
     if (m_step == Step::Page) {
@@ -133,6 +142,8 @@ void ConfirmationDownload::onReadyRead() {
         }
         m_page.append(block);
     } else {
+        if (!m_scanner.facts().headerEnded && m_page.size() < kLargestPageHead)
+            m_page.append(block.left(kLargestPageHead - m_page.size()));
         m_scanner.feed(block);
         if (m_file->write(block) != block.size()) {
             // The reason is kept by the file; the transfer ends here.
@@ -140,14 +151,8 @@ void ConfirmationDownload::onReadyRead() {
             return;
         }
     }
-    emit progress(m_bytes, m_scanner.facts().records);
-}
-
-void ConfirmationDownload::onIdle() {
-    if (!m_reply)
-        return;
-    m_timedOut = true;
-    m_reply->abort();
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    emit progress(m_bytes, length.isValid() ? length.toLongLong() : -1, m_scanner.facts().records);
 }
 
 // One sentence for a transfer that did not end well. Qt's own texts are not shown: they quote
@@ -156,7 +161,10 @@ QString ConfirmationDownload::transferFailure() const {
     const QString host = m_reply->url().host();
     if (m_cancelled)
         return QStringLiteral("Pobieranie przerwano.");
-    if (m_timedOut)
+    const bool timedOut = !m_tooLarge && !(m_file && m_file->error() != QFileDevice::NoError) &&
+                          (m_reply->error() == QNetworkReply::OperationCanceledError ||
+                           m_reply->error() == QNetworkReply::TimeoutError);
+    if (timedOut)
         return QStringLiteral("Serwer %1 nie przysłał danych przez %2 s; pobieranie przerwano.")
             .arg(host)
             .arg(std::chrono::duration_cast<std::chrono::seconds>(m_request.idleTimeout).count());
@@ -188,13 +196,13 @@ QString ConfirmationDownload::transferFailure() const {
 }
 
 void ConfirmationDownload::onReplyFinished() {
-    m_idle.stop();
     const QString failure = transferFailure();
     m_reply->deleteLater();
     QNetworkReply* reply = m_reply;
     if (!failure.isEmpty()) {
         m_reply = nullptr;
-        fail(failure);
+        fail(m_cancelled ? QuorvelError(QuorvelError::Kind::Refused, failure)
+                         : transferError(failure));
         return;
     }
     // A body Qt took in after the last readyRead still belongs to the download.
@@ -207,7 +215,7 @@ void ConfirmationDownload::onReplyFinished() {
         else
             finishFile();
     } catch (const QuorvelError& error) {
-        fail(error.userText());
+        fail(error);
     }
 }
 
@@ -221,15 +229,17 @@ void ConfirmationDownload::finishPage() {
         return;
     }
     m_bytes = 0;
+    m_page.clear();
     startFile();
     get(answer.adifFile);
 }
 
 void ConfirmationDownload::finishFile() {
+    m_scanner.finish();
     const AdifStreamFacts& facts = m_scanner.facts();
     std::optional<QDate> nextSince;
     if (m_request.service == ConfirmationService::Lotw) {
-        checkLotwReport(facts);
+        checkLotwReport(facts, m_page);
         nextSince = lotwNextSince(facts);
     } else {
         checkEqslFile(facts);
@@ -247,14 +257,14 @@ void ConfirmationDownload::finishFile() {
     succeed(outcome);
 }
 
-void ConfirmationDownload::fail(const QString& sentence) {
+void ConfirmationDownload::fail(const QuorvelError& error) {
     // Nothing of an incomplete download stays on disk.
     if (m_file) {
         m_file->cancelWriting();
         m_file.reset();
     }
     m_step = Step::Idle;
-    m_failure = sentence;
+    m_error = error;
     announceEnd();
 }
 
@@ -277,7 +287,7 @@ FetchOutcome runDownload(FetchRequest request) {
     download.start(std::move(request));
     if (download.isRunning())
         loop.exec();
-    if (!download.outcome())
-        throw QuorvelError(QuorvelError::Kind::Io, download.failure());
+    if (download.error())
+        throw *download.error();
     return *download.outcome();
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "services/AdifStreamScanner.h"
+#include "adif/AdifStreamScanner.h"
+#include "core/QuorvelError.h"
 #include "services/FetchRequest.h"
 
 #include <QNetworkAccessManager>
@@ -9,7 +10,6 @@
 #include <QPointer>
 #include <QSaveFile>
 #include <QSslConfiguration>
-#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -28,27 +28,31 @@ public:
     // Starts the download; a CA file that holds no certificate throws QuorvelError at once.
     // The request's password is emptied here.
     void start(FetchRequest request);
-    // Stops the transfer at once; finished() follows with "Pobieranie przerwano.".
+    // Stops the transfer at once; finished() follows with "Pobieranie przerwano." (kind
+    // Refused: the user's own choice, no failure).
     void cancel();
     bool isRunning() const { return !m_reply.isNull(); }
+    bool wasCancelled() const { return m_cancelled; }
 
-    // After finished(): the complete download, or the one sentence saying why there is none.
+    // After finished(): the complete download, or the error saying in one sentence why there is
+    // none (kind Format for an answer that is not what the service sends for a good request).
     const std::optional<FetchOutcome>& outcome() const { return m_outcome; }
-    const QString& failure() const { return m_failure; }
+    const std::optional<QuorvelError>& error() const { return m_error; }
+    QString failure() const { return m_error ? m_error->userText() : QString(); }
 
 signals:
-    void progress(qint64 bytes, long long records);
+    // `totalBytes`: the size the server announced, or -1 when it announced none.
+    void progress(qint64 bytes, qint64 totalBytes, long long records);
     void finished();
 
 private:
     void get(const QUrl& url);
     void onReadyRead();
     void onReplyFinished();
-    void onIdle();
     void startFile();
     void finishPage();
     void finishFile();
-    void fail(const QString& sentence);
+    void fail(const QuorvelError& error);
     void succeed(FetchOutcome outcome);
     void announceEnd();
     QString transferFailure() const;
@@ -60,18 +64,16 @@ private:
     QNetworkAccessManager m_network;
     QSslConfiguration m_ssl;
     QPointer<QNetworkReply> m_reply;
-    QTimer m_idle;
     Step m_step = Step::Idle;
     std::unique_ptr<QSaveFile> m_file;
     AdifStreamScanner m_scanner;
-    QByteArray m_page;
+    QByteArray m_page; // eQSL's inbox page, or the start of LoTW's answer until its header ends
     qint64 m_bytes = 0;
     QString m_sslFailure;
     bool m_cancelled = false;
-    bool m_timedOut = false;
     bool m_tooLarge = false;
     std::optional<FetchOutcome> m_outcome;
-    QString m_failure;
+    std::optional<QuorvelError> m_error;
 };
 
 // Runs a download to its end: for the command line. A failure throws QuorvelError.

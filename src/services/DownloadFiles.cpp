@@ -27,10 +27,15 @@ QString downloadFolder(const ProgramPaths& paths) {
 
 QString downloadFileName(const ProgramPaths& paths, ConfirmationService service,
                          const QString& user, const QDateTime& time) {
-    const QString name = QStringLiteral("%1-%2-%3.adi")
+    const QString stem = QStringLiteral("%1-%2-%3")
                              .arg(serviceName(service), fileNamePart(user),
                                   time.toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    return QDir(downloadFolder(paths)).filePath(name);
+    const QDir folder(downloadFolder(paths));
+    // A second download within the same second must not replace the first.
+    QString name = folder.filePath(stem + QStringLiteral(".adi"));
+    for (int copy = 2; QFileInfo::exists(name); ++copy)
+        name = folder.filePath(QStringLiteral("%1-%2.adi").arg(stem).arg(copy));
+    return name;
 }
 
 QString latestDownload(const ProgramPaths& paths) {

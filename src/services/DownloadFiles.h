@@ -8,7 +8,8 @@
 #include <QString>
 
 // Downloads are kept in a folder of their own in the user's data folder, one file each, named
-// by service, user and time: "lotw-SP3XYZ-20261217-081500.adi".
+// by service, user and time: "lotw-SP3XYZ-20261217-081500.adi", and "…-081500-2.adi" when a
+// download of that second is there already.
 QString downloadFolder(const ProgramPaths& paths);
 QString downloadFileName(const ProgramPaths& paths, ConfirmationService service,
                          const QString& user, const QDateTime& time);

@@ -2,6 +2,7 @@
 #include "services/ServiceAnswer.h"
 
 #include "core/QuorvelError.h"
+#include "core/RecordCount.h"
 
 #include <QRegularExpression>
 
@@ -21,17 +22,34 @@ QString eqslErrorText(const QString& page) {
 
 } // namespace
 
-void checkLotwReport(const AdifStreamFacts& facts) {
-    // A login LoTW does not accept is answered with its web page, not with a report.
-    if (facts.looksLikeHtml || !facts.headerEnded)
-        refuse(QStringLiteral("LoTW nie przyjął nazwy użytkownika lub hasła."));
+QString loginRefusedText(ConfirmationService service) {
+    return QStringLiteral("%1 nie przyjął nazwy użytkownika lub hasła.").arg(serviceLabel(service));
+}
+
+bool isLotwLoginRefusal(const QByteArray& page) {
+    // LoTW's own words on the page it sends for a login it does not accept; any other page (a
+    // maintenance notice, a request limit) says nothing about the password.
+    return page.toLower().contains("username/password incorrect");
+}
+
+void checkLotwReport(const AdifStreamFacts& facts, const QByteArray& pageHead) {
+    if (facts.looksLikeHtml || !facts.headerEnded) {
+        if (isLotwLoginRefusal(pageHead))
+            refuse(loginRefusedText(ConfirmationService::Lotw));
+        refuse(QStringLiteral("LoTW odesłał stronę zamiast raportu, ale nie odmowę logowania; "
+                              "spróbuj ponownie później."));
+    }
     if (!facts.lotwEof)
         refuse(QStringLiteral("Raport LoTW jest niepełny: brak znacznika końca <APP_LoTW_EOF>."));
     if (!facts.lotwNumrec)
         refuse(QStringLiteral("Raport LoTW nie podaje liczby rekordów (APP_LoTW_NUMREC)."));
-    if (*facts.lotwNumrec != facts.records)
-        refuse(QStringLiteral("Raport LoTW jest niepełny: zapowiada %1 rekordów, a zawiera %2.")
-                   .arg(*facts.lotwNumrec)
+    if (*facts.lotwNumrec > facts.records)
+        refuse(QStringLiteral("Raport LoTW jest niepełny: zapowiada %1, a zawiera %2.")
+                   .arg(recordCountText(*facts.lotwNumrec))
+                   .arg(facts.records));
+    if (*facts.lotwNumrec < facts.records)
+        refuse(QStringLiteral("Raport LoTW jest uszkodzony: zapowiada %1, a zawiera %2.")
+                   .arg(recordCountText(*facts.lotwNumrec))
                    .arg(facts.records));
 }
 
@@ -55,7 +73,7 @@ EqslInboxAnswer readEqslInboxPage(const QByteArray& page, const QUrl& inboxUrl) 
     }
     const QString error = eqslErrorText(text);
     if (error.contains(QLatin1String("No such Username/Password"), Qt::CaseInsensitive))
-        refuse(QStringLiteral("eQSL nie przyjął nazwy użytkownika lub hasła."));
+        refuse(loginRefusedText(ConfirmationService::Eqsl));
     if (!error.isEmpty())
         refuse(QStringLiteral("eQSL odrzucił zapytanie: %1.").arg(error.left(200)));
     refuse(QStringLiteral("Odpowiedź eQSL nie jest stroną z plikiem ADIF."));

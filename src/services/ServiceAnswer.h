@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "services/AdifStreamScanner.h"
+#include "adif/AdifStreamScanner.h"
+#include "services/ConfirmationService.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -11,8 +12,13 @@
 
 // LoTW's report is taken only when it is one and it is whole: an ADIF header, no web page, the
 // closing <APP_LoTW_EOF> and exactly the APP_LoTW_NUMREC records it announces. Anything else
-// throws QuorvelError with the user's sentence.
-void checkLotwReport(const AdifStreamFacts& facts);
+// throws QuorvelError (kind Format) with the user's sentence; a page that is no report is
+// called a refused login only when `pageHead`, the start of the answer, says so in LoTW's words.
+void checkLotwReport(const AdifStreamFacts& facts, const QByteArray& pageHead = {});
+// What the user is told when a service does not accept the login.
+QString loginRefusedText(ConfirmationService service);
+// Whether a page is LoTW's answer to a login it does not accept.
+bool isLotwLoginRefusal(const QByteArray& page);
 
 // The day to ask for next time: that of the newest confirmation the report names, or nothing
 // when it names none (an empty report).

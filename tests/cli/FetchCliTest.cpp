@@ -6,6 +6,7 @@
 #include "common/ServiceBodies.h"
 #include "common/TestCertificates.h"
 #include "common/TestFiles.h"
+#include "services/CertificateFailure.h"
 #include "services/PasswordStore.h"
 
 #include <QCoreApplication>
@@ -146,6 +147,39 @@ TEST_F(FetchCli, ImportsTheReportRemembersItsDayAndAsksFromThereNextTime) {
     EXPECT_EQ(queryValue(QUrl(targets.at(1)), "password"), kPassword);
     expectPasswordNowhere(first);
     expectPasswordNowhere(second);
+
+    // The user name as the service takes it: in any case, the same remembered day.
+    const CliResult otherCase = fetch({"--password-stdin", "--user", "sp3xyz", "--dry-run"});
+    ASSERT_EQ(otherCase.exitCode, 0) << otherCase.err.toStdString();
+    EXPECT_EQ(queryValue(QUrl(m_server->receivedTargets().value(2)), "qso_qslsince"),
+              QStringLiteral("2018-01-19"));
+    // --all asks for everything, whatever day is remembered.
+    const CliResult all = fetch({"--password-stdin", "--all", "--dry-run"});
+    ASSERT_EQ(all.exitCode, 0) << all.err.toStdString();
+    EXPECT_EQ(queryValue(QUrl(m_server->receivedTargets().value(3)), "qso_qslsince"),
+              QStringLiteral("1900-01-01"));
+}
+
+TEST_F(FetchCli, AFailedImportKeepsTheRememberedDay) {
+    QStringList arguments = lotwFetch({"--password-stdin"});
+    arguments[arguments.indexOf(path("log.csv"))] = path("no-such-log.csv");
+    const CliResult result = runWith(arguments, kPassword.toUtf8() + "\n", withoutSecretStore());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("no-such-log.csv"))) << result.err.toStdString();
+    EXPECT_EQ(m_server->receivedTargets().size(), 1);
+    EXPECT_FALSE(QFile::exists(path("quorvel-fetch.ini")));
+}
+
+// The fetched service's confirmations count for this import, and the output says so once.
+TEST_F(FetchCli, TheFetchedServicesConfirmationsCountAndTheOutputSaysSo) {
+    const CliResult result = fetch({"--password-stdin", "--dry-run"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out.count(QStringLiteral("Pobrane z LoTW: ten import liczy potwierdzenia "
+                                              "LoTW.")),
+              1)
+        << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("(liczone: karta QSL, LoTW)")))
+        << result.out.toStdString();
 }
 
 TEST_F(FetchCli, DryRunWritesNothingAndKeepsTheRememberedDay) {
@@ -182,6 +216,14 @@ TEST_F(FetchCli, AnUntrustedCertificateFailsBeforeThePasswordIsSent) {
     EXPECT_TRUE(result.err.startsWith(
         QStringLiteral("quorvel-cli: Certyfikat serwera 127.0.0.1 nie jest zaufany")))
         << result.err.toStdString();
+    // Its reason in Polish too: one of the program's own, none of Qt's English texts.
+    bool polishReason = false;
+    for (int error = 0; error <= int(QSslError::OcspStatusUnknown); ++error)
+        polishReason =
+            polishReason ||
+            result.err.contains(QLatin1Char('(') + sslErrorReason(QSslError::SslError(error)) +
+                                QStringLiteral("); nic nie pobrano."));
+    EXPECT_TRUE(polishReason) << result.err.toStdString();
     EXPECT_TRUE(m_server->receivedTargets().isEmpty());
 }
 
@@ -229,7 +271,9 @@ TEST_F(FetchCli, ABadCommandLineIsAUsageError) {
     for (const QStringList& more :
          {QStringList{"--password-stdin", "--since", "17.12.2026"},
           QStringList{"--password-stdin", "--since", "2026-01-01", "--all"},
-          QStringList{"--password-stdin", "--password-file", "x"}}) {
+          QStringList{"--password-stdin", "--password-file", "x"},
+          // The password goes in the address: never over plain HTTP.
+          QStringList{"--password-stdin", "--service-url", "http://127.0.0.1:9/lotwreport.adi"}}) {
         const CliResult result = fetch(more);
         EXPECT_EQ(result.exitCode, 2) << more.join(u' ').toStdString();
     }

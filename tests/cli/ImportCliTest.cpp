@@ -136,6 +136,7 @@ struct FailureCase {
     const char* adifName;
     int exitCode;
     const char* message;
+    QStringList more = {}; // further arguments; "@NAME" is a file of the test's folder
 };
 
 class ImportCliFailures : public ImportCli, public testing::WithParamInterface<FailureCase> {};
@@ -149,6 +150,8 @@ TEST_P(ImportCliFailures, LeaveLogAndErrorListAlone) {
     QStringList arguments{"import", path("log.csv")};
     if (c.adifName != nullptr)
         arguments << path(c.adifName);
+    for (const QString& argument : c.more)
+        arguments << (argument.startsWith(u'@') ? path(qPrintable(argument.mid(1))) : argument);
     const CliResult result = runCli(withHome(arguments));
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err.toStdString();
@@ -166,7 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     nullptr,
                     2,
-                    "Polecenie import przyjmuje argumenty LOG ADIF, a podano ich 1."}),
+                    "Polecenie import przyjmuje argumenty LOG ADIF, a podano ich 1."},
+        // A country file the user named is read whatever it is for: a mistyped name is said,
+        // not passed over because the lookup is off.
+        FailureCase{"MistypedCountryFileWithTheLookupOff",
+                    "<EOH><CALL:4>W1AW <BAND:3>20m <QSL_RCVD:1>Y <DXCC:3>291 <CQZ:1>5 <EOR>",
+                    "log.adi", 1, "none.csv", QStringList{"--cty", "@none.csv"}}),
     namedBy(&FailureCase::name));
 
 } // namespace

@@ -31,11 +31,23 @@ inline QByteArray wholeLotwReport(const QByteArray& excerpt, bool withEof = true
     return report;
 }
 
-// LoTW's answer to a login it does not accept: its web page, not a report.
+// LoTW's answer to a login it does not accept: its web page, not a report. Its words
+// "<I>Username/password incorrect</I>" and the login form posting back to lotwreport.adi are
+// LoTW's own, as the clients that read them quote them (n1kdo's AdifResult.java, Cloudlog's
+// LoTW controller, KLog's LoTWUtilities.cpp); the page around them is reduced.
 inline QByteArray lotwLoginPage() {
     return "<!DOCTYPE html>\n<html><head><title>Logbook of The World</title></head>\n"
-           "<body><form action=\"/lotwuser/default\" method=\"post\">Username or password "
-           "incorrect<input type=\"password\" name=\"password\"></form></body></html>\n";
+           "<body><P><I>Username/password incorrect</I></P>\n"
+           "<FORM ACTION=\"/lotwuser/lotwreport.adi\" METHOD=\"post\">"
+           "<input type=\"password\" name=\"password\"></FORM></body></html>\n";
+}
+
+// Another page LoTW may send for a good login: a notice, no report and no refusal. The
+// "Page Request Limit!" wording is quoted by clients that read LoTW's answers (k0swe's
+// lotw-qsl tests); the notice around it is made up.
+inline QByteArray lotwMaintenancePage() {
+    return "<!DOCTYPE html>\n<html><head><title>Logbook of The World</title></head>\n"
+           "<body><B>Page Request Limit!</B><P>Please try again later.</P></body></html>\n";
 }
 
 // eQSL's inbox page naming the ADIF file, as its documentation and the clients quoted in

@@ -2,12 +2,14 @@
 // "Pobierz potwierdzenia" offscreen, with scripted dialogs, against an HTTPS server on the
 // loopback address answering as LoTW does, and a Secret Service of the test's own.
 #include "forms/FetchWindow.h"
+#include "common/AltLetters.h"
 #include "common/HttpsTestServer.h"
 #include "common/PrivateSecretService.h"
 #include "common/ScriptedDialogs.h"
 #include "common/ServiceBodies.h"
 #include "common/TestCertificates.h"
 #include "forms/ChaseWindow.h"
+#include "forms/ImportOptionsBox.h"
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 #include "forms/Unit7.h"
@@ -17,10 +19,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -57,6 +61,10 @@ private slots:
     void returningFromTheImportKeepsTheDay();
     void aWrongPasswordIsSaidAndNothingIsKept();
     void cancelStopsTheTransfer();
+    void progressShowsAPercentageAndPolishSizes();
+    void everyControlHasAnAltLetterOfItsOwn();
+    void eachMessagePutsTheFocusInTheFieldItNames();
+    void switchingTheServiceClearsTheOtherServicesFailure();
     void aPasswordIsSavedOnlyWhenAskedAndForgottenWhenUnticked();
     void theChaseListReadsTheLatestDownload();
 
@@ -198,6 +206,16 @@ void FetchWindowTest::downloadGoesThroughThePreviewIntoTheLogAndMovesTheDay() {
         captions << dialog.caption;
     QCOMPARE(captions,
              (QStringList{QStringLiteral("Podgląd importu"), QStringLiteral("Komunikat")}));
+    // The report's LoTW confirmations counted for this import, said in one line, no option of
+    // the command line named; the kept choice stays the paper card alone.
+    const QString summary = m_dialogs.lastReportDetails();
+    QVERIFY2(summary.startsWith(
+                 QStringLiteral("Pobrane z LoTW: ten import liczy potwierdzenia LoTW.\n")),
+             qPrintable(summary));
+    QVERIFY2(summary.contains(QStringLiteral("(liczone: karta QSL, LoTW)")), qPrintable(summary));
+    QVERIFY(!summary.contains(QStringLiteral("--")));
+    QVERIFY(m_form7->Options->chosenOptions().counts(ConfirmationSource::Qsl));
+    QVERIFY(!m_form7->Options->chosenOptions().counts(ConfirmationSource::Lotw));
     QVERIFY(m_window->ProgressLabel->text().contains(QStringLiteral("2018-01-19")));
     QVERIFY(m_window->SinceRemembered->text().contains(QStringLiteral("2018-01-19")));
     QCOMPARE(queryValue(m_server->receivedTargets().last(), "qso_qslsince"),
@@ -238,12 +256,70 @@ void FetchWindowTest::cancelStopsTheTransfer() {
     QTRY_VERIFY_WITH_TIMEOUT(m_window->ProgressLabel->text().contains(QStringLiteral("700")),
                              20000);
     QTest::mouseClick(m_window->CancelButton, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dialogs.shown().empty(), 10000);
-    QCOMPARE(m_dialogs.last().text, QStringLiteral("Pobieranie przerwano."));
+    // The user's own choice: said in the status line, no error box.
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->ProgressLabel->text(),
+                              QStringLiteral("Pobieranie przerwano."), 10000);
+    QVERIFY(m_dialogs.shown().empty());
     QVERIFY(m_window->FetchButton->isEnabled());
     QVERIFY(!m_window->CancelButton->isEnabled());
     QVERIFY(latestDownload(m_state->paths).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(m_server->closedConnections(), closedBefore + 1, 10000);
+}
+
+// LoTW's report announces its length: the bar shows how much of it came; sizes are written with
+// a Polish decimal comma.
+void FetchWindowTest::progressShowsAPercentageAndPolishSizes() {
+    m_lotwAnswer =
+        TestReply{200, "text/plain", m_lotwAnswer.body.left(2000), TestReply::End::Stall};
+    fetchWith(kPassword);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->ProgressLabel->text().contains(QStringLiteral("1,95 KiB")),
+                             20000);
+    QCOMPARE(m_window->ProgressBar->maximum(), 100);
+    // 2000 of the 3000 bytes announced.
+    QCOMPARE(m_window->ProgressBar->value(), 66);
+    QVERIFY(m_window->ProgressBar->isTextVisible());
+    QVERIFY(!m_window->ProgressLabel->text().contains(QStringLiteral("rekordów: ")));
+    QTest::mouseClick(m_window->CancelButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->FetchButton->isEnabled(), 10000);
+}
+
+void FetchWindowTest::everyControlHasAnAltLetterOfItsOwn() {
+    const AltLetterReport letters = altLetterReport(*m_window);
+    QVERIFY2(letters.clashing.isEmpty(), qPrintable(letters.clashing.join(u'\n')));
+    QVERIFY2(letters.without.isEmpty(), qPrintable(letters.without.join(u'\n')));
+}
+
+void FetchWindowTest::eachMessagePutsTheFocusInTheFieldItNames() {
+    // No user name: the focus goes to the user name.
+    m_window->UserEdit->clear();
+    m_window->PasswordEdit->setFocus();
+    QTest::mouseClick(m_window->FetchButton, Qt::LeftButton);
+    QCOMPARE(m_dialogs.last().text, QStringLiteral("Podaj nazwę użytkownika."));
+    QCOMPARE(m_window->focusWidget(), m_window->UserEdit);
+    // No password: the focus goes to the password, so that what is typed next is hidden.
+    m_window->UserEdit->setText(QStringLiteral("SP3XYZ"));
+    m_window->PasswordEdit->clear();
+    m_window->UserEdit->setFocus();
+    QTest::mouseClick(m_window->FetchButton, Qt::LeftButton);
+    QCOMPARE(m_dialogs.last().text, QStringLiteral("Podaj hasło."));
+    QCOMPARE(m_window->focusWidget(), m_window->PasswordEdit);
+    // A password LoTW did not take: the password again.
+    m_window->UserEdit->setFocus();
+    fetchWith(QStringLiteral("wrong"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogs.last().text,
+                              QStringLiteral("LoTW nie przyjął nazwy użytkownika lub hasła."),
+                              20000);
+    QCOMPARE(m_window->focusWidget(), m_window->PasswordEdit);
+}
+
+void FetchWindowTest::switchingTheServiceClearsTheOtherServicesFailure() {
+    fetchWith(QStringLiteral("wrong"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->ProgressLabel->text(),
+                              QStringLiteral("LoTW nie przyjął nazwy użytkownika lub hasła."),
+                              20000);
+    m_window->ServiceBox->setCurrentIndex(
+        m_window->ServiceBox->findData(int(ConfirmationService::Eqsl)));
+    QVERIFY(m_window->ProgressLabel->text().isEmpty());
 }
 
 void FetchWindowTest::aPasswordIsSavedOnlyWhenAskedAndForgottenWhenUnticked() {

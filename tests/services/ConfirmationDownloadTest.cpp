@@ -5,6 +5,7 @@
 #include "common/HttpsTestServer.h"
 #include "common/ServiceBodies.h"
 #include "common/TestCertificates.h"
+#include "services/CertificateFailure.h"
 #include "services/DownloadFiles.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,15 @@ const TestCertificates& certificates() {
 
 QString queryValue(const QString& target, const QString& key) {
     return QUrlQuery(QUrl(target).query()).queryItemValue(key, QUrl::FullyDecoded);
+}
+
+// Whether a sentence gives one of the program's own reasons for an untrusted certificate.
+bool saysAPolishCertificateReason(const QString& sentence) {
+    for (int error = 0; error <= int(QSslError::OcspStatusUnknown); ++error)
+        if (sentence.contains(QLatin1Char('(') + sslErrorReason(QSslError::SslError(error)) +
+                              QStringLiteral(");")))
+            return true;
+    return false;
 }
 
 struct Finished {
@@ -236,11 +247,17 @@ const FailureCase kFailures[] = {
          return TestReply{200, "text/html", lotwLoginPage()};
      },
      "LoTW nie przyjął nazwy użytkownika lub hasła."},
+    // Any other page says nothing of the password: the user must not be sent to change it.
     {"LotwPageThatIsNoReport", ConfirmationService::Lotw,
      [](const QUrl&) {
          return TestReply{200, "text/plain", "Service temporarily unavailable\n"};
      },
-     "LoTW nie przyjął nazwy użytkownika lub hasła."},
+     "LoTW odesłał stronę zamiast raportu, ale nie odmowę logowania; spróbuj ponownie później."},
+    {"LotwMaintenancePage", ConfirmationService::Lotw,
+     [](const QUrl&) {
+         return TestReply{200, "text/html", lotwMaintenancePage()};
+     },
+     "LoTW odesłał stronę zamiast raportu, ale nie odmowę logowania; spróbuj ponownie później."},
     {"LotwWithoutEof", ConfirmationService::Lotw,
      [](const QUrl&) {
          return TestReply{200, "text/plain", wholeLotwReport(lotwExcerpt(), false)};
@@ -252,6 +269,14 @@ const FailureCase kFailures[] = {
          return TestReply{200, "text/plain", lotwExcerpt() + "<APP_LoTW_EOF>\n"};
      },
      "Raport LoTW jest niepełny: zapowiada 485 rekordów, a zawiera 6."},
+    // A report holding more than it announces is not the report LoTW meant to send either.
+    {"LotwMoreRecordsThanAnnounced", ConfirmationService::Lotw,
+     [](const QUrl&) {
+         QByteArray report = wholeLotwReport(lotwExcerpt());
+         report.replace("<APP_LoTW_NUMREC:1>6", "<APP_LoTW_NUMREC:1>5");
+         return TestReply{200, "text/plain", report};
+     },
+     "Raport LoTW jest uszkodzony: zapowiada 5 rekordów, a zawiera 6."},
     {"LotwConnectionClosedMidBody", ConfirmationService::Lotw,
      [](const QUrl&) {
          return TestReply{200, "text/plain", lotwExcerpt().left(900), TestReply::End::CloseEarly};
@@ -330,11 +355,79 @@ TEST_F(DownloadTest, ACertificateNoTrustedAuthoritySignedIsRefused) {
         EXPECT_TRUE(finished.failure.startsWith(
             QStringLiteral("Certyfikat serwera 127.0.0.1 nie jest zaufany")))
             << finished.failure.toStdString();
+        // The reason in Polish, as every other message: none of Qt's English texts.
+        EXPECT_TRUE(saysAPolishCertificateReason(finished.failure))
+            << finished.failure.toStdString();
         expectNothingKept();
         expectPasswordNowhere(finished.failure);
     }
     // The password never left: no request reached the server.
     EXPECT_TRUE(m_server->receivedTargets().isEmpty());
+}
+
+// A wrong password is a refused answer, not a failed transfer: its kind goes with it.
+TEST_F(DownloadTest, ARefusedLoginKeepsItsKindOfError) {
+    serve([](const QUrl&) { return TestReply{200, "text/html", lotwLoginPage()}; });
+    FetchRequest asked =
+        request(ConfirmationService::Lotw, QStringLiteral("/lotwuser/lotwreport.adi"));
+    try {
+        (void)runDownload(asked);
+        ADD_FAILURE() << "a refused login was taken";
+    } catch (const QuorvelError& error) {
+        EXPECT_EQ(error.kind(), QuorvelError::Kind::Format);
+        EXPECT_EQ(error.userText(),
+                  QStringLiteral("LoTW nie przyjął nazwy użytkownika lub hasła."));
+    }
+}
+
+// The password travels in the address: a service address that is not https:// is refused
+// before anything is sent.
+TEST_F(DownloadTest, AnAddressWithoutTlsIsRefusedBeforeAnythingIsSent) {
+    serve([](const QUrl&) { return TestReply{200, "text/plain", "<eoh><APP_LoTW_EOF>"}; });
+    FetchRequest asked =
+        request(ConfirmationService::Lotw, QStringLiteral("/lotwuser/lotwreport.adi"));
+    asked.serviceUrl.setScheme(QStringLiteral("http"));
+    ConfirmationDownload download;
+    EXPECT_THROW(download.start(asked), QuorvelError);
+    EXPECT_FALSE(download.isRunning());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_TRUE(m_server->receivedTargets().isEmpty());
+    expectNothingKept();
+}
+
+// The idle limit is for a server that sends nothing: a report that keeps coming, slowly, for
+// longer than the limit in all is taken whole.
+TEST_F(DownloadTest, ASlowButMovingDownloadIsNotCut) {
+    const QByteArray report = wholeLotwReport(lotwExcerpt());
+    const qsizetype firstRecord = report.indexOf("<eor>") + 5;
+    constexpr int kPauses = 6;
+    const QByteArray blanks(300 * 1024, ' '); // more than the server sends ahead of the client
+    // Owned by the server's handler: a transfer cut short leaves it asking after the test.
+    struct Trickle {
+        std::mutex guard;
+        int round = -1;
+    };
+    const auto trickle = std::make_shared<Trickle>();
+    serve([=](const QUrl&) {
+        TestReply reply;
+        reply.blocks = [=]() -> QByteArray {
+            std::lock_guard lock(trickle->guard);
+            const int round = ++trickle->round;
+            if (round > 0 && round <= kPauses + 1)
+                QThread::msleep(250);
+            return round == 0             ? report.left(firstRecord)
+                   : round <= kPauses     ? blanks
+                   : round == kPauses + 1 ? report.mid(firstRecord)
+                                          : QByteArray();
+        };
+        return reply;
+    });
+    FetchRequest asked =
+        request(ConfirmationService::Lotw, QStringLiteral("/lotwuser/lotwreport.adi"));
+    asked.idleTimeout = 1000ms;
+    const Finished finished = run(asked);
+    ASSERT_TRUE(finished.outcome) << finished.failure.toStdString();
+    EXPECT_EQ(finished.outcome->records, 6);
 }
 
 TEST_F(DownloadTest, CancelClosesTheConnectionAndKeepsNothing) {
