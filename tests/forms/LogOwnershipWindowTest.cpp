@@ -15,6 +15,7 @@
 #include "forms/Unit7.h"
 #include "forms/quorvel_user.h"
 #include "forms/wprowadzanie_danych.h"
+#include "services/FetchedImport.h"
 
 #include <QAction>
 #include <QDir>
@@ -218,7 +219,11 @@ void LogOwnershipWindowTest::aReadOnlyLogSaysSoWhereverItWouldChange() {
         importTip = import.Button2->toolTip();
         import.close();
     });
-    import.showDownload(adif);
+    FetchOutcome download;
+    download.records = 1;
+    download.file = adif;
+    import.showDownload(
+        FetchedImport(ConfirmationService::Lotw, QStringLiteral("SP9ABC"), download));
     QVERIFY(!importOn);
     QVERIFY2(importTip.contains(mark), qPrintable(importTip));
     QVERIFY(m_state->log.table() == before);
