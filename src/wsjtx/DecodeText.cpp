@@ -54,6 +54,10 @@ std::string gridAfter(const std::vector<std::string_view>& words, size_t index) 
 } // namespace
 
 bool looksLikeCallSign(std::string_view token) {
+    // Two letters and two digits are a grid or RR73, never a call.
+    if (token.size() == 4 && isUpperLetter(token[0]) && isUpperLetter(token[1]) &&
+        isDigit(token[2]) && isDigit(token[3]))
+        return false;
     if (token.size() < 3 || token.size() > 13 || token.front() == '/' || token.back() == '/')
         return false;
     bool letter = false;

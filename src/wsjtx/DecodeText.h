@@ -21,6 +21,7 @@ struct DecodeStation {
 // anything that is not a call sign where the sender stands.
 std::optional<DecodeStation> transmittingStation(std::string_view message);
 
-// Letters, digits and "/", at least one of each kind of the first two, 3 to 13 characters.
+// Letters, digits and "/", at least one of each kind of the first two, 3 to 13 characters,
+// and not two letters and two digits (a grid, RR73).
 bool looksLikeCallSign(std::string_view token);
 bool isFourCharacterGrid(std::string_view token);

@@ -39,7 +39,7 @@ bool WsjtxListener::listen(const QHostAddress& address, quint16 port) {
                       .arg(m_socket->errorString());
         return false;
     }
-    m_error.clear();
+    onBound();
     return true;
 }
 
@@ -67,8 +67,15 @@ bool WsjtxListener::listenMulticast(const QHostAddress& group, quint16 port,
         m_socket->close();
         return false;
     }
-    m_error.clear();
+    onBound();
     return true;
+}
+
+void WsjtxListener::onBound() {
+    m_error.clear();
+    // WSJT-X sends the decodes of a period at once; room for a few hundred of them (as far
+    // as the system allows).
+    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 20);
 }
 
 void WsjtxListener::close() {

@@ -79,6 +79,7 @@ signals:
     void datagramDropped(WsjtxDrop reason);
 
 private:
+    void onBound();
     void onReadyRead();
     void onDatagram(const QByteArray& bytes, const QHostAddress& from, quint16 port);
     void onMessage(WsjtxMessage message, const QHostAddress& from, quint16 port);
