@@ -123,7 +123,6 @@ TEST_F(WsjtxListenerTest, AWsjtxSessionInSchema3) {
 TEST_F(WsjtxListenerTest, NeverAnswersWithAHigherSchemaThanTheClients) {
     sendAndWait({DatagramBytes().header(2, 0, "WSJT-X").bytes(), // no maximum: schema 2
                  datagrams::wsjtxHeartbeat(2, "WSJT-X - rig 2", 9)});
-    ASSERT_TRUE(waitFor([&] { return program.pendingDatagramSize() >= 0; }));
     std::vector<quint32> schemas;
     ASSERT_TRUE(waitFor([&] {
         while (program.hasPendingDatagrams()) {
