@@ -137,8 +137,9 @@ void WsjtxListener::onMessage(WsjtxMessage message, const QHostAddress& from, qu
         client.schema = schema;
         client.program = program;
         client.version = heartbeat->version;
-        sendTo(client, writeWsjtxHeartbeat(client.id, schema, schema, QByteArrayLiteral("Quorvel"),
-                                           QByteArrayLiteral(QUORVEL_VERSION)));
+        // Addressed to the client's own id, which is the key it answers to.
+        sendTo(client, writeWsjtxHeartbeat(client.id, schema, schema,
+                                           QByteArrayLiteral(QUORVEL_VERSION), QByteArray("")));
     }
     if (changed)
         emit clientsChanged();
