@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The CQ zones of grid squares in the entities that span several zones, from the outlines
+// the program ships. Each square was placed by hand on the map against the state and
+// province borders that divide the zones.
+#include "wsjtx/GridZones.h"
+#include "core/QuorvelError.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const GridZones& shippedZones() {
+    static const GridZones zones =
+        GridZones::load(QStringLiteral(QUORVEL_DATA_DIR "/cq-zones.geojson"));
+    return zones;
+}
+
+struct Case {
+    const char* grid;
+    std::vector<int> zones;
+    const char* where;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.grid << " (" << c.where << ")";
+}
+
+class GridZonesTest : public testing::TestWithParam<Case> {};
+
+TEST_P(GridZonesTest, GivesTheZonesTheSquareLiesIn) {
+    EXPECT_EQ(shippedZones().zonesOf(GetParam().grid), GetParam().zones);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KnownSquares, GridZonesTest,
+    testing::Values(
+        // United States
+        Case{"FN42", {5}, "Boston, Massachusetts"}, Case{"EM12", {4}, "Dallas, Texas"},
+        Case{"DM79", {4}, "Denver, Colorado"}, Case{"CN87", {3}, "Seattle, Washington"},
+        Case{"CM87", {3}, "San Francisco, California"}, Case{"DM42", {3}, "Tucson, Arizona"},
+        Case{"DN40", {3}, "Salt Lake City, Utah"}, Case{"EN61", {4}, "Chicago, Illinois"},
+        Case{"EL95", {5}, "Miami, Florida"}, Case{"FM18", {5}, "Washington, D.C."},
+        Case{"DN41", {3, 4}, "Utah, Idaho and Wyoming"},
+        Case{"DM51", {3, 4}, "Arizona and New Mexico"}, Case{"DM61", {4}, "New Mexico"},
+        Case{"EN91", {4, 5}, "Ohio and Pennsylvania"},
+        Case{"EM73", {4, 5}, "Alabama and Georgia (Atlanta)"}, Case{"EM50", {4}, "Mobile, Alabama"},
+        Case{"EM60", {4, 5}, "Alabama and the Florida panhandle"},
+        Case{"FN02", {4, 5}, "Buffalo and the Niagara"},
+        // Canada
+        Case{"FN25", {4, 5}, "Ottawa and Gatineau"}, Case{"FN35", {5}, "Montreal, Quebec"},
+        Case{"CN89", {3}, "Vancouver, British Columbia"}, Case{"DO33", {4}, "Edmonton, Alberta"},
+        Case{"EN19", {4}, "Winnipeg, Manitoba"},
+        Case{"DO20", {3, 4}, "the Rockies between British Columbia and Alberta"},
+        Case{"CP20", {1}, "Whitehorse, Yukon"},
+        Case{"DP22", {1}, "Yellowknife, Northwest Territories"},
+        Case{"FP53", {2}, "Iqaluit, Nunavut"}, Case{"GN37", {5}, "St. John's, Newfoundland"},
+        Case{"FO63", {2}, "Quebec north of 50 N"},
+        // Australia
+        Case{"OF78", {29}, "Perth, Western Australia"}, Case{"PH57", {29}, "Darwin"},
+        Case{"QF56", {30}, "Sydney"}, Case{"QF22", {30}, "Melbourne"},
+        Case{"PF49", {29, 30}, "the Western Australia - South Australia border"},
+        Case{"PG85", {29}, "Northern Territory beside 138 E"},
+        Case{"PG95", {30}, "Queensland beside 138 E"},
+        Case{"PG83", {30}, "South Australia beside 26 S"},
+        // Outside every outline, or no grid at all
+        Case{"JO82", {}, "Poland"}, Case{"RR73", {}, "a report, not a grid"},
+        Case{"ZZ99", {}, "no grid"}, Case{"FN4", {}, "too short"}));
+
+TEST(GridZonesFileTest, RefusesWhatIsNoZoneOutline) {
+    EXPECT_THROW(GridZones::fromGeoJson("[1, 2]", QStringLiteral("x.geojson")), QuorvelError);
+    EXPECT_THROW(GridZones::fromGeoJson(R"({"type":"FeatureCollection","features":[]})",
+                                        QStringLiteral("x.geojson")),
+                 QuorvelError);
+    EXPECT_THROW(
+        GridZones::fromGeoJson(
+            R"({"features":[{"properties":{"cq_zone_number":41},"geometry":{"type":"Polygon","coordinates":[[[0,0],[1,0],[1,1]]]}}]})",
+            QStringLiteral("x.geojson")),
+        QuorvelError);
+    EXPECT_THROW(GridZones::load(QStringLiteral("/nonexistent/cq-zones.geojson")), QuorvelError);
+}
+
+TEST(GridZonesFileTest, OutlinesPastTheDateLineAndHolesCount) {
+    // Zone 1 drawn to -190 as published outlines do; zone 2 a frame with a hole.
+    const GridZones zones = GridZones::fromGeoJson(
+        R"({"features":[
+        {"properties":{"cq_zone_number":1},"geometry":{"type":"Polygon","coordinates":[[[-190,50],[-170,50],[-170,60],[-190,60],[-190,50]]]}},
+        {"properties":{"cq_zone_number":2},"geometry":{"type":"MultiPolygon","coordinates":[[[[0,0],[20,0],[20,10],[0,10],[0,0]],[[2,2],[18,2],[18,8],[2,8],[2,2]]]]}}]})",
+        QStringLiteral("x.geojson"));
+    EXPECT_EQ(zones.zonesOf("RO55"), (std::vector<int>{1})); // 170..172 E is -190..-188
+    EXPECT_EQ(zones.zonesOf("AO05"), (std::vector<int>{1}));
+    EXPECT_EQ(zones.zonesOf("JJ00"), (std::vector<int>{2}));
+    EXPECT_EQ(zones.zonesOf("JJ55"), (std::vector<int>{})); // inside the hole
+}
+
+} // namespace
