@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline/CommandLineHelp.h"
 #include "commandline/HelpText.h"
-#include "forms/PolishQtTranslation.h"
 #include "forms/Program.h"
+#include "forms/desktop/PolishQtTranslation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -4,7 +4,7 @@
 #include "chase/ChaseList.h"
 #include "chase/ChaseSlotFilter.h"
 #include "forms/AppState.h"
-#include "forms/UserDialogs.h"
+#include "forms/desktop/UserDialogs.h"
 #include "printing/ChaseListPrintout.h"
 
 #include <QDialog>

@@ -5,12 +5,12 @@
 #include "cluster/ClusterLogin.h"
 #include "core/Cp1250.h"
 #include "core/QuorvelError.h"
-#include "forms/HelpTopic.h"
-#include "forms/ImportChoiceStore.h"
-#include "forms/ListWidgets.h"
-#include "forms/ReadablePlaceholder.h"
-#include "forms/ScreenFit.h"
-#include "forms/WindowPlacement.h"
+#include "forms/desktop/HelpTopic.h"
+#include "forms/desktop/ImportChoiceStore.h"
+#include "forms/desktop/ScreenFit.h"
+#include "forms/desktop/WindowPlacement.h"
+#include "forms/widgets/ListWidgets.h"
+#include "forms/widgets/ReadablePlaceholder.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -3,9 +3,9 @@
 
 #include "cluster/client/SpotWatch.h"
 #include "forms/AppState.h"
-#include "forms/SpotNotifier.h"
-#include "forms/SpotTableModel.h"
-#include "forms/UserDialogs.h"
+#include "forms/desktop/SpotNotifier.h"
+#include "forms/desktop/UserDialogs.h"
+#include "forms/widgets/SpotTableModel.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -3,9 +3,9 @@
 
 #include "core/QuorvelError.h"
 #include "core/RecordCount.h"
-#include "forms/HelpTopic.h"
-#include "forms/ReadablePlaceholder.h"
-#include "forms/WindowPlacement.h"
+#include "forms/desktop/HelpTopic.h"
+#include "forms/desktop/WindowPlacement.h"
+#include "forms/widgets/ReadablePlaceholder.h"
 #include "services/ConfirmationDownload.h"
 #include "services/DownloadFiles.h"
 #include "services/FetchSinceStore.h"

@@ -2,9 +2,9 @@
 #include "forms/LogDocument.h"
 
 #include "core/QuorvelError.h"
-#include "forms/LogSessionDialogs.h"
-#include "forms/RecentLogs.h"
-#include "forms/UserDialogs.h"
+#include "forms/desktop/LogSessionDialogs.h"
+#include "forms/desktop/RecentLogs.h"
+#include "forms/desktop/UserDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

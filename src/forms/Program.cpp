@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Program.h"
 
-#include "forms/ScoreView.h"
+#include "forms/widgets/ScoreView.h"
 
 #include "core/ProgramPaths.h"
-#include "forms/BandListPrinting.h"
 #include "forms/ChaseWindow.h"
 #include "forms/ClusterWindow.h"
 #include "forms/FetchWindow.h"
-#include "forms/HelpTopic.h"
-#include "forms/SpotNotifier.h"
-#include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 #include "forms/Unit7.h"
 #include "forms/Unit8.h"
+#include "forms/desktop/HelpTopic.h"
+#include "forms/desktop/SpotNotifier.h"
+#include "forms/printing/BandListPrinting.h"
 #include "forms/quorvel_user.h"
+#include "forms/widgets/TextGrid.h"
 #include "forms/wprowadzanie_danych.h"
 
 #include <QApplication>

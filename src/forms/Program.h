@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/AppState.h"
-#include "forms/QtDialogs.h"
+#include "forms/desktop/QtDialogs.h"
 
 #include <QString>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "bandlist/BandListLine.h"
 #include "core/Band.h"
 #include "forms/AppState.h"
-#include "forms/UserDialogs.h"
+#include "forms/desktop/UserDialogs.h"
 #include "printing/PrintOutcome.h"
 
 #include <QMainWindow>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "forms/AppState.h"
-#include "forms/UserDialogs.h"
+#include "forms/desktop/UserDialogs.h"
 
 #include <QDate>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Unit4.h"
 
-#include "forms/WindowPlacement.h"
+#include "forms/desktop/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

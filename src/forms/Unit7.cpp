@@ -4,12 +4,12 @@
 #include "adif/AdifImport.h"
 #include "adif/AdifImportSummary.h"
 #include "core/QuorvelError.h"
-#include "forms/AdifFileChoice.h"
-#include "forms/HelpTopic.h"
-#include "forms/ImportOptionsBox.h"
-#include "forms/ReadOnlyLog.h"
-#include "forms/ReadProgress.h"
-#include "forms/WindowPlacement.h"
+#include "forms/desktop/AdifFileChoice.h"
+#include "forms/desktop/HelpTopic.h"
+#include "forms/desktop/ReadOnlyLog.h"
+#include "forms/desktop/WindowPlacement.h"
+#include "forms/widgets/ImportOptionsBox.h"
+#include "forms/widgets/ReadProgress.h"
 
 #include <QDir>
 #include <QGridLayout>

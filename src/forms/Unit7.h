@@ -3,7 +3,7 @@
 
 #include "adif/AdifImport.h"
 #include "forms/AppState.h"
-#include "forms/UserDialogs.h"
+#include "forms/desktop/UserDialogs.h"
 #include "services/FetchedImport.h"
 
 #include <QDialog>

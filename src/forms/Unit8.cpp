@@ -2,8 +2,8 @@
 #include "forms/Unit8.h"
 
 #include "core/Cp1250.h"
-#include "forms/HelpTopic.h"
-#include "forms/PixelFont.h"
+#include "forms/desktop/HelpTopic.h"
+#include "forms/widgets/PixelFont.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 
 #include "bandlist/BandList.h"
 #include "forms/AppState.h"
-#include "forms/UserDialogs.h"
+#include "forms/desktop/UserDialogs.h"
 
 #include <QDialog>
 

@@ -3,15 +3,15 @@
 
 #include "bandlist/BandListStatusHint.h"
 #include "core/Cp1250.h"
-#include "forms/BandListFont.h"
-#include "forms/BandListIcons.h"
-#include "forms/BandListStatusBar.h"
-#include "forms/HelpTopic.h"
-#include "forms/PixelFont.h"
-#include "forms/ReadOnlyLog.h"
-#include "forms/ReadableColor.h"
-#include "forms/ScreenFit.h"
-#include "forms/WindowPlacement.h"
+#include "forms/desktop/HelpTopic.h"
+#include "forms/desktop/ReadOnlyLog.h"
+#include "forms/desktop/ScreenFit.h"
+#include "forms/desktop/WindowPlacement.h"
+#include "forms/widgets/BandListFont.h"
+#include "forms/widgets/BandListIcons.h"
+#include "forms/widgets/BandListStatusBar.h"
+#include "forms/widgets/PixelFont.h"
+#include "forms/widgets/ReadableColor.h"
 
 #include <QKeyEvent>
 #include <QLabel>

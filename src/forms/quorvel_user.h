@@ -4,7 +4,7 @@
 #include "bandlist/BandList.h"
 #include "bandlist/BandListView.h"
 #include "forms/AppState.h"
-#include "forms/UserDialogs.h"
+#include "forms/desktop/UserDialogs.h"
 
 #include <QDialog>
 #include <initializer_list>

@@ -2,12 +2,12 @@
 #include "forms/wprowadzanie_danych.h"
 
 #include "core/Cp1250.h"
-#include "forms/BandListFont.h"
-#include "forms/HelpTopic.h"
-#include "forms/PixelFont.h"
-#include "forms/ReadOnlyLog.h"
-#include "forms/ReadableColor.h"
-#include "forms/WindowPlacement.h"
+#include "forms/desktop/HelpTopic.h"
+#include "forms/desktop/ReadOnlyLog.h"
+#include "forms/desktop/WindowPlacement.h"
+#include "forms/widgets/BandListFont.h"
+#include "forms/widgets/PixelFont.h"
+#include "forms/widgets/ReadableColor.h"
 
 #include <QFrame>
 #include <QLabel>
