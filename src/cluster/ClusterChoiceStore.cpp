@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cluster/ClusterChoiceStore.h"
 
-#include <QDir>
-#include <QSettings>
+#include "core/PreferenceFile.h"
 
 namespace {
 
@@ -33,11 +32,11 @@ std::optional<ClusterAddress> parseClusterAddress(const QString& text) {
 }
 
 QString clusterChoicePath(const ProgramPaths& paths) {
-    return QDir(paths.configDir).filePath(QLatin1String(kClusterChoiceFileName));
+    return PreferenceFile::pathFor(paths, kClusterChoiceFileName);
 }
 
 ClusterChoice readClusterChoice(const ProgramPaths& paths) {
-    const QSettings store(clusterChoicePath(paths), QSettings::IniFormat);
+    const PreferenceFile store(paths, kClusterChoiceFileName);
     ClusterChoice choice;
     choice.address = store.value(kAddressKey).toString();
     choice.call = store.value(kCallKey).toString();
@@ -46,10 +45,9 @@ ClusterChoice readClusterChoice(const ProgramPaths& paths) {
 }
 
 bool writeClusterChoice(const ProgramPaths& paths, const ClusterChoice& choice) {
-    QSettings store(clusterChoicePath(paths), QSettings::IniFormat);
+    PreferenceFile store(paths, kClusterChoiceFileName);
     store.setValue(kAddressKey, choice.address);
     store.setValue(kCallKey, choice.call);
     store.setValue(kNotificationsKey, choice.notifications);
-    store.sync();
-    return store.status() == QSettings::NoError;
+    return store.commit();
 }

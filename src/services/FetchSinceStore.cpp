@@ -3,8 +3,7 @@
 
 #include "core/QuorvelError.h"
 
-#include <QDir>
-#include <QSettings>
+#include "core/PreferenceFile.h"
 
 namespace {
 
@@ -17,12 +16,12 @@ QString sinceKey(ConfirmationService service, const QString& user) {
 } // namespace
 
 QString fetchSincePath(const ProgramPaths& paths) {
-    return QDir(paths.configDir).filePath(QLatin1String(kFetchSinceFileName));
+    return PreferenceFile::pathFor(paths, kFetchSinceFileName);
 }
 
 std::optional<QDate> readFetchSince(const ProgramPaths& paths, ConfirmationService service,
                                     const QString& user) {
-    const QSettings store(fetchSincePath(paths), QSettings::IniFormat);
+    const PreferenceFile store(paths, kFetchSinceFileName);
     const QDate since =
         QDate::fromString(store.value(sinceKey(service, user)).toString(), Qt::ISODate);
     return since.isValid() ? std::optional(since) : std::nullopt;
@@ -30,22 +29,20 @@ std::optional<QDate> readFetchSince(const ProgramPaths& paths, ConfirmationServi
 
 void writeFetchSince(const ProgramPaths& paths, ConfirmationService service, const QString& user,
                      QDate since) {
-    QSettings store(fetchSincePath(paths), QSettings::IniFormat);
+    PreferenceFile store(paths, kFetchSinceFileName);
     store.setValue(sinceKey(service, user), since.toString(Qt::ISODate));
-    store.sync();
-    if (store.status() != QSettings::NoError)
+    if (!store.commit())
         throw QuorvelError::cannotWrite(fetchSincePath(paths), QString());
 }
 
 QString readLastFetchUser(const ProgramPaths& paths, ConfirmationService service) {
-    const QSettings store(fetchSincePath(paths), QSettings::IniFormat);
+    const PreferenceFile store(paths, kFetchSinceFileName);
     return store.value(QStringLiteral("last_user/") + serviceName(service)).toString();
 }
 
 bool writeLastFetchUser(const ProgramPaths& paths, ConfirmationService service,
                         const QString& user) {
-    QSettings store(fetchSincePath(paths), QSettings::IniFormat);
+    PreferenceFile store(paths, kFetchSinceFileName);
     store.setValue(QStringLiteral("last_user/") + serviceName(service), user);
-    store.sync();
-    return store.status() == QSettings::NoError;
+    return store.commit();
 }

@@ -9,14 +9,14 @@
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
-#include "forms/HelpViewer.h"
-#include "forms/ImportChoiceStore.h"
-#include "forms/ImportOptionsBox.h"
 #include "forms/Program.h"
-#include "forms/ReadableColor.h"
-#include "forms/ScoreView.h"
-#include "forms/TextGrid.h"
 #include "forms/Unit1.h"
+#include "forms/desktop/HelpViewer.h"
+#include "forms/desktop/ImportChoiceStore.h"
+#include "forms/widgets/ImportOptionsBox.h"
+#include "forms/widgets/ReadableColor.h"
+#include "forms/widgets/ScoreView.h"
+#include "forms/widgets/TextGrid.h"
 
 #include <QAbstractButton>
 #include <QAction>

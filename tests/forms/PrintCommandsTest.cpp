@@ -4,8 +4,8 @@
 #include "common/ScriptedDialogs.h"
 #include "core/LogFile.h"
 #include "core/Settings.h"
-#include "forms/BandListPrinting.h"
 #include "forms/Unit1.h"
+#include "forms/printing/BandListPrinting.h"
 #include "forms/quorvel_user.h"
 
 #include <QAction>

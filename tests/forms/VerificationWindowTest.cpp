@@ -6,11 +6,11 @@
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
 #include "forms/Program.h"
-#include "forms/ScoreView.h"
-#include "forms/TextGrid.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
+#include "forms/widgets/ScoreView.h"
+#include "forms/widgets/TextGrid.h"
 
 #include <QApplication>
 #include <QFile>

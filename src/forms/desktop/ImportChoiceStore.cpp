@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/desktop/ImportChoiceStore.h"
 
-#include <QDir>
-#include <QSettings>
+#include "core/PreferenceFile.h"
 
 namespace {
 
@@ -13,12 +12,12 @@ const QString kCtyFileKey = QStringLiteral("import/cty_file");
 } // namespace
 
 QString importChoicePath(const ProgramPaths& paths) {
-    return QDir(paths.configDir).filePath(QLatin1String(kImportChoiceFileName));
+    return PreferenceFile::pathFor(paths, kImportChoiceFileName);
 }
 
 AdifImportOptions readImportChoice(const ProgramPaths& paths) {
     AdifImportOptions options;
-    const QSettings store(importChoicePath(paths), QSettings::IniFormat);
+    const PreferenceFile store(paths, kImportChoiceFileName);
     if (const auto sources = parseConfirmationList(store.value(kConfirmedByKey).toString()))
         options.confirmedBy = *sources;
     options.callLookup = store.value(kCallLookupKey, false).toBool();
@@ -27,12 +26,11 @@ AdifImportOptions readImportChoice(const ProgramPaths& paths) {
 }
 
 bool writeImportChoice(const ProgramPaths& paths, const AdifImportOptions& options) {
-    QSettings store(importChoicePath(paths), QSettings::IniFormat);
+    PreferenceFile store(paths, kImportChoiceFileName);
     store.setValue(kConfirmedByKey, confirmationListText(options.confirmedBy));
     store.setValue(kCallLookupKey, options.callLookup);
     store.setValue(kCtyFileKey, options.ctyFile);
-    store.sync();
-    return store.status() == QSettings::NoError;
+    return store.commit();
 }
 
 QString chosenCountryFile(const ProgramPaths& paths) {

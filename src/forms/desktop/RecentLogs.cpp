@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/desktop/RecentLogs.h"
 
+#include "core/PreferenceFile.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
@@ -15,16 +15,10 @@ QString absolute(const QString& fileName) {
 
 } // namespace
 
-RecentLogs::RecentLogs(const ProgramPaths& paths)
-    : m_storePath(paths.configDir.isEmpty()
-                      ? QString()
-                      : QDir(paths.configDir).filePath(QString::fromLatin1(kStoreFileName))) {}
+RecentLogs::RecentLogs(const ProgramPaths& paths) : m_paths(paths) {}
 
 QStringList RecentLogs::files() const {
-    if (m_storePath.isEmpty())
-        return {};
-    QStringList files =
-        QSettings(m_storePath, QSettings::IniFormat).value(kFilesKey).toStringList();
+    QStringList files = PreferenceFile(m_paths, kStoreFileName).value(kFilesKey).toStringList();
     files.removeAll(QString());
     return files.mid(0, kMaxCount);
 }
@@ -44,8 +38,8 @@ void RecentLogs::forget(const QString& fileName) {
 }
 
 void RecentLogs::store(const QStringList& files) const {
-    if (m_storePath.isEmpty())
-        return;
-    QSettings settings(m_storePath, QSettings::IniFormat);
-    settings.setValue(kFilesKey, files);
+    PreferenceFile store(m_paths, kStoreFileName);
+    store.setValue(kFilesKey, files);
+    // A failed write only loses the list; the log itself is open all the same.
+    (void)store.commit();
 }

@@ -25,5 +25,5 @@ public:
 private:
     void store(const QStringList& files) const;
 
-    QString m_storePath;
+    ProgramPaths m_paths;
 };

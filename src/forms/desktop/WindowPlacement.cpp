@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/desktop/WindowPlacement.h"
 
-#include <QDir>
+#include "core/PreferenceFile.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
 
-const QString kStoreFileName = QStringLiteral("quorvel-windows.ini");
+constexpr char kStoreFileName[] = "quorvel-windows.ini";
 
 QString positionKey(const QString& key) {
     return QStringLiteral("windows/%1").arg(key);
@@ -56,16 +56,8 @@ void placeBesideWindow(QWidget& window, const QWidget* owner) {
         centreWindow(window, owner);
 }
 
-QString WindowPlacement::storePath() const {
-    return QDir(m_paths.configDir).filePath(kStoreFileName);
-}
-
 void WindowPlacement::restore(QWidget& window, const QString& key, const QWidget* owner) const {
-    if (m_paths.configDir.isEmpty()) {
-        placeBesideWindow(window, owner);
-        return;
-    }
-    const QSettings store(storePath(), QSettings::IniFormat);
+    const PreferenceFile store(m_paths, kStoreFileName);
     const QVariant stored = store.value(positionKey(key));
     if (stored.canConvert<QPoint>() && stored.isValid() && onSomeScreen(stored.toPoint())) {
         window.move(stored.toPoint());
@@ -75,9 +67,7 @@ void WindowPlacement::restore(QWidget& window, const QString& key, const QWidget
 }
 
 void WindowPlacement::remember(const QWidget& window, const QString& key) const {
-    // Without a settings folder (a window made for a test) nothing is kept.
-    if (m_paths.configDir.isEmpty())
-        return;
-    QSettings store(storePath(), QSettings::IniFormat);
+    PreferenceFile store(m_paths, kStoreFileName);
     store.setValue(positionKey(key), window.pos());
+    (void)store.commit();
 }

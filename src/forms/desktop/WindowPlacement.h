@@ -28,7 +28,5 @@ public:
     void remember(const QWidget& window, const QString& key) const;
 
 private:
-    QString storePath() const;
-
     ProgramPaths m_paths;
 };
