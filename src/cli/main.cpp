@@ -2,6 +2,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliFailure.h"
 #include "cli/CliOutput.h"
+#include "cli/ConsoleText.h"
 #include "commandline/CommandLineHelp.h"
 #include "commandline/HelpText.h"
 #include "core/ProgramInfo.h"
@@ -159,6 +160,7 @@ void dropLibraryChatter(QtMsgType type, const QMessageLogContext& context, const
 
 int main(int argc, char* argv[]) {
     qInstallMessageHandler(dropLibraryChatter);
+    useUtf8Console();
     const auto app = makeApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

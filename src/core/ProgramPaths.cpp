@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ProgramPaths.h"
 
+#include "core/InstalledProgramPaths.h"
 #include "core/Settings.h"
 
 #include <QCoreApplication>
@@ -10,21 +11,18 @@
 
 namespace {
 
-constexpr char kUserSubdirectory[] = "quorvel";
-
 bool holdsTemplate(const QString& dir) {
     return QFileInfo(QDir(dir).filePath(QLatin1String(kTemplateFileName))).isFile();
 }
 
-QString userDirectory(QStandardPaths::StandardLocation location) {
+} // namespace
+
+QString userProgramFolder(QStandardPaths::StandardLocation location) {
     const QString dir =
-        QDir(QStandardPaths::writableLocation(location)).filePath(QLatin1String(kUserSubdirectory));
-    // A failure here shows up, with its reason, at the first write to the directory.
+        QDir(QStandardPaths::writableLocation(location)).filePath(QStringLiteral("quorvel"));
     QDir().mkpath(dir);
     return dir;
 }
-
-} // namespace
 
 ProgramPaths ProgramPaths::portable(const QString& dir) {
     return {dir, dir, dir};
@@ -54,8 +52,7 @@ ProgramPaths resolveProgramPaths(const QString& homeOption, const QString& execu
         QDir::cleanPath(QDir(beside).filePath(QLatin1String(kInstalledDataDir)));
     if (!holdsTemplate(installed))
         return ProgramPaths::portable(beside);
-    return {installed, userDirectory(QStandardPaths::GenericConfigLocation),
-            userDirectory(QStandardPaths::GenericDataLocation)};
+    return installedProgramPaths(installed);
 }
 
 ProgramPaths resolveProgramPaths(const QString& homeOption) {

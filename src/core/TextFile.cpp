@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TextFile.h"
 
+#include "core/FileSystemIdentity.h"
 #include "core/QuorvelError.h"
 
 #include <QFileInfo>
@@ -8,8 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -21,19 +20,6 @@ QString notRegularFileReason() {
 // "Unknown error".
 QString writeFailureReason(const QFileDevice& file, int errorNumber) {
     return errorNumber != 0 ? systemReason(errorNumber) : file.errorString();
-}
-
-// Root saving another user's log must not make it root's: the new file takes over the old
-// one's owner and group. Where the system refuses, the file stays the writer's.
-void keepOwnerAndGroup(const QSaveFile& file, const QString& fileName) {
-    struct stat old {};
-    if (::stat(QFile::encodeName(fileName).constData(), &old) != 0)
-        return;
-    const int handle = file.handle();
-    if (handle < 0 || (old.st_uid == ::geteuid() && old.st_gid == ::getegid()))
-        return;
-    if (::fchown(handle, old.st_uid, old.st_gid) != 0)
-        return; // not allowed: the file stays the writer's, as it would have been anyway
 }
 
 } // namespace
@@ -124,7 +110,7 @@ void writeThroughSaveFile(const QString& fileName,
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw QuorvelError::cannotWrite(fileName, writeFailureReason(file, errno));
-    keepOwnerAndGroup(file, fileName);
+    keepOwnership(file, fileName);
     if (permissions)
         (void)file.setPermissions(*permissions);
     try {
@@ -183,11 +169,8 @@ bool isSameFile(const QString& a, const QString& b) {
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
     if (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath())
         return true;
-    struct stat statA {};
-    struct stat statB {};
-    return ::stat(QFile::encodeName(a).constData(), &statA) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &statB) == 0 && statA.st_dev == statB.st_dev &&
-           statA.st_ino == statB.st_ino;
+    const auto identityA = fileSystemIdentity(a);
+    return identityA && identityA == fileSystemIdentity(b);
 }
 
 QString systemReason(int errorNumber) {

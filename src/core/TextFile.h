@@ -45,7 +45,7 @@ void copyFileAtomically(const QString& from, const QString& to,
                         qint64 maxSize = std::numeric_limits<qint64>::max());
 
 // Same file, as far as the file system can tell: exact name, the same canonical path, or
-// the same device and inode (a hard link).
+// the same file to the file system (a hard link, another drive letter or share for it).
 bool isSameFile(const QString& a, const QString& b);
 
 // The system's reason for the last failed call, as one clean phrase.

@@ -13,9 +13,10 @@ public:
     virtual void notify(const QString& title, const QString& text) = 0;
 };
 
-// A desktop notification through org.freedesktop.Notifications on the session bus, sent
-// without waiting for the answer; where there is no such service (or it refuses), a message
-// of a tray icon, when the desktop has a tray; else nothing.
+// On Linux a desktop notification through org.freedesktop.Notifications on the session bus,
+// sent without waiting for the answer; where there is no such service (or it refuses), a
+// message of a tray icon, when the desktop has a tray; else nothing. On Windows the tray
+// icon's message (desktop/posix, desktop/windows; the build picks one).
 class DesktopNotifier : public QObject, public SpotNotifier {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
     void notify(const QString& title, const QString& text) override;
 
 private:
+    static constexpr int kShownMs = 15000;
     void showInTray(const QString& title, const QString& text);
 
     QSystemTrayIcon* m_tray = nullptr;
