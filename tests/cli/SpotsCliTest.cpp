@@ -5,6 +5,7 @@
 #include "CliRunner.h"
 #include "common/CaseName.h"
 #include "common/ClusterReplayServer.h"
+#include "common/EventLoop.h"
 #include "core/LogFile.h"
 
 #include <QCoreApplication>
@@ -21,17 +22,9 @@ constexpr int kAlaska = 191; // DXCC 6
 constexpr Band k40m = 2;
 const QString kCty = QStringLiteral(QUORVEL_TEST_FIXTURES "/cty/cty-excerpt.csv");
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "SpotsCliTest";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-        new QCoreApplication(argc, argv); // lives to the end of the test program
-}
-
 class SpotsCli : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { ensureCoreApplication(); }
 
     void SetUp() override {
         const QString templatePath = QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv");

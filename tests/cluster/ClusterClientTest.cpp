@@ -5,6 +5,7 @@
 // burst of 100,000 spots).
 #include "cluster/client/ClusterClient.h"
 #include "common/ClusterReplayServer.h"
+#include "common/EventLoop.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -20,30 +21,9 @@ const QByteArray kRecording = ClusterReplayServer::recording(
     QStringLiteral(QUORVEL_TEST_FIXTURES "/cluster/dxspider-session.txt"));
 const QByteArray kSpotLine = "DX de SP3ABC:    14025.0  VP8PJ        CW 599             1234Z\r\n";
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "ClusterClientTest";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-        new QCoreApplication(argc, argv); // lives to the end of the test program
-}
-
-// Runs the event loop until `done` or a generous deadline (a hang fails instead of blocking).
-template <typename Done> bool waitFor(Done done, int timeoutMs = 60000) {
-    QDeadlineTimer deadline(timeoutMs);
-    QTimer tick;
-    tick.start(5);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 class ClusterClientTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { ensureCoreApplication(); }
 
     void SetUp() override {
         QObject::connect(&client, &ClusterClient::spotReceived, &client,

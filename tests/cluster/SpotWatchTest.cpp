@@ -4,6 +4,7 @@
 // again when the log's table changes, and a country file that cannot be read refused.
 #include "cluster/client/SpotWatch.h"
 #include "common/ClusterReplayServer.h"
+#include "common/EventLoop.h"
 #include "core/LogFile.h"
 #include "core/QuorvelError.h"
 
@@ -27,26 +28,6 @@ const QByteArray kRecording = ClusterReplayServer::recording(
     QStringLiteral(QUORVEL_TEST_FIXTURES "/cluster/dxspider-session.txt"));
 const QString kCty = QStringLiteral(QUORVEL_TEST_FIXTURES "/cty/cty-excerpt.csv");
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "SpotWatchTest";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-        new QCoreApplication(argc, argv); // lives to the end of the test program
-}
-
-template <typename Done> bool waitFor(Done done, int timeoutMs = 60000) {
-    QDeadlineTimer deadline(timeoutMs);
-    QTimer tick;
-    tick.start(5);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
 // A second source, as a digital-mode program's decodes would be.
 class DecodeSource : public SightingSource {
 public:
@@ -66,7 +47,7 @@ public:
 
 class SpotWatchTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { ensureCoreApplication(); }
 
     void SetUp() override {
         const QString templatePath = QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv");

@@ -3,6 +3,7 @@
 // WSJT-X and JTDX send them: a session of each program, schema 2 and 3, Clear and Close, cut
 // and garbage datagrams, a burst of 10,000 decodes, and what the listener sends back.
 #include "wsjtx/WsjtxListener.h"
+#include "common/EventLoop.h"
 #include "wsjtx/DatagramBytes.h"
 #include "wsjtx/GridZones.h"
 #include "wsjtx/WsjtxMessageReader.h"
@@ -18,30 +19,9 @@
 
 namespace {
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "WsjtxListenerTest";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-        new QCoreApplication(argc, argv); // lives to the end of the test program
-}
-
-// Runs the event loop until `done` or a generous deadline (a hang fails instead of blocking).
-template <typename Done> bool waitFor(Done done, int timeoutMs = 30000) {
-    QDeadlineTimer deadline(timeoutMs);
-    QTimer tick;
-    tick.start(5);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
-
 class WsjtxListenerTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { ensureCoreApplication(); }
 
     void SetUp() override {
         zones = std::make_unique<GridZones>(
