@@ -16,8 +16,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -117,9 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NewOverTheTemplate", {}, {"new", "@home/quorvel.csv", "--force"}, kTemplate},
         RefusalCase{"NewOverAHardLinkToTheTemplate",
                     [](const auto& path) {
-                        ASSERT_EQ(::link(QFile::encodeName(path("home/quorvel.csv")).constData(),
-                                         QFile::encodeName(path("hard.csv")).constData()),
-                                  0);
+                        ASSERT_TRUE(makeHardLink(path("home/quorvel.csv"), path("hard.csv")));
                     },
                     {"new", "@hard.csv", "--force"},
                     kTemplate},
@@ -155,25 +151,22 @@ INSTANTIATE_TEST_SUITE_P(
             [](const auto& path) { ASSERT_TRUE(QFile::link(path("log.csv"), path("copy.adi"))); },
             {"fetch", "lotw", "@log.csv", "--user", "SP1A", "--save-adif", "@copy.adi"},
             "jest samym dziennikiem"},
-        RefusalCase{"FetchCopyOverTheTemplate",
-                    {},
-                    {"fetch", "eqsl", "@log.csv", "--user", "SP1A", "--save-adif",
-                     "@./home/quorvel.csv"},
-                    kTemplate},
-        RefusalCase{"PrintOverALinkToTheLog",
-                    [](const auto& path) {
-                        ASSERT_TRUE(QFile::link(path("log.csv"), path("out.pdf")));
-                    },
-                    {"print", "@log.csv", "@out.pdf", "--sheet"},
-                    "jest samym dziennikiem"},
+        RefusalCase{
+            "FetchCopyOverTheTemplate",
+            {},
+            {"fetch", "eqsl", "@log.csv", "--user", "SP1A", "--save-adif", "@./home/quorvel.csv"},
+            kTemplate},
+        RefusalCase{
+            "PrintOverALinkToTheLog",
+            [](const auto& path) { ASSERT_TRUE(QFile::link(path("log.csv"), path("out.pdf"))); },
+            {"print", "@log.csv", "@out.pdf", "--sheet"},
+            "jest samym dziennikiem"},
         RefusalCase{"PrintOverTheTemplate",
                     {},
                     {"print", "@log.csv", "@home/quorvel.csv", "--sheet", "--ops"},
                     kTemplate},
         RefusalCase{"VerifyOfAFifo",
-                    [](const auto& path) {
-                        ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
-                    },
+                    [](const auto& path) { ASSERT_TRUE(makeSpecialFile(path("fifo"))); },
                     {"verify", "@fifo", "--date", "x"},
                     "to nie jest zwykły plik"},
         RefusalCase{"DamagedTemplate",

@@ -4,11 +4,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
-// A real Secret Service for one test: a D-Bus session bus of its own and a gnome-keyring-daemon
-// on it, its keyrings in a temporary folder, unlocked with a throwaway password. Both end with
-// the object.
+// A real secret store for one test. Linux: a Secret Service on a D-Bus session bus of its own,
+// a gnome-keyring-daemon with its keyrings in a temporary folder, unlocked with a throwaway
+// password; both end with the object. Windows: the user's credential store, which under Wine
+// is the test prefix's own (common/posix, common/windows; the build picks one).
 class PrivateSecretService {
 public:
     PrivateSecretService();
@@ -17,7 +19,8 @@ public:
     bool isRunning() const { return m_problem.isEmpty(); }
     // Why it could not start (a program missing, the daemon not answering).
     QString problem() const { return m_problem; }
-    QString keyringFolder() const { return m_dir.filePath(QStringLiteral("data/keyrings")); }
+    // The files the store keeps its secrets in.
+    QStringList storeFiles() const;
     // The environment a child process uses the store with.
     QProcessEnvironment environment() const;
     // Points this process at the store: before its first use of the secret store.

@@ -2,11 +2,20 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 // Small helpers for tests that write and read real files.
 
@@ -52,4 +61,35 @@ inline QByteArray previousVersionLogBytes() {
     for (int zone = 1; zone <= 40; ++zone)
         old += " |" + QByteArray::number(zone) + "|zone;;;;;;;;;;;;;;;\r\n";
     return old;
+}
+
+// A second name for the same file on the same volume (a hard link).
+inline bool makeHardLink(const QString& target, const QString& link) {
+#ifdef _WIN32
+    return ::CreateHardLinkW(
+               reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(link).utf16()),
+               reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()),
+               nullptr) != 0;
+#else
+    return ::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;
+#endif
+}
+
+// Something at `path` that is there but is no regular file: a FIFO, which would block a
+// reader, where the system has them; a folder on Windows, which has none.
+inline bool makeSpecialFile(const QString& path) {
+#ifdef _WIN32
+    return QDir().mkdir(path);
+#else
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#endif
+}
+
+// Special files the system always has, beside the ones a test makes.
+inline std::vector<QString> systemSpecialFiles() {
+#ifdef _WIN32
+    return {QStringLiteral("NUL")};
+#else
+    return {QStringLiteral("/dev/zero")};
+#endif
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged and foreign files fed to every reader of the core: each must give a clear error
 // or the documented placement, never a crash, and never hold the junk in memory.
+#include "common/PeakMemory.h"
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
@@ -12,8 +13,6 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -39,12 +38,6 @@ private:
     qint64 m_left;
     char m_fill;
 };
-
-long peakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 TEST(BadInput, AHugeSingleLineIsNotHeldInMemory) {
     constexpr qint64 k200MB = 200LL * 1024 * 1024;
@@ -106,9 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BadInput, OnlyRegularFilesAreRead) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("fifo");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(makeSpecialFile(fifo));
     const QString template_ = dir.filePath("quorvel.csv");
-    for (const QString& special : {fifo, QStringLiteral("/dev/zero"), dir.path()}) {
+    std::vector<QString> specials = systemSpecialFiles();
+    specials.insert(specials.end(), {fifo, dir.path()});
+    for (const QString& special : specials) {
         const std::string what = special.toStdString();
         const std::function<void()> readers[] = {
             [&] { (void)LoadLog(special, template_); },

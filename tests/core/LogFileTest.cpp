@@ -14,7 +14,10 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -171,10 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"HardLink",
                      [](const QString& dir, const QString& target) {
                          const QString link = dir + "/hard.csv";
-                         return ::link(QFile::encodeName(target).constData(),
-                                       QFile::encodeName(link).constData()) == 0
-                                    ? link
-                                    : QString();
+                         return makeHardLink(target, link) ? link : QString();
                      }},
         SpellingCase{"DotSegment",
                      [](const QString& dir, const QString&) { return dir + "/./quorvel.csv"; }},
@@ -263,7 +263,9 @@ TEST_F(LogFileOnDisk, AChangeOnDiskAfterLoadingStopsTheSave) {
     EXPECT_THROW(checkUnchangedOnDisk(log, loaded.fingerprint), QuorvelError);
 }
 
-// Root saving another user's log leaves it that user's.
+#ifndef Q_OS_WIN
+// Root saving another user's log leaves it that user's. (Windows: a new file takes its
+// folder's access rights, as the old one had them.)
 TEST_F(LogFileOnDisk, SavingKeepsTheFilesOwnerAndGroup) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give a file to another user";
@@ -275,5 +277,6 @@ TEST_F(LogFileOnDisk, SavingKeepsTheFilesOwnerAndGroup) {
     EXPECT_EQ(QFileInfo(log).ownerId(), kNobody);
     EXPECT_EQ(QFileInfo(log).groupId(), kNobody);
 }
+#endif
 
 } // namespace

@@ -38,11 +38,10 @@ TEST(PasswordStore, KeepsReadsAndForgetsAPasswordInTheSecretServiceOnly) {
     EXPECT_EQ(readSavedPassword(ConfirmationService::Eqsl, QStringLiteral("SP3XYZ")).status,
               SavedPassword::Status::NotFound);
 
-    // The keyring keeps it encrypted: no file of the store holds it in the clear.
-    QDirIterator files(store.keyringFolder(), QDir::Files, QDirIterator::Subdirectories);
+    // The store keeps it encrypted: no file of the store holds it in the clear.
     int fileCount = 0;
-    while (files.hasNext()) {
-        QFile file(files.next());
+    for (const QString& name : store.storeFiles()) {
+        QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains(password.toUtf8())) << file.fileName().toStdString();
         ++fileCount;

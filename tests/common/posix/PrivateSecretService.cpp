@@ -2,6 +2,7 @@
 #include "common/PrivateSecretService.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QThread>
@@ -19,6 +20,15 @@ void endWithTheTest(QProcess& process) {
 }
 
 } // namespace
+
+QStringList PrivateSecretService::storeFiles() const {
+    QStringList files;
+    QDirIterator found(m_dir.filePath(QStringLiteral("data/keyrings")), QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << found.next();
+    return files;
+}
 
 PrivateSecretService::PrivateSecretService() {
     for (const char* program : {"dbus-daemon", "dbus-send", "gnome-keyring-daemon"})
