@@ -14,38 +14,14 @@ stamp="$prefix/.complete"
 
 source "$here/../../tools/install-deps.sh"
 quorvel_install_deps g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools dpkg-dev
-
-# deb-src entries of the machine's own mirrors, in an apt configuration of this build only:
-# the system's sources stay untouched.
-apt_dir="$cache/apt"
-mkdir -p "$apt_dir/lists/partial" "$cache/src"
-sources="$apt_dir/sources.list"
-: > "$sources"
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$file" ] && grep -E '^deb ' "$file" | grep -v -e '-security' -e 'cloud' -e 'nodesource' \
-        | sed 's/^deb /deb-src /' >> "$sources" || true
-done
-for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    awk '/^URIs:/ {uri=$2} /^Suites:/ {$1=""; suites=$0} /^Components:/ {$1=""; comps=$0}
-         /^$/ {if (uri != "" && uri !~ /security|nodesource|cloud/) {n=split(suites, s, " ");
-               for (i=1; i<=n; i++) print "deb-src " uri " " s[i] comps}; uri=""}
-         END {if (uri != "" && uri !~ /security|nodesource|cloud/) {n=split(suites, s, " ");
-               for (i=1; i<=n; i++) print "deb-src " uri " " s[i] comps}}' "$file" >> "$sources"
-done
-apt_options=(-o "Dir::Etc::sourcelist=$sources" -o "Dir::Etc::sourceparts=-"
-             -o "Dir::State::lists=$apt_dir/lists" -o "APT::Sandbox::User=root")
-
-source_dir="$(find "$cache/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
-if [ -z "$source_dir" ]; then
-    apt-get "${apt_options[@]}" update -qq
-    (cd "$cache/src" && apt-get "${apt_options[@]}" source --download-only qt6-base \
-        && dpkg-source --no-check -x qt6-base_*.dsc)
-    source_dir="$(find "$cache/src" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
-fi
+source "$here/debian-sources.sh"
+mkdir -p "$cache/src"
+source_dir="$(quorvel_debian_source qt6-base "$cache/src")"
 
 build_dir="$cache/qt6-build"
 mkdir -p "$build_dir"
+# Two traps of Qt 6.4.2 here: Debian's source lacks the pen-tablet headers (tabletevent off),
+# and the Windows platform plugin needs OpenGL (desktop OpenGL through opengl32 stays on).
 if [ ! -f "$build_dir/build.ninja" ]; then
     cmake -S "$source_dir" -B "$build_dir" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64-x86_64.cmake" \
