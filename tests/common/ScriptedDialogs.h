@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "forms/UserDialogs.h"
+#include "forms/desktop/UserDialogs.h"
 
 #include <QVariant>
 #include <deque>

@@ -9,7 +9,7 @@
 #include "common/ClusterReplayServer.h"
 #include "common/LogCells.h"
 #include "common/ScriptedDialogs.h"
-#include "forms/ImportChoiceStore.h"
+#include "forms/desktop/ImportChoiceStore.h"
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 

@@ -9,7 +9,7 @@
 #include "common/ServiceBodies.h"
 #include "common/TestCertificates.h"
 #include "forms/ChaseWindow.h"
-#include "forms/ImportOptionsBox.h"
+#include "forms/widgets/ImportOptionsBox.h"
 #include "forms/Program.h"
 #include "forms/Unit1.h"
 #include "forms/Unit7.h"

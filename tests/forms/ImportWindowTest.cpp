@@ -5,7 +5,7 @@
 #include "common/TestFiles.h"
 #include "core/Cp1250.h"
 #include "core/LogFile.h"
-#include "forms/ImportOptionsBox.h"
+#include "forms/widgets/ImportOptionsBox.h"
 #include "forms/Unit7.h"
 
 #include <QCheckBox>

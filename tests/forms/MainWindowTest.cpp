@@ -7,10 +7,10 @@
 #include "core/ProgramInfo.h"
 #include "core/ScoreTexts.h"
 #include "core/Settings.h"
-#include "forms/HelpViewer.h"
-#include "forms/RecentLogs.h"
-#include "forms/ScoreView.h"
-#include "forms/TextGrid.h"
+#include "forms/desktop/HelpViewer.h"
+#include "forms/desktop/RecentLogs.h"
+#include "forms/widgets/ScoreView.h"
+#include "forms/widgets/TextGrid.h"
 #include "forms/Unit1.h"
 
 #include <QAction>

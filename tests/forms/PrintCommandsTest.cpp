@@ -4,7 +4,7 @@
 #include "common/ScriptedDialogs.h"
 #include "core/LogFile.h"
 #include "core/Settings.h"
-#include "forms/BandListPrinting.h"
+#include "forms/printing/BandListPrinting.h"
 #include "forms/Unit1.h"
 #include "forms/quorvel_user.h"
 
