@@ -5,6 +5,8 @@
 #include "wsjtx/WsjtxListener.h"
 #include "wsjtx/WsjtxSource.h"
 
+#include <algorithm>
+
 HighlightMark highlightMarkOf(const SpotValue& value) {
     if (value.fills(SlotKind::Zone))
         return HighlightMark::Zone;
@@ -17,10 +19,22 @@ DecodeHighlighter::DecodeHighlighter(WsjtxListener& listener, SpotWatch& watch, 
         &watch, &SpotWatch::judged, this,
         [this](const Sighting& sighting, const SpotValue& value) { onJudged(sighting, value); });
     connect(&watch, &SpotWatch::rejudged, this, &DecodeHighlighter::recheck);
-    connect(&listener, &WsjtxListener::statusReceived, this, &DecodeHighlighter::recheck);
+    // A Status comes every few seconds; only a move to another band changes the marks.
+    connect(&listener, &WsjtxListener::statusReceived, this, [this](const QByteArray& clientId) {
+        const WsjtxClient* client = m_listener.client(clientId);
+        const Band band = client && client->lastStatus
+                              ? spotBand(double(client->lastStatus->dialFrequencyHz) / 1000)
+                              : Band(0);
+        const auto [at, added] = m_bands.try_emplace(clientId, band);
+        if (!added && at->second == band)
+            return;
+        at->second = band;
+        recheck();
+    });
     // A program gone took its marks with it.
     connect(&listener, &WsjtxListener::clientClosed, this, [this](const QByteArray& clientId) {
         std::erase_if(m_marked, [&](const auto& entry) { return entry.first.first == clientId; });
+        m_bands.erase(clientId);
     });
 }
 
@@ -32,8 +46,15 @@ void DecodeHighlighter::setEnabled(bool enabled) {
 
 void DecodeHighlighter::clearAll() {
     for (const auto& [key, marked] : m_marked)
-        (void)send(key, HighlightMark::None);
+        if (marked.mark != HighlightMark::None)
+            (void)send(key, HighlightMark::None);
     m_marked.clear();
+}
+
+size_t DecodeHighlighter::markedCount() const {
+    return size_t(std::count_if(m_marked.begin(), m_marked.end(), [](const auto& entry) {
+        return entry.second.mark != HighlightMark::None;
+    }));
 }
 
 HighlightMark DecodeHighlighter::markNow(const Sighting& sighting, const SpotValue& value) const {
@@ -73,11 +94,12 @@ void DecodeHighlighter::apply(const Key& key, const Sighting& sighting, Highligh
     // A mark that could not be sent is not kept; one taken back is forgotten even so.
     if (mark != before && !send(key, mark) && mark != HighlightMark::None)
         return;
-    if (mark == HighlightMark::None) {
-        if (found != m_marked.end())
-            m_marked.erase(found);
-        return;
-    }
+    // Calls not marked are kept too, so that an undo marks them again; a busy band for
+    // hours stays well within this many.
+    constexpr size_t kMaxKept = 5000;
+    if (m_marked.size() >= kMaxKept && found == m_marked.end())
+        std::erase_if(m_marked,
+                      [](const auto& entry) { return entry.second.mark == HighlightMark::None; });
     m_marked[key] = {sighting, mark};
 }
 

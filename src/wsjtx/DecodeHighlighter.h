@@ -44,8 +44,8 @@ public:
     bool isEnabled() const { return m_enabled; }
     // Takes back every mark sent (before the link is closed).
     void clearAll();
-    // The calls marked now, by client.
-    size_t markedCount() const { return m_marked.size(); }
+    // The calls marked now.
+    size_t markedCount() const;
 
 private:
     struct Marked {
@@ -63,5 +63,7 @@ private:
     WsjtxListener& m_listener;
     SpotWatch& m_watch;
     bool m_enabled = true;
+    // Every call decoded by each client, with its last decode and the mark it has now.
     std::map<Key, Marked> m_marked;
+    std::map<QByteArray, Band> m_bands; // each client's band as last seen
 };
