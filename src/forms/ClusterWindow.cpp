@@ -412,7 +412,7 @@ void ClusterWindow::stopLink() {
 void ClusterWindow::showLinkStatus() {
     const WsjtxListener& listener = m_wsjtx.listener();
     const bool listening = listener.isListening();
-    LinkButton->setText(listening ? QStringLiteral("Rozłą&cz z WSJT-X")
+    LinkButton->setText(listening ? QStringLiteral("Rozłącz z WS&JT-X")
                                   : QStringLiteral("Połą&cz z WSJT-X"));
     PortBox->setEnabled(!listening);
     GroupEdit->setEnabled(!listening);
