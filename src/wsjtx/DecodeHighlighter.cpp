@@ -31,6 +31,8 @@ DecodeHighlighter::DecodeHighlighter(WsjtxListener& listener, SpotWatch& watch, 
         at->second = band;
         recheck();
     });
+    // A program known from its Heartbeat at last gets the marks it could not be sent.
+    connect(&listener, &WsjtxListener::clientsChanged, this, &DecodeHighlighter::recheck);
     // A program gone took its marks with it.
     connect(&listener, &WsjtxListener::clientClosed, this, [this](const QByteArray& clientId) {
         std::erase_if(m_marked, [&](const auto& entry) { return entry.first.first == clientId; });
@@ -91,9 +93,10 @@ void DecodeHighlighter::recheck() {
 void DecodeHighlighter::apply(const Key& key, const Sighting& sighting, HighlightMark mark) {
     const auto found = m_marked.find(key);
     const HighlightMark before = found == m_marked.end() ? HighlightMark::None : found->second.mark;
-    // A mark that could not be sent is not kept; one taken back is forgotten even so.
-    if (mark != before && !send(key, mark) && mark != HighlightMark::None)
-        return;
+    // A mark that could not be sent (the program not yet known from its Heartbeat) is kept
+    // as not sent, and tried again when the program becomes known.
+    if (mark != before && !send(key, mark))
+        mark = HighlightMark::None;
     // Calls not marked are kept too, so that an undo marks them again; a busy band for
     // hours stays well within this many.
     constexpr size_t kMaxKept = 5000;

@@ -233,6 +233,18 @@ TEST_F(WsjtxSourceTest, HighlightFollowsTheSlotsAndTheBand) {
     EXPECT_TRUE(m_back.empty());
 }
 
+// The link started while WSJT-X already ran: its first decodes come before its Heartbeat says
+// which program it is; they are marked once it does.
+TEST_F(WsjtxSourceTest, DecodeBeforeTheHeartbeatIsMarkedOnceTheProgramIsKnown) {
+    DecodeHighlighter highlighter(m_source.listener(), m_watch);
+    send({datagrams::wsjtxStatus(3, 14074000), datagrams::decode(3, "CQ K1ABC EN61")});
+    EXPECT_TRUE(m_back.empty());
+    EXPECT_EQ(highlighter.markedCount(), 0u);
+    send({datagrams::wsjtxHeartbeat(3)});
+    EXPECT_EQ(m_back, std::vector<QByteArray>{datagrams::highlight(3, "K1ABC", kRed, kWhite)});
+    EXPECT_EQ(highlighter.markedCount(), 1u);
+}
+
 TEST_F(WsjtxSourceTest, TurningHighlightOffTakesEveryMarkBackAndJtdxGetsNone) {
     DecodeHighlighter highlighter(m_source.listener(), m_watch);
     startWsjtx();
