@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times what a burst of WSJT-X decode datagrams costs — each datagram read, its station,
-// grid, band and grid zones found, and the station judged against a log by the country file
-// as a cluster spot is — against a plain copy of the same datagrams, in the same run, and
-// checks that the memory stays flat. See ../README.md.
+// grid, band and grid zones found, and the decode taken by the live list (SpotWatch) as the
+// window and the command line take it: judged against a log by the country file and kept when
+// it adds points — against a plain copy of the same datagrams, in the same run, and checks that
+// the memory stays flat. See ../README.md.
 //
 //   wsjtx_decodes_bench [--decodes N] [--repeats R] [--cty FILE]
 
 #include "../BenchTiming.h"
 #include "../ProcessMemory.h"
-#include "cluster/SpotJudge.h"
+#include "cluster/client/SpotWatch.h"
 #include "core/LogFile.h"
 #include "wsjtx/GridZones.h"
 #include "wsjtx/WsjtxDecode.h"
 #include "wsjtx/WsjtxMessageReader.h"
+#include "wsjtx/WsjtxSource.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -138,8 +141,13 @@ struct Figures {
 };
 
 Figures judgeBurst(const std::vector<QByteArray>& burst, const std::vector<WsjtxClient>& clients,
-                   const GridZones& zones, const SpotJudge& judge, const LogTable& log) {
+                   const GridZones& zones, SpotWatch& watch) {
     Figures figures;
+    long long adding = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        &watch, &SpotWatch::judged, [&adding](const Sighting&, const SpotValue& value) {
+            adding += value.addsPoints() ? 1 : 0;
+        });
     for (size_t i = 0; i < burst.size(); ++i) {
         const WsjtxReadResult result = readWsjtxMessage(burst[i]);
         const auto* message = std::get_if<WsjtxMessage>(&result);
@@ -148,19 +156,16 @@ Figures judgeBurst(const std::vector<QByteArray>& burst, const std::vector<Wsjtx
         ++figures.decodes;
         const WsjtxDecode decode = describeDecode(
             clients[i % clients.size()], std::get<WsjtxDecodeFields>(message->payload), &zones);
-        if (decode.call.empty())
+        const std::optional<Sighting> sighting = sightingFromDecode(decode);
+        if (!sighting)
             continue;
         ++figures.withStation;
         if (!decode.gridZones.empty())
             ++figures.withZones;
-        // TODO(spot pipeline): judged through SpotWatch once decodes join it; until then as a
-        // cluster spot of the same call and frequency.
-        ClusterSpot spot;
-        spot.frequencyKhz = decode.frequencyKhz();
-        spot.call = decode.call;
-        if (judge.value(judge.place(spot), log).addsPoints())
-            ++figures.addingPoints;
+        watch.take(*sighting);
     }
+    QObject::disconnect(counting);
+    figures.addingPoints = adding;
     return figures;
 }
 
@@ -185,6 +190,7 @@ WsjtxClient clientOn(const char* id, quint64 dialHz) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
     const int decodes = std::stoi(option(argc, argv, "--decodes", "100000"));
     const int repeats = std::stoi(option(argc, argv, "--repeats", "9"));
     const QString cty =
@@ -194,8 +200,8 @@ int main(int argc, char* argv[]) {
     // A log well on its way: every entity and zone of 20 m worked, none on 40 m.
     for (int row = 1; row <= LogTable::kRowCount; ++row)
         log.row(row).call(3) = "XX1XX";
-    SpotJudge judge(CountryFile::load(cty), LoadEntityKeys(templatePath));
-    judge.readLog(log);
+    SpotWatch watch(log);
+    watch.prepare(cty, ProgramPaths::portable(QStringLiteral(QUORVEL_DATA_DIR)));
     const GridZones zones = GridZones::load(QStringLiteral(QUORVEL_DATA_DIR "/cq-zones.geojson"));
     // Three clients: on 20 m, on 40 m and on 17 m (none of the five bands).
     const std::vector<WsjtxClient> clients{clientOn("WSJT-X", 14074000),
@@ -207,6 +213,9 @@ int main(int argc, char* argv[]) {
     std::vector<double> baseline, measured;
     Figures figures;
     long long copied = 0;
+    // One round first: the live list fills its store (at most its capacity of stations) once;
+    // what must stay flat is everything after that.
+    figures = judgeBurst(burst, clients, zones, watch);
     const long long beforeKiB = residentKiB();
     long long grownKiB = 0;
     for (int i = 0; i < repeats; ++i) {
@@ -214,7 +223,7 @@ int main(int argc, char* argv[]) {
         copied += copyBurst(burst, buffer);
         baseline.push_back(millisecondsSince(start));
         start = BenchClock::now();
-        figures = judgeBurst(burst, clients, zones, judge, log);
+        figures = judgeBurst(burst, clients, zones, watch);
         measured.push_back(millisecondsSince(start));
         grownKiB = std::max(grownKiB, residentKiB() - beforeKiB);
     }
@@ -228,13 +237,13 @@ int main(int argc, char* argv[]) {
                 burst.size(), copied, figures.decodes, figures.withStation, figures.withZones,
                 figures.addingPoints);
     std::printf("baseline (plain copy of each datagram): %.2f ms\n", baselineMs);
-    std::printf("read + station + band + grid zones + judge: %.2f ms  (%.1fx the baseline)\n",
+    std::printf("read + station + band + grid zones + live list: %.2f ms  (%.1fx the baseline)\n",
                 measuredMs, measuredMs / baselineMs);
     std::printf("rate: %.0f decodes/s  (%.0fx the busiest FT8 band, %.1f decodes/s)\n", rate,
                 rate / kBusiestBand, kBusiestBand);
-    std::printf("memory: resident grew by %lld KiB over %d rounds of %d decodes; peak resident "
-                "%lld KiB\n",
-                grownKiB, repeats, decodes, peakResidentKiB());
+    std::printf("memory: the live list keeps %zu stations; resident grew by %lld KiB over %d "
+                "rounds of %d decodes after the first; peak resident %lld KiB\n",
+                watch.store().size(), grownKiB, repeats, decodes, peakResidentKiB());
     // Flat memory: nothing is kept per decode.
     const bool flat = grownKiB < 4096;
     return rate > 1000 * kBusiestBand && flat ? 0 : 3;

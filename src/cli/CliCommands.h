@@ -15,6 +15,7 @@ int runVerifyCommand(CliContext& context, const QStringList& arguments);
 int runPrintCommand(CliContext& context, const QStringList& arguments);
 int runFetchCommand(CliContext& context, const QStringList& arguments);
 int runSpotsCommand(CliContext& context, const QStringList& arguments);
+int runDecodesCommand(CliContext& context, const QStringList& arguments);
 
 // Every command of quorvel-cli with what runs it.
 std::span<const CliCommandEntry> cliCommands();

@@ -8,6 +8,9 @@ namespace {
 const QString kAddressKey = QStringLiteral("cluster/address");
 const QString kCallKey = QStringLiteral("cluster/call");
 const QString kNotificationsKey = QStringLiteral("cluster/notifications");
+const QString kUdpPortKey = QStringLiteral("wsjtx/port");
+const QString kMulticastGroupKey = QStringLiteral("wsjtx/group");
+const QString kHighlightKey = QStringLiteral("wsjtx/highlight");
 
 } // namespace
 
@@ -41,6 +44,11 @@ ClusterChoice readClusterChoice(const ProgramPaths& paths) {
     choice.address = store.value(kAddressKey).toString();
     choice.call = store.value(kCallKey).toString();
     choice.notifications = store.value(kNotificationsKey, true).toBool();
+    const uint port = store.value(kUdpPortKey, choice.udpPort).toUInt();
+    if (port >= 1 && port <= 65535)
+        choice.udpPort = quint16(port);
+    choice.multicastGroup = store.value(kMulticastGroupKey).toString();
+    choice.highlight = store.value(kHighlightKey, true).toBool();
     return choice;
 }
 
@@ -49,5 +57,8 @@ bool writeClusterChoice(const ProgramPaths& paths, const ClusterChoice& choice) 
     store.setValue(kAddressKey, choice.address);
     store.setValue(kCallKey, choice.call);
     store.setValue(kNotificationsKey, choice.notifications);
+    store.setValue(kUdpPortKey, choice.udpPort);
+    store.setValue(kMulticastGroupKey, choice.multicastGroup);
+    store.setValue(kHighlightKey, choice.highlight);
     return store.commit();
 }

@@ -25,6 +25,11 @@ struct ClusterChoice {
     QString address;           // as typed: "HOST:PORT"
     QString call;              // the call sign to log in with
     bool notifications = true; // a desktop notification for a spot worth a zone
+    // The link to WSJT-X and JTDX: the UDP port they send to, the multicast group to join
+    // (empty: this computer only, 127.0.0.1), and whether decodes are marked in WSJT-X.
+    quint16 udpPort = 2237;
+    QString multicastGroup{};
+    bool highlight = true;
 
     bool operator==(const ClusterChoice&) const = default;
 };

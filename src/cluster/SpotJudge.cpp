@@ -56,8 +56,17 @@ SpotPlace SpotJudge::place(const Sighting& sighting) const {
     if (place.band == 0)
         return place;
     place.location = locateCallSign(m_countries, sighting.call);
+    if (!place.location || sighting.zonesFromGrid.empty())
+        return place;
+    // A grid speaks only for an entity that spans several zones, and only of its own zones:
+    // a square on a border must not give the station a neighbour's zone.
+    const std::vector<int> own = m_countries.entityZones(place.location->dxcc);
+    if (own.size() < 2)
+        return place;
     std::copy_if(sighting.zonesFromGrid.begin(), sighting.zonesFromGrid.end(),
-                 std::back_inserter(place.zonesFromGrid), isZoneNumber);
+                 std::back_inserter(place.zonesFromGrid), [&own](int zone) {
+                     return isZoneNumber(zone) && std::binary_search(own.begin(), own.end(), zone);
+                 });
     return place;
 }
 

@@ -16,11 +16,12 @@
 #include <vector>
 
 // Where a sighting would go in the log: its band, the entity and zone of its call, and the
-// zones its grid locator gave, if any (they decide the zone over the country file's).
+// zones its grid locator gave, if any (they decide the zone over the country file's, for an
+// entity that spans several zones and among that entity's own zones).
 struct SpotPlace {
     Band band = 0;                        // 0: none of the five bands
     std::optional<CallLocation> location; // nullopt: the call maps to no entity (/MM, unknown)
-    std::vector<int> zonesFromGrid{};     // as the sighting gave them
+    std::vector<int> zonesFromGrid{};     // the sighting's that are the entity's zones
 
     bool canAddPoints() const { return band != 0 && location.has_value(); }
     bool operator==(const SpotPlace&) const = default;

@@ -38,6 +38,11 @@ public:
     // Places every kept sighting again (another country file, other template numbers); one
     // that can no longer add points is forgotten.
     template <typename PlaceOf> void placeAgain(PlaceOf&& placeOf);
+    // Forgets the kept sightings `drop` returns true for.
+    template <typename Drop> void removeIf(Drop&& drop) {
+        m_spots.remove_if(drop);
+        rebuildKeys();
+    }
     // Judges every kept sighting's value again (the log changed).
     template <typename ValueOf> void valueAgain(ValueOf&& valueOf) {
         for (StoredSpot& stored : m_spots)

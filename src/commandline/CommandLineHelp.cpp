@@ -205,6 +205,32 @@ ProgramHelp makeCliHelp() {
               "każde zgłoszenie jest jednym obiektem JSON w wierszu, wypisanym od razu.",
               "Polecenie kończy pracę po czasie --for, po --max zgłoszeniach albo gdy klaster "
               "zamknie połączenie. Niczego nie zapisuje i nie zakłada blokady dziennika."}},
+            {"decodes",
+             {{"LOG", "plik dziennika"}},
+             "Nasłuchuje datagramów UDP programu WSJT-X albo JTDX i wypisuje na bieżąco "
+             "odebrane stacje, które dodałyby punkty do dziennika LOG na paśmie częstotliwości "
+             "programu.",
+             {{"udp", "[ADDR:]PORT",
+               "adres i port nasłuchu (domyślnie 127.0.0.1:2237, jak serwer UDP w WSJT-X)"},
+              {"multicast", "GROUP", "dołącza do grupy multicast GROUP na porcie z --udp"},
+              {"for", "SECONDS", "kończy po tylu sekundach"},
+              {"max", "N", "kończy po wypisaniu N stacji"},
+              {"cty", "FILE",
+               "plik prefiksów cty.csv (domyślnie kopia w katalogu programu albo plik pakietu "
+               "hamradio-files)"},
+              {"highlight", nullptr,
+               "zaznacza te stacje w oknie WSJT-X (Highlight Callsign): strefę białym napisem "
+               "na ciemnoczerwonym tle, sam podmiot na ciemnoniebieskim; nigdy w JTDX"}},
+             {"Pasmo wynika z częstotliwości programu z jego ostatniego komunikatu Status i "
+              "przesunięcia dekodu; podmiot i strefę wyznacza plik cty.csv tak jak import, a dla "
+              "podmiotów w kilku strefach CQ lokator z komunikatu (gdy lokator leży w dwóch "
+              "strefach, punkty strefy nie są pewne). Stacja jest wypisywana raz na paśmie. Z "
+              "--json każda stacja jest jednym obiektem JSON w wierszu, wypisanym od razu, a "
+              "łączność zapisana w programie (QSO Logged) obiektem {\"logged\": ...}.",
+              "Polecenie kończy pracę po czasie --for, po --max stacjach albo gdy program "
+              "wyśle Close. Niczego nie zapisuje w dzienniku i nie zakłada jego blokady. "
+              "Zaznaczenia i odpowiedzi działają tylko, gdy w WSJT-X zaznaczono \"Accept UDP "
+              "requests\"."}},
         },
         {"0: polecenie wykonane.",
          "1: polecenie się nie powiodło (brak pliku, błędne dane, błąd zapisu); jeden wiersz "

@@ -110,6 +110,10 @@ CountryFile CountryFile::parse(QIODevice& device, const QString& fileNameForErro
     // The first line naming a prefix or call is the one that counts, as in the file's order.
     forEachAlias(lines, [&](const Alias& alias) {
         (alias.exact ? file.m_exact : file.m_prefixes).insert(alias.name, alias.location);
+        std::vector<int>& zones = file.m_entityZones[alias.location.dxcc];
+        const auto at = std::lower_bound(zones.begin(), zones.end(), alias.location.cqZone);
+        if (at == zones.end() || *at != alias.location.cqZone)
+            zones.insert(at, alias.location.cqZone);
     });
     if (file.entryCount() == 0)
         throw QuorvelError::badFormat(fileNameForErrors,
@@ -125,6 +129,11 @@ CountryFile CountryFile::load(const QString& fileName) {
 
 const CallLocation* CountryFile::exactCall(std::string_view call) const {
     return m_exact.find(call);
+}
+
+std::vector<int> CountryFile::entityZones(int dxcc) const {
+    const auto found = m_entityZones.find(dxcc);
+    return found == m_entityZones.end() ? std::vector<int>() : found->second;
 }
 
 const CallLocation* CountryFile::longestPrefix(std::string_view call) const {

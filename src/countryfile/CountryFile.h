@@ -8,6 +8,8 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 // The country file cty.csv (from country-files.com, shipped by the Debian package
 // hamradio-files): one line per entity, "primary prefix,name,DXCC,continent,CQ zone,ITU zone,
@@ -24,10 +26,14 @@ public:
     // The entry of the longest prefix that `call` begins with, or null.
     const CallLocation* longestPrefix(std::string_view call) const;
     size_t entryCount() const { return m_exact.size() + m_prefixes.size(); }
+    // Every CQ zone the file places some call of the entity in, ascending: one for most
+    // entities, several for those that span zones (United States, Canada, Australia, ...).
+    std::vector<int> entityZones(int dxcc) const;
 
 private:
     CallKeyTable m_exact;
     CallKeyTable m_prefixes;
+    std::unordered_map<int, std::vector<int>> m_entityZones;
 };
 
 inline constexpr const char* kCountryFileName = "cty.csv";

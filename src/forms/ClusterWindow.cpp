@@ -17,12 +17,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -55,9 +57,15 @@ ClusterWindow::ClusterWindow(AppState& state, UserDialogs& dialogs, SpotNotifier
     connect(&m_watch, &SpotWatch::judged, this, &ClusterWindow::onJudged);
     connect(&m_watch, &SpotWatch::changed, this, &ClusterWindow::scheduleRefresh);
     connect(&m_watch.cluster(), &ClusterClient::statusChanged, this, &ClusterWindow::showStatus);
+    m_wsjtx.attachTo(m_watch);
+    const WsjtxListener& listener = m_wsjtx.listener();
+    connect(&listener, &WsjtxListener::statusReceived, this, &ClusterWindow::showLinkStatus);
+    connect(&listener, &WsjtxListener::clientsChanged, this, &ClusterWindow::showLinkStatus);
+    connect(&listener, &WsjtxListener::decodeReceived, this, &ClusterWindow::showLinkStatus);
     createControls();
     showChoice();
     showStatus();
+    showLinkStatus();
     refreshNow();
     addHelpKey(this, m_state, m_dialogs, HelpTopic::kCluster);
     resize(fittedToScreen(*this, kWindowSize));
@@ -66,6 +74,7 @@ ClusterWindow::ClusterWindow(AppState& state, UserDialogs& dialogs, SpotNotifier
 ClusterWindow::~ClusterWindow() {
     m_watch.disconnect(this);
     m_watch.cluster().disconnect(this);
+    m_wsjtx.listener().disconnect(this);
 }
 
 void ClusterWindow::createControls() {
@@ -109,8 +118,10 @@ void ClusterWindow::createControls() {
     header->setSortIndicatorShown(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     SpotTable->verticalHeader()->setDefaultSectionSize(SpotTable->fontMetrics().height() + 6);
-    SpotTable->setToolTip(QStringLiteral("Enter albo dwuklik kopiuje znak do schowka; "
-                                         "kliknięcie nagłówka porządkuje według kolumny"));
+    SpotTable->setToolTip(
+        QStringLiteral("Enter albo dwuklik: na dekodzie WSJT-X wywołuje stację w programie, na "
+                       "zgłoszeniu klastra kopiuje znak do schowka; kliknięcie nagłówka "
+                       "porządkuje według kolumny"));
     CountLabel = new QLabel(this);
     StatusLabel = new QLabel(this);
     StatusLabel->setWordWrap(true);
@@ -144,6 +155,7 @@ void ClusterWindow::createControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addLayout(connection);
+    layout->addLayout(createLinkPanel());
     layout->addLayout(filters);
     layout->addWidget(
         buddyLabel(QStringLiteral("Zgłoszenia, które dodają p&unkty:"), SpotTable, this));
@@ -161,7 +173,43 @@ void ClusterWindow::createControls() {
         connect(box, &QComboBox::currentIndexChanged, this, &ClusterWindow::refreshNow);
     connect(header, &QHeaderView::sortIndicatorChanged, this, &ClusterWindow::sortByHeader);
     // Enter on a row, or a double click, "activates" it.
-    connect(SpotTable, &QTableView::activated, this, &ClusterWindow::copyCurrentCall);
+    connect(SpotTable, &QTableView::activated, this, &ClusterWindow::activateCurrentRow);
+}
+
+QLayout* ClusterWindow::createLinkPanel() {
+    PortBox = new QSpinBox(this);
+    PortBox->setRange(1, 65535);
+    PortBox->setValue(WsjtxListener::kDefaultPort);
+    GroupEdit = new QLineEdit(this);
+    GroupEdit->setPlaceholderText(QStringLiteral("pusta: tylko ten komputer (127.0.0.1)"));
+    showPlaceholderReadably(*GroupEdit);
+    HighlightBox = new QCheckBox(QStringLiteral("Zaznaczaj w WSJT-&X stacje, które dodają punkty "
+                                                "(strefa: czerwone tło, podmiot: niebieskie)"),
+                                 this);
+    LinkButton = new QPushButton(QStringLiteral("Połą&cz z WSJT-X"), this);
+    LinkButton->setAutoDefault(false);
+    LinkStatusLabel = new QLabel(this);
+    LinkStatusLabel->setWordWrap(true);
+
+    auto* box = new QGroupBox(QStringLiteral("WSJT-X / JTDX (UDP)"), this);
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(buddyLabel(QStringLiteral("P&ort UDP:"), PortBox, this), 0, 0);
+    grid->addWidget(PortBox, 0, 1);
+    grid->addWidget(buddyLabel(QStringLiteral("&Grupa multicast:"), GroupEdit, this), 0, 2);
+    grid->addWidget(GroupEdit, 0, 3);
+    grid->addWidget(LinkButton, 0, 4);
+    grid->addWidget(HighlightBox, 1, 1, 1, 4);
+    grid->addWidget(LinkStatusLabel, 2, 1, 1, 4);
+    grid->setColumnStretch(3, 1);
+
+    connect(LinkButton, &QPushButton::clicked, this, &ClusterWindow::LinkButtonClick);
+    connect(HighlightBox, &QCheckBox::toggled, this, [this](bool on) {
+        m_highlighter.setEnabled(on);
+        rememberChoice();
+    });
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(box);
+    return layout;
 }
 
 void ClusterWindow::showChoice() {
@@ -170,13 +218,19 @@ void ClusterWindow::showChoice() {
     CallEdit->setText(choice.call);
     const QSignalBlocker quiet(NotifyBox);
     NotifyBox->setChecked(choice.notifications);
+    PortBox->setValue(choice.udpPort);
+    GroupEdit->setText(choice.multicastGroup);
+    const QSignalBlocker quietHighlight(HighlightBox);
+    HighlightBox->setChecked(choice.highlight);
+    m_highlighter.setEnabled(choice.highlight);
 }
 
 void ClusterWindow::rememberChoice() {
     // The choice is a convenience: a store that cannot be written changes nothing else.
     (void)writeClusterChoice(m_state.paths,
                              {AddressEdit->text().trimmed(), CallEdit->text().trimmed().toUpper(),
-                              NotifyBox->isChecked()});
+                              NotifyBox->isChecked(), quint16(PortBox->value()),
+                              GroupEdit->text().trimmed(), HighlightBox->isChecked()});
 }
 
 void ClusterWindow::showWindow() {
@@ -291,8 +345,12 @@ void ClusterWindow::refreshNow() {
         });
     if (rows.size() > kMaxShownRows)
         rows.resize(kMaxShownRows);
-    for (Row& row : rows)
+    for (Row& row : rows) {
         row.slotsText = toUnicode(spotSlotsText(row.stored.value, m_state.log.table()));
+        // Worked, not yet confirmed: the slot stays wanted, and the user sees why.
+        if (m_watch.isWorked(row.stored.sighting.call, row.stored.value.band))
+            row.slotsText += QStringLiteral(" (%1)").arg(workedContactMark());
+    }
 
     // The row the user stands on stays current when its spot is still shown.
     const std::string current = currentIdentity();
@@ -311,6 +369,98 @@ void ClusterWindow::sortByHeader(int column, Qt::SortOrder order) {
         return; // the box's order shows at the refresh its change brings
     }
     m_model.sort(column, order);
+}
+
+void ClusterWindow::LinkButtonClick() {
+    WsjtxListener& listener = m_wsjtx.listener();
+    if (listener.isListening()) {
+        stopLink();
+        return;
+    }
+    const QString groupText = GroupEdit->text().trimmed();
+    const QHostAddress group(groupText);
+    if (!groupText.isEmpty() && !group.isMulticast()) {
+        m_dialogs.showError(QStringLiteral("Podaj adres grupy multicast (np. 239.255.0.1) albo "
+                                           "zostaw pole puste, by słuchać tylko na 127.0.0.1."));
+        GroupEdit->setFocus();
+        return;
+    }
+    if (!prepareWatch())
+        return;
+    try {
+        m_wsjtx.loadGridZones(m_state.paths);
+    } catch (const QuorvelError& error) {
+        // Without the outlines the country file's zone stands: the link still works.
+        m_dialogs.showError(error.userText());
+    }
+    const quint16 port = quint16(PortBox->value());
+    const bool listening = groupText.isEmpty() ? listener.listen(QHostAddress::LocalHost, port)
+                                               : listener.listenMulticast(group, port);
+    if (!listening)
+        m_dialogs.showError(listener.errorString());
+    rememberChoice();
+    showLinkStatus();
+}
+
+void ClusterWindow::stopLink() {
+    // Marks left in WSJT-X would outlive the list that explains them.
+    m_highlighter.clearAll();
+    m_wsjtx.listener().close();
+    showLinkStatus();
+}
+
+void ClusterWindow::showLinkStatus() {
+    const WsjtxListener& listener = m_wsjtx.listener();
+    const bool listening = listener.isListening();
+    LinkButton->setText(listening ? QStringLiteral("Rozłącz z WS&JT-X")
+                                  : QStringLiteral("Połą&cz z WSJT-X"));
+    PortBox->setEnabled(!listening);
+    GroupEdit->setEnabled(!listening);
+    if (!listening) {
+        LinkStatusLabel->setText(QStringLiteral("Nie nasłuchuje."));
+        return;
+    }
+    const QString where = GroupEdit->text().trimmed().isEmpty()
+                              ? QStringLiteral("127.0.0.1:%1").arg(listener.localPort())
+                              : QStringLiteral("grupa %1, port %2")
+                                    .arg(GroupEdit->text().trimmed())
+                                    .arg(listener.localPort());
+    QStringList programs;
+    for (const auto& [id, client] : listener.clients()) {
+        QString text = programName(client.program, id);
+        if (id != text.toUtf8())
+            text += QStringLiteral(" (%1)").arg(QString::fromUtf8(id));
+        if (client.lastStatus) {
+            const Band band = spotBand(double(client.lastStatus->dialFrequencyHz) / 1000);
+            text += QStringLiteral(", %1").arg(band == 0 ? QStringLiteral("poza pasmami zawodów")
+                                                         : latin(bandName(band)));
+        }
+        text += QStringLiteral(", ostatni datagram %1 UTC")
+                    .arg(client.lastDatagramUtc.toString(QStringLiteral("HH:mm:ss")));
+        programs.append(text);
+    }
+    LinkStatusLabel->setText(
+        programs.isEmpty()
+            ? QStringLiteral("Nasłuch na %1; żaden program jeszcze się nie odezwał.").arg(where)
+            : QStringLiteral("Nasłuch na %1: %2.").arg(where, programs.join(QStringLiteral("; "))));
+}
+
+void ClusterWindow::activateCurrentRow() {
+    const int current = SpotTable->currentIndex().row();
+    if (current < 0 || current >= int(m_model.rows().size()))
+        return;
+    const std::optional<WsjtxDecode> decode =
+        decodeOf(m_model.rows()[size_t(current)].stored.sighting);
+    if (!decode) {
+        copyCurrentCall();
+        return;
+    }
+    // WSJT-X answers only an exact copy of a decode it still shows.
+    CountLabel->setText(
+        m_wsjtx.listener().sendReply(*decode)
+            ? QStringLiteral("Wysłano do %1 wywołanie: %2")
+                  .arg(programName(decode->program, decode->clientId), decode->message())
+            : QStringLiteral("Program, który odebrał tę stację, nie jest już połączony."));
 }
 
 void ClusterWindow::copyCurrentCall() {
@@ -334,6 +484,7 @@ void ClusterWindow::showStatus() {
 void ClusterWindow::closeEvent(QCloseEvent* event) {
     // A closed window keeps no connection open behind the user's back.
     m_watch.cluster().stop();
+    stopLink();
     rememberChoice();
     WindowPlacement(m_state.paths).remember(*this, kPlacementKey);
     event->accept();

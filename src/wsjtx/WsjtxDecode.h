@@ -6,6 +6,7 @@
 #include "wsjtx/WsjtxMessages.h"
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 #include <string>
 #include <vector>
@@ -37,3 +38,5 @@ struct WsjtxDecode {
 // The decode of `fields` from `client`; `zones` may be null (no grid zones then).
 WsjtxDecode describeDecode(const WsjtxClient& client, const WsjtxDecodeFields& fields,
                            const GridZones* zones);
+
+Q_DECLARE_METATYPE(WsjtxDecode)

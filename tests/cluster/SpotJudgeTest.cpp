@@ -143,12 +143,14 @@ TEST(SpotSlotLabel, NamesTheZoneOrTheEntityRow) {
 }
 
 // A source that knows the station's grid locator gives its zones: one decides the zone over
-// the country file's, several make the zone not sure.
+// the country file's, several make the zone not sure; only zones of an entity that spans
+// several count, and only its own.
 struct GridCase {
     const char* name;
     std::vector<int> zonesFromGrid;
     std::vector<int> filledZones; // on 20 m
     std::vector<SpotSlot> expected;
+    const char* call = "K1ABC";
 };
 
 void PrintTo(const GridCase& c, std::ostream* os) {
@@ -168,6 +170,9 @@ const GridCase kGridCases[] = {
     {"two zones: not sure", {4, 5}, {}, {unsureZone(4, {4, 5}), entity(kUsa, 291)}},
     {"two zones, one filled: the other", {4, 5}, {4}, {unsureZone(5, {4, 5}), entity(kUsa, 291)}},
     {"two zones, both filled: the entity only", {4, 5}, {4, 5}, {entity(kUsa, 291)}},
+    {"another entity's zone is passed over", {2}, {}, {zone(5), entity(kUsa, 291)}},
+    {"a border square keeps the entity's own zone", {2, 5}, {}, {zone(5), entity(kUsa, 291)}},
+    {"an entity of one zone keeps it", {4}, {}, {zone(14), entity(kGermany, 230)}, "DL1AA"},
 };
 
 class GridJudgement : public testing::TestWithParam<GridCase> {};
@@ -183,7 +188,7 @@ TEST_P(GridJudgement, ZoneFollowsTheGrid) {
     judge.readLog(table);
     Sighting decode;
     decode.source = QStringLiteral("WSJT-X");
-    decode.call = "K1ABC";
+    decode.call = c.call;
     decode.band = k20m; // the source's own band: no frequency needed
     decode.zonesFromGrid = c.zonesFromGrid;
     const SpotValue value = judge.value(judge.place(decode), table);

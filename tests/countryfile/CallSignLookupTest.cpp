@@ -80,6 +80,14 @@ TEST(CountryFile, ReadsZoneOverridesAndRefusesAFileWithoutEntities) {
     EXPECT_THROW((void)CountryFile::parse(emptyBuffer, QStringLiteral("x.csv")), QuorvelError);
 }
 
+// The zones an entity's prefixes and calls are placed in: a grid may choose among them only.
+TEST(CountryFile, GathersTheZonesOfEachEntity) {
+    EXPECT_EQ(countries().entityZones(291), (std::vector<int>{3, 4, 5}));     // United States
+    EXPECT_EQ(countries().entityZones(1), (std::vector<int>{1, 2, 3, 4, 5})); // Canada
+    EXPECT_EQ(countries().entityZones(230), std::vector<int>{14});            // Germany
+    EXPECT_TRUE(countries().entityZones(999).empty());
+}
+
 TEST(CountryFile, FoundWhereTheUserNamedItThenInTheProgramDirectoryThenInThePackage) {
     const ProgramPaths paths = ProgramPaths::portable(QStringLiteral(QUORVEL_TEST_FIXTURES "/cty"));
     const QString system = QStringLiteral(QUORVEL_TEST_FIXTURES "/cty/cty-excerpt.csv");

@@ -3,6 +3,8 @@
 
 #include "countryfile/CountryFile.h"
 
+#include <algorithm>
+
 SpotWatch::SpotWatch(const LogTable& table, QObject* parent) : QObject(parent), m_table(table) {
     m_clock.start();
     connect(&m_cluster, &ClusterClient::spotReceived, this,
@@ -44,7 +46,39 @@ void SpotWatch::tableChanged() {
     // Another log may bring other row labels: the entity rows are read again.
     m_judge->readLog(m_table);
     m_store.valueAgain([this](const SpotPlace& place) { return m_judge->value(place, m_table); });
+    emit rejudged();
     emit changed();
+}
+
+SpotValue SpotWatch::valueNow(const Sighting& sighting) const {
+    return m_judge ? m_judge->value(m_judge->place(sighting), m_table) : SpotValue{};
+}
+
+void SpotWatch::forget(const std::function<bool(const Sighting&)>& drop) {
+    const size_t before = m_store.size();
+    m_store.removeIf([&drop](const StoredSpot& stored) { return drop(stored.sighting); });
+    if (m_store.size() != before)
+        emit changed();
+}
+
+bool SpotWatch::noteWorked(WorkedContact contact) {
+    // A session's contacts are few; a program that floods the link is held at this many.
+    constexpr size_t kMaxWorked = 10000;
+    if (contact.call.empty() ||
+        std::find(m_worked.begin(), m_worked.end(), contact) != m_worked.end())
+        return false;
+    if (m_worked.size() >= kMaxWorked)
+        m_worked.erase(m_worked.begin());
+    m_worked.push_back(std::move(contact));
+    emit worked(m_worked.back());
+    emit changed();
+    return true;
+}
+
+bool SpotWatch::isWorked(const std::string& call, Band band) const {
+    return std::any_of(m_worked.begin(), m_worked.end(), [&](const WorkedContact& contact) {
+        return contact.call == call && contact.band == band;
+    });
 }
 
 std::vector<const StoredSpot*> SpotWatch::addingRows() {

@@ -4,6 +4,7 @@
 #include "cluster/Sighting.h"
 #include "cluster/SpotJudge.h"
 #include "cluster/SpotStore.h"
+#include "cluster/WorkedContact.h"
 #include "cluster/client/ClusterClient.h"
 #include "cluster/client/SightingSource.h"
 #include "core/LogTable.h"
@@ -11,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +50,17 @@ public:
     void take(const Sighting& sighting);
     // The log's table changed (cells, or another log was opened).
     void tableChanged();
+    // What a sighting would add to the log now (nothing before prepare()).
+    SpotValue valueNow(const Sighting& sighting) const;
+    // Forgets the kept sightings `drop` returns true for (a source that can no longer stand
+    // behind them: a program that cleared its decodes or closed).
+    void forget(const std::function<bool(const Sighting&)>& drop);
+
+    // A contact logged by the operator's program in this session, kept until the program ends
+    // and never written to the log; false when the same one was already noted.
+    bool noteWorked(WorkedContact contact);
+    const std::vector<WorkedContact>& workedContacts() const { return m_worked; }
+    bool isWorked(const std::string& call, Band band) const;
 
     // The kept sightings that add points now, newest first.
     std::vector<const StoredSpot*> addingRows();
@@ -60,6 +73,10 @@ signals:
     void judged(const Sighting& sighting, const SpotValue& value, bool isNew);
     // The rows may have changed.
     void changed();
+    // Every kept sighting was judged again against a changed table.
+    void rejudged();
+    // A contact was noted as worked.
+    void worked(const WorkedContact& contact);
 
 private:
     std::int64_t now() const { return m_clock.elapsed(); }
@@ -68,5 +85,6 @@ private:
     ClusterClient m_cluster;
     std::optional<SpotJudge> m_judge;
     SpotStore m_store;
+    std::vector<WorkedContact> m_worked;
     QElapsedTimer m_clock; // the store's time
 };
