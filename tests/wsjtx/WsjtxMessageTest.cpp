@@ -118,7 +118,7 @@ TEST(WsjtxMessageTest, QsoLoggedOfWsjtxAndTheShorterOneOfJtdx) {
 
     DatagramBytes full = common;
     full.utf8("5 PL").utf8("599 15");
-    const auto& whole = std::get<WsjtxQsoLogged>(read(full).payload);
+    const auto whole = std::get<WsjtxQsoLogged>(read(full).payload);
     EXPECT_EQ(whole.exchangeSent, "5 PL");
     EXPECT_EQ(whole.exchangeReceived, "599 15");
 }
