@@ -49,13 +49,14 @@ inline AltLetterReport altLetterReport(const QWidget& window, const QStringList&
             report.clashing << owner[letter] + QStringLiteral(" / ") + text;
         owner[letter] = text;
     };
+    // Controls of the window itself, not of another window it owns.
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        if (!button->text().isEmpty() && !insideItemView(button))
+        if (!button->text().isEmpty() && !insideItemView(button) && button->window() == &window)
             check(button->text());
     for (const QString& text : extraTexts)
         check(text);
     for (const QLabel* label : window.findChildren<QLabel*>())
-        if (label->buddy())
+        if (label->buddy() && label->window() == &window)
             check(label->text());
     return report;
 }

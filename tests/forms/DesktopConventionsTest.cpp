@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SampleHome.h"
+#include "common/AltLetters.h"
 #include "common/ScriptedDialogs.h"
 #include "forms/FetchWindow.h"
 #include "forms/Program.h"
@@ -68,6 +69,7 @@ private slots:
     void colouredTextsReadOnBothPalettes();
     void everyPlaceholderReadsOnBothPalettes_data();
     void everyPlaceholderReadsOnBothPalettes();
+    void noWindowGivesOneAltLetterTwice();
     void readableColourKeepsLightDesignsAsTheyAre();
     void childWindowsOpenBesideTheirOwnerOrWhereTheyWereLeft();
     void helpAndVersionWithoutDisplay_data();
@@ -199,6 +201,22 @@ void DesktopConventionsTest::everyPlaceholderReadsOnBothPalettes() {
             QVERIFY2(hints.contains(hint), qPrintable(hints.join(QStringLiteral(" | "))));
     }
     QApplication::setPalette(before);
+}
+
+// Alt and a letter reaches one control in each window of the program, as it creates them.
+void DesktopConventionsTest::noWindowGivesOneAltLetterTwice() {
+    QTemporaryDir home;
+    QVERIFY(!makeSampleHome(home).isEmpty());
+    QuorvelProgram program(home.path());
+    int windows = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const AltLetterReport report = altLetterReport(*window);
+        QVERIFY2(report.clashing.isEmpty(),
+                 qPrintable(window->windowTitle() + QStringLiteral(": ") +
+                            report.clashing.join(QStringLiteral(" | "))));
+        ++windows;
+    }
+    QVERIFY(windows > 5);
 }
 
 void DesktopConventionsTest::readableColourKeepsLightDesignsAsTheyAre() {
