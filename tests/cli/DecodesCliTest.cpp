@@ -6,6 +6,7 @@
 // --highlight, and ends when WSJT-X closes.
 #include "CliRunner.h"
 #include "common/CaseName.h"
+#include "common/EventLoop.h"
 #include "core/LogFile.h"
 #include "wsjtx/DatagramBytes.h"
 #include "wsjtx/ProgramDatagrams.h"
@@ -23,14 +24,6 @@
 namespace {
 
 const QString kCty = QStringLiteral(QUORVEL_TEST_FIXTURES "/cty/cty-excerpt.csv");
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "DecodesCliTest";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-        new QCoreApplication(argc, argv); // lives to the end of the test program
-}
 
 // A decode flagged off air: WSJT-X decoding a WAV file instead of the receiver.
 QByteArray offAirDecode(std::string_view message) {
@@ -50,7 +43,7 @@ QByteArray offAirDecode(std::string_view message) {
 
 class DecodesCli : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { ensureCoreApplication(); }
 
     void SetUp() override {
         const QString templatePath = QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv");

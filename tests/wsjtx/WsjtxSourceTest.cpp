@@ -6,6 +6,7 @@
 // Highlight Callsign datagrams sent back as slots are filled and emptied.
 #include "wsjtx/WsjtxSource.h"
 #include "cluster/client/SpotWatch.h"
+#include "common/EventLoop.h"
 #include "core/LogFile.h"
 #include "wsjtx/DatagramBytes.h"
 #include "wsjtx/DecodeHighlighter.h"
@@ -30,29 +31,9 @@ const datagrams::Rgb kRed{155, 0, 0};
 const datagrams::Rgb kTeal{0, 83, 107};
 const datagrams::Rgb kWhite{255, 255, 255};
 
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "WsjtxSourceTest";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr)
-        new QCoreApplication(argc, argv); // lives to the end of the test program
-}
-
-template <typename Done> bool waitFor(Done done, int timeoutMs = 30000) {
-    QDeadlineTimer deadline(timeoutMs);
-    QTimer tick;
-    tick.start(5);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
-}
-
 class WsjtxSourceTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { ensureApplication(); }
+    static void SetUpTestSuite() { ensureCoreApplication(); }
 
     void SetUp() override {
         const QString templatePath = QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv");
