@@ -80,18 +80,18 @@ std::optional<WsjtxDateTime> WsjtxFieldReader::dateTime() {
     WsjtxDateTime value;
     const auto day = i64();
     const auto time = u32();
-    const auto spec = u8();
-    if (!day || !time || !spec)
+    const auto basis = u8();
+    if (!day || !time || !basis)
         return std::nullopt;
     value.julianDay = *day;
     value.timeMs = *time;
-    value.timeSpec = *spec;
-    if (value.timeSpec == 2) {
+    value.timeBasis = *basis;
+    if (value.timeBasis == 2) {
         const auto offset = i32();
         if (!offset)
             return std::nullopt;
         value.offsetS = *offset;
-    } else if (value.timeSpec == 3) {
+    } else if (value.timeBasis == 3) {
         // The format avoids time zones; their serialisation is not read.
         m_failed = true;
         return std::nullopt;

@@ -44,8 +44,8 @@ public:
         m_bytes.append(text);
         return *this;
     }
-    // QColor: spec (1 RGB, 0 invalid), then alpha, red, green, blue and padding, 16 bits each;
-    // an 8-bit channel c is written as c * 0x101, as QColor keeps it.
+    // QColor: colour model (1 RGB, 0 invalid), then alpha, red, green, blue and padding, 16 bits
+    // each; an 8-bit channel c is written as c * 0x101, as QColor keeps it.
     FieldWriter& color(std::optional<WsjtxColor> color) {
         if (!color)
             return u8(0).u16(0xffff).u16(0).u16(0).u16(0).u16(0);

@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <optional>
 
-// A colour of Highlight Callsign (a QColor of spec RGB); nullopt is the invalid colour that
-// clears a highlight.
+// A colour of Highlight Callsign (a QColor in the RGB colour model); nullopt is the invalid colour
+// that clears a highlight.
 struct WsjtxColor {
     quint8 red = 0;
     quint8 green = 0;

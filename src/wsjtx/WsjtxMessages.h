@@ -76,11 +76,11 @@ struct WsjtxDecodeFields {
     bool operator==(const WsjtxDecodeFields&) const = default;
 };
 
-// A QDateTime as the format writes it: Julian day, milliseconds, time spec (and offset).
+// A QDateTime as the format writes it: Julian day, milliseconds, time basis (and offset).
 struct WsjtxDateTime {
     qint64 julianDay = 0;
     quint32 timeMs = 0;
-    quint8 timeSpec = 1; // 0 local, 1 UTC, 2 offset from UTC, 3 time zone
+    quint8 timeBasis = 1; // 0 local, 1 UTC, 2 offset from UTC, 3 time zone
     qint32 offsetS = 0;
 };
 

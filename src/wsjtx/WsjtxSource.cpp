@@ -119,7 +119,7 @@ WorkedContact workedFromQso(const WsjtxQsoLogged& qso, const QString& source) {
     contact.call = upperAscii(std::string_view(qso.dxCall.constData(), size_t(qso.dxCall.size())));
     contact.band = spotBand(double(qso.txFrequencyHz) / 1000);
     const WsjtxDateTime& off = qso.timeOff;
-    if (off.timeSpec == 1 || off.timeSpec == 0) {
+    if (off.timeBasis == 1 || off.timeBasis == 0) {
         const QDateTime time(QDate::fromJulianDay(off.julianDay),
                              QTime::fromMSecsSinceStartOfDay(int(off.timeMs % 86400000)), Qt::UTC);
         contact.timeOff = isoUtc(time);

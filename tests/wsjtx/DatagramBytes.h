@@ -38,7 +38,7 @@ public:
         return *this;
     }
     DatagramBytes& nullText() { return u32(0xffffffffu); }
-    // QDateTime in UTC: Julian day, milliseconds since midnight, time spec 1.
+    // QDateTime in UTC: Julian day, milliseconds since midnight, time basis 1 (UTC).
     DatagramBytes& utcDateTime(int64_t julianDay, uint32_t ms) {
         return u64(uint64_t(julianDay)).u32(ms).u8(1);
     }

@@ -53,8 +53,8 @@ struct Rgb {
     uint8_t red, green, blue;
 };
 
-// Highlight Callsign: the call, background and foreground QColor (spec 1 RGB with 16-bit
-// channels c * 0x101, or spec 0 for the invalid colour that clears), "highlight last".
+// Highlight Callsign: the call, background and foreground QColor (colour model 1, RGB, with 16-bit
+// channels c * 0x101, or colour model 0 for the invalid colour that clears), "highlight last".
 inline QByteArray highlight(uint32_t schema, std::string_view call, std::optional<Rgb> background,
                             std::optional<Rgb> foreground, std::string_view id = "WSJT-X") {
     DatagramBytes bytes;

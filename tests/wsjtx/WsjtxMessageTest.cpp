@@ -267,7 +267,7 @@ TEST(WsjtxWriterTest, ReplyCopiesANullModeAsNull) {
 }
 
 TEST(WsjtxWriterTest, HighlightWithColoursAndTheInvalidColourThatClears) {
-    // QColor: spec 1 (RGB), alpha, red, green, blue as 16 bits (c * 0x101), padding.
+    // QColor: colour model 1 (RGB), alpha, red, green, blue as 16 bits (c * 0x101), padding.
     const QByteArray set = DatagramBytes()
                                .header(3, 13, "WSJT-X")
                                .utf8("VK9XY")
@@ -288,7 +288,7 @@ TEST(WsjtxWriterTest, HighlightWithColoursAndTheInvalidColourThatClears) {
                                   WsjtxColor{0, 0, 0}, false)
                   .toHex(),
               set.toHex());
-    // The invalid QColor: spec 0, alpha 0xffff, the rest 0.
+    // The invalid QColor: colour model 0, alpha 0xffff, the rest 0.
     const QByteArray clear = DatagramBytes()
                                  .header(2, 13, "WSJT-X")
                                  .utf8("VK9XY")
