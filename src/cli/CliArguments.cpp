@@ -89,3 +89,14 @@ void throwBadChoice(const char* option, const QStringList& names) {
     throw CliUsageError(QStringLiteral("Opcja --%1 przyjmuje wartość %2.")
                             .arg(QString::fromLatin1(option), alternatives(names)));
 }
+
+std::optional<int> positiveNumber(const QCommandLineParser& parser, const char* option) {
+    if (!optionSet(parser, option))
+        return std::nullopt;
+    bool isNumber = false;
+    const int value = parser.value(QString::fromLatin1(option)).toInt(&isNumber);
+    if (!isNumber || value <= 0)
+        throw CliUsageError(QStringLiteral("Opcja --%1 przyjmuje liczbę całkowitą większą od zera.")
+                                .arg(QLatin1String(option)));
+    return value;
+}

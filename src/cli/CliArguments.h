@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 // Parses the arguments after the command name against the command's arguments and options
@@ -16,6 +17,9 @@ void parseCommandArguments(QCommandLineParser& parser, const char* command,
 // The option's value when it was given, else `fallback`.
 QString optionValue(const QCommandLineParser& parser, const char* option, const QString& fallback);
 bool optionSet(const QCommandLineParser& parser, const char* option);
+// The option's whole number above zero; nullopt when it is not given. Throws CliUsageError
+// for anything else.
+std::optional<int> positiveNumber(const QCommandLineParser& parser, const char* option);
 
 // A usage error naming the values an option takes.
 [[noreturn]] void throwBadChoice(const char* option, const QStringList& names);

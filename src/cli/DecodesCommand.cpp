@@ -27,17 +27,6 @@ struct DecodesOptions {
     std::optional<int> maxStations;
 };
 
-std::optional<int> positiveNumber(const QCommandLineParser& parser, const char* option) {
-    if (!optionSet(parser, option))
-        return std::nullopt;
-    bool isNumber = false;
-    const int value = parser.value(QString::fromLatin1(option)).toInt(&isNumber);
-    if (!isNumber || value <= 0)
-        throw CliUsageError(QStringLiteral("Opcja --%1 przyjmuje liczbę całkowitą większą od zera.")
-                                .arg(QLatin1String(option)));
-    return value;
-}
-
 // "[ADDR:]PORT": "2237", "127.0.0.1:2237", "[::1]:2237".
 void readUdpOption(const QString& text, DecodesOptions& options) {
     const auto bad = [] {

@@ -25,17 +25,6 @@ struct SpotsOptions {
     std::optional<int> maxSpots;
 };
 
-std::optional<int> positiveNumber(const QCommandLineParser& parser, const char* option) {
-    if (!optionSet(parser, option))
-        return std::nullopt;
-    bool isNumber = false;
-    const int value = parser.value(QString::fromLatin1(option)).toInt(&isNumber);
-    if (!isNumber || value <= 0)
-        throw CliUsageError(QStringLiteral("Opcja --%1 przyjmuje liczbę całkowitą większą od zera.")
-                                .arg(QLatin1String(option)));
-    return value;
-}
-
 SpotsOptions spotsOptionsFrom(const QCommandLineParser& parser) {
     if (!optionSet(parser, "cluster"))
         throw CliUsageError(QStringLiteral("Polecenie spots wymaga opcji --cluster HOST:PORT."));
