@@ -14,6 +14,9 @@ struct ChaseContact {
                                        // LoTW report its QSL_RCVD is LoTW's)
     std::array<bool, 3> sent{};        // QSL_SENT / LOTW_QSL_SENT / EQSL_QSL_SENT = Y
     std::array<bool, 3> requested{};   // the same fields = R or Q, or *_RCVD = R
+    // The program that logged it in this session ("WSJT-X"), not read from any file; empty
+    // for a file's contact.
+    std::string loggedBy;
 
     bool operator==(const ChaseContact&) const = default;
 };

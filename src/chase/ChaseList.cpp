@@ -117,14 +117,14 @@ std::vector<ChaseSlot> ChaseCollector::result() const {
     return found;
 }
 
-void sortSlots(std::vector<ChaseSlot>& list) {
+} // namespace
+
+void sortChaseSlots(std::vector<ChaseSlot>& list) {
     std::stable_sort(list.begin(), list.end(), [](const ChaseSlot& a, const ChaseSlot& b) {
         return std::tie(b.points, a.band, a.label, a.row) <
                std::tie(a.points, b.band, b.label, b.row);
     });
 }
-
-} // namespace
 
 std::string_view chaseStateName(ChaseState state) {
     constexpr std::array<std::string_view, 3> names{"ready", "ask", "upgrade"};
@@ -140,7 +140,7 @@ ChaseList buildChaseList(const LogTable& table, const QString& adifFile, const P
     list.records = collector.records();
     list.usableContacts = collector.usableContacts();
     list.slotList = collector.result();
-    sortSlots(list.slotList);
+    sortChaseSlots(list.slotList);
     for (const ChaseSlot& slot : list.slotList)
         list.points[size_t(slot.state)] += slot.points;
     return list;

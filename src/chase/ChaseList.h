@@ -50,8 +50,7 @@ struct ChaseSlot {
 };
 
 struct ChaseList {
-    // Sorted by points (most first), then band (80m first), then label. ("slots" itself is a
-    // keyword macro of Qt.)
+    // In sortChaseSlots' order. ("slots" itself is a keyword macro of Qt.)
     std::vector<ChaseSlot> slotList;
     long long records = 0;             // records read from the file
     long long usableContacts = 0;      // contacts on the five bands whose entity or zone has a row
@@ -60,6 +59,9 @@ struct ChaseList {
     long long pointsIn(ChaseState state) const { return points[size_t(state)]; }
     bool hasUsableContact() const { return usableContacts > 0; }
 };
+
+// By points (most first), then band (80m first), then label: the list's order.
+void sortChaseSlots(std::vector<ChaseSlot>& list);
 
 // Reads the ADIF file against `table` in the import's own pass: confirmation sources,
 // call-sign lookup and country file as `options` name them (dryRun is ignored: nothing is ever

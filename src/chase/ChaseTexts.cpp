@@ -10,7 +10,8 @@
 
 namespace {
 
-// The confirmation parts of a contact, each naming its sources; none when the file says nothing.
+// The confirmation parts of a contact, each naming its sources, and the program that logged it
+// in this session; none when nothing is known.
 QStringList confirmationParts(const ChaseContact& contact) {
     QStringList parts;
     for (const auto& [name, flags] :
@@ -24,6 +25,9 @@ QStringList confirmationParts(const ChaseContact& contact) {
             parts << QString::fromUtf8(name) + QStringLiteral(": ") +
                          labels.join(QStringLiteral(", "));
     }
+    if (!contact.loggedBy.empty())
+        parts << QStringLiteral("zalogowano w %1 – czeka na potwierdzenie")
+                     .arg(toUnicode(contact.loggedBy));
     return parts;
 }
 

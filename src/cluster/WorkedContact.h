@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 // A contact the operator's own program logged while the live list ran. It is not yet
 // confirmed: nothing goes into the log from it, its slot stays wanted, and the list marks the
@@ -12,9 +13,11 @@
 struct WorkedContact {
     std::string call; // upper case
     Band band = 0;
-    QString timeOff; // UTC, "2026-12-18T02:31:15Z"; empty when the program did not say
-    QString mode;    // "FT8"
-    QString source;  // the program that logged it: "WSJT-X", "JTDX"
+    QString timeOff;  // UTC, "2026-12-18T02:31:15Z"; empty when the program did not say
+    QString mode;     // "FT8"
+    QString source;   // the program that logged it: "WSJT-X", "JTDX"
+    std::string grid; // the station's locator as logged, upper case; may be empty
+    std::vector<int> zonesFromGrid; // as a sighting's: the zones of that grid, if any
 
     bool operator==(const WorkedContact&) const = default;
 };

@@ -265,11 +265,23 @@ ChaseSlotFilter ChaseWindow::chosenFilter() const {
     return filter;
 }
 
+void ChaseWindow::setSessionContacts(std::function<std::vector<SessionContact>()> source) {
+    m_sessionContacts = std::move(source);
+}
+
 void ChaseWindow::showModal() {
     centreWindow(*this, m_centreOn);
-    if (!m_listFile.isEmpty())
-        readFile();
+    if (m_listFile.isEmpty() || !readFile()) {
+        joinSessionContacts();
+        showList();
+    }
     exec();
+}
+
+void ChaseWindow::joinSessionContacts() {
+    m_list = m_sessionContacts
+                 ? withSessionContacts(m_fileList, m_state.log.table(), m_sessionContacts())
+                 : m_fileList;
 }
 
 void ChaseWindow::chooseFile() {
@@ -310,12 +322,13 @@ bool ChaseWindow::readFile() {
         return false;
     }
     ProgressBar->hide();
-    m_list = std::move(list);
+    m_fileList = std::move(list);
     m_listFile = fileName;
+    joinSessionContacts();
     showList();
-    if (!m_list.hasUsableContact())
+    if (!m_fileList.hasUsableContact())
         m_dialogs.showMessage(UserDialogs::Icon::Information, kCaptionNotice,
-                              chaseNoUsableContactText(m_list.records));
+                              chaseNoUsableContactText(m_fileList.records));
     return true;
 }
 
@@ -384,15 +397,21 @@ void ChaseWindow::showTotals() {
     TotalsLabel->setText(QStringLiteral("Punkty pokazanych miejsc – ") +
                          parts.join(QStringLiteral(", ")));
     if (m_listFile.isEmpty()) {
-        StatusLabel->setText(QStringLiteral("Wskaż plik ADIF z całym logiem, potwierdzonymi "
-                                            "i niepotwierdzonymi łącznościami."));
+        const QString ask = QStringLiteral("Wskaż plik ADIF z całym logiem, potwierdzonymi "
+                                           "i niepotwierdzonymi łącznościami.");
+        StatusLabel->setText(m_list.slotList.empty()
+                                 ? ask
+                                 : QStringLiteral("Miejsca z łącznościami zalogowanymi w tej "
+                                                  "sesji: %1. ")
+                                           .arg(m_list.slotList.size()) +
+                                       ask);
         return;
     }
     StatusLabel->setText(QStringLiteral("%1: przeczytano rekordów %2, łączności do "
                                         "wykorzystania %3, miejsc na liście %4 (pokazano %5).")
                              .arg(QDir::toNativeSeparators(m_listFile))
-                             .arg(m_list.records)
-                             .arg(m_list.usableContacts)
+                             .arg(m_fileList.records)
+                             .arg(m_fileList.usableContacts)
                              .arg(m_list.slotList.size())
                              .arg(m_shown.size()));
 }

@@ -3,11 +3,13 @@
 
 #include "chase/ChaseList.h"
 #include "chase/ChaseSlotFilter.h"
+#include "chase/SessionContacts.h"
 #include "forms/AppState.h"
 #include "forms/desktop/UserDialogs.h"
 #include "printing/ChaseListPrintout.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +34,10 @@ public:
     ChaseWindow(AppState& state, UserDialogs& dialogs, QWidget* centreOn = nullptr);
     ~ChaseWindow() override;
 
+    // Where the contacts logged in this session come from (the live list's); they join the
+    // slots waiting for a confirmation whenever the list is shown.
+    void setSessionContacts(std::function<std::vector<SessionContact>()> source);
+
     // Shows the window modally, centred over the main window, with the list read anew when
     // a file is named (the log may have changed since it was last shown).
     void showModal();
@@ -47,7 +53,8 @@ public:
     void print();
     void preview();
 
-    // The list as last read, and the part of it the filters show, in the table's order.
+    // The list as last read with the session's contacts, and the part of it the filters show, in
+    // the table's order.
     const ChaseList& list() const { return m_list; }
     const std::vector<ChaseSlot>& shownSlots() const { return m_shown; }
     ChaseSlotFilter chosenFilter() const;
@@ -78,6 +85,8 @@ public:
 private:
     void createControls();
     void showList();
+    // The file's list again with the session's contacts as they are now.
+    void joinSessionContacts();
     void showCurrentContacts();
     void showTotals();
     // The shown slots whose rows are selected, in the table's order.
@@ -87,8 +96,10 @@ private:
     UserDialogs& m_dialogs;
     QWidget* m_centreOn;
     QString m_chosenFileName; // what the open dialog last returned with a file
-    ChaseList m_list;
-    QString m_listFile; // the file m_list was read from
+    std::function<std::vector<SessionContact>()> m_sessionContacts;
+    ChaseList m_fileList; // as the file gave it
+    ChaseList m_list;     // with the session's contacts
+    QString m_listFile;   // the file m_fileList was read from
     std::vector<ChaseSlot> m_shown;
     std::unique_ptr<QPrinter> m_printer;
 };

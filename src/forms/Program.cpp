@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/Program.h"
 
+#include "forms/WorkedSessionContacts.h"
+
 #include "forms/widgets/ScoreView.h"
 
 #include "core/ProgramPaths.h"
@@ -129,6 +131,7 @@ void QuorvelProgram::createClusterWindow() {
     m_clusterWindow =
         std::make_unique<ClusterWindow>(m_state, m_dialogs, *m_notifier, m_form1.get());
     connectClusterWindow(*m_form1, *m_clusterWindow);
+    connectSessionContacts(*m_clusterWindow, *m_chaseWindow);
 }
 
 void connectBandListWindow(const LogDocument& log, TForm10& bandList) {
@@ -168,6 +171,11 @@ void connectClusterWindow(TForm1& mainWindow, ClusterWindow& clusterWindow) {
                      &ClusterWindow::showWindow);
     QObject::connect(&mainWindow.document(), &LogDocument::tableChanged, &clusterWindow,
                      &ClusterWindow::followTable);
+}
+
+void connectSessionContacts(ClusterWindow& clusterWindow, ChaseWindow& chaseWindow) {
+    chaseWindow.setSessionContacts(
+        [&clusterWindow] { return workedSessionContacts(clusterWindow.watch()); });
 }
 
 void connectVerificationWindow(TForm1& mainWindow, TForm3& verification) {

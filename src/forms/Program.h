@@ -94,3 +94,6 @@ void connectChaseWindow(TForm1& mainWindow, ChaseWindow& chaseWindow);
 void connectFetchWindow(TForm1& mainWindow, FetchWindow& fetchWindow, TForm7& importWindow);
 // The main window opens the cluster spots window; its spots follow the log's table.
 void connectClusterWindow(TForm1& mainWindow, ClusterWindow& clusterWindow);
+// The contacts the operator's program logged while the live list ran wait for a confirmation
+// in the chase list.
+void connectSessionContacts(ClusterWindow& clusterWindow, ChaseWindow& chaseWindow);

@@ -71,13 +71,25 @@ void WsjtxSource::onDecode(const WsjtxDecode& decode) {
 
 void WsjtxSource::onQsoLogged(const QByteArray& clientId, const WsjtxQsoLogged& qso) {
     WorkedContact contact = workedFromQso(qso, sourceName(clientId));
-    if (!contact.call.empty() && contact.band != 0)
-        emit logged(contact);
+    if (contact.call.empty() || contact.band == 0)
+        return;
+    contact.zonesFromGrid = zonesOfLoggedGrid(contact.grid);
+    emit logged(contact);
 }
 
 void WsjtxSource::onAdifLogged(const QByteArray& clientId, const QByteArray& adif) {
-    if (std::optional<WorkedContact> contact = workedFromAdif(adif, sourceName(clientId)))
-        emit logged(*contact);
+    std::optional<WorkedContact> contact = workedFromAdif(adif, sourceName(clientId));
+    if (!contact)
+        return;
+    contact->zonesFromGrid = zonesOfLoggedGrid(contact->grid);
+    emit logged(*contact);
+}
+
+std::vector<int> WsjtxSource::zonesOfLoggedGrid(const std::string& grid) const {
+    // A logged grid may be given to six places; the zone outlines are judged by the square.
+    if (!m_zones || grid.size() < 4)
+        return {};
+    return m_zones->zonesOf(std::string_view(grid).substr(0, 4));
 }
 
 std::optional<Sighting> sightingFromDecode(const WsjtxDecode& decode) {
@@ -125,6 +137,7 @@ WorkedContact workedFromQso(const WsjtxQsoLogged& qso, const QString& source) {
         contact.timeOff = isoUtc(time);
     }
     contact.mode = QString::fromUtf8(qso.mode);
+    contact.grid = upperAscii(std::string_view(qso.dxGrid.constData(), size_t(qso.dxGrid.size())));
     contact.source = source;
     return contact;
 }
@@ -159,6 +172,7 @@ std::optional<WorkedContact> workedFromAdif(const QByteArray& adif, const QStrin
     if (day.isValid() && clock.isValid())
         contact.timeOff = isoUtc(QDateTime(day, clock, Qt::UTC));
     contact.mode = QString::fromLatin1(field("MODE"));
+    contact.grid = upperAscii(field("GRIDSQUARE"));
     contact.source = source;
     return contact;
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chase/ChaseList.h"
+#include "chase/ChaseTexts.h"
+#include "chase/SessionContacts.h"
 
 #include "adif/AdifImport.h"
 #include "common/CaseName.h"
@@ -441,6 +443,55 @@ TEST_F(ChaseListFixture, LotwReportIsConfirmedByLotw) {
     eqsl.confirmedBy = {ConfirmationSource::Eqsl};
     for (const ChaseSlot& slot : buildChaseList(log, report, paths(), eqsl).slotList)
         EXPECT_EQ(slot.state, ChaseState::Ask);
+}
+
+TEST_F(ChaseListFixture, SessionContactsWaitForAConfirmationBesideTheFilesOwn) {
+    setCall(kUsa, k80m, "K9AA");
+    const ChaseList file =
+        chase(confirmedDl("DL1AA") + record("F1AA", "20m", "227", "14",
+                                            "<QSO_DATE:8>20261218 <TIME_ON:4>1200 <QSL_RCVD:1>N "));
+    const auto session = [](Band band, int row, const char* call, const char* date = "20261218",
+                            const char* time = "1235") {
+        ChaseContact contact;
+        contact.call = call;
+        contact.date = date;
+        contact.time = time;
+        contact.mode = "FT8";
+        contact.loggedBy = "WSJT-X";
+        return SessionContact{band, row, contact};
+    };
+    const std::vector<SessionContact> contacts{
+        session(k20m, kGermany, "DL9ZZ"),                   // the file can fill it: left as it is
+        session(k20m, kFrance, "F1AA", "20261218", "1200"), // the file lists it already
+        session(k20m, kFrance, "F2BB"),                     // joins the file's unconfirmed one
+        session(k20m, kPoland, "SP1AA"),                    // a slot the file knows nothing of
+        session(k80m, kUsa, "K1ABC"),                       // filled in the log
+        session(k10m, kZone5, "K1ABC"),                     // a zone: first in the list
+        session(k10m, kZone5, "K1ABC"),                     // told twice: counted once
+        session(0, kPoland, "SP1AA"),
+        session(k20m, 0, "SP1AA"), // no slot at all
+    };
+    const ChaseList list = withSessionContacts(file, log, contacts);
+
+    EXPECT_EQ(list.records, file.records);
+    ASSERT_EQ(list.slotList.size(), file.slotList.size() + 2);
+    // In the list's order: the zones first.
+    EXPECT_EQ(list.slotList[1].row, kZone5);
+    EXPECT_EQ(list.slotList[1].state, ChaseState::Ask);
+    EXPECT_EQ(list.slotList[1].contactCount, 1);
+    EXPECT_EQ(*findSlot(list, k20m, kGermany), *findSlot(file, k20m, kGermany));
+    const ChaseSlot* france = findSlot(list, k20m, kFrance);
+    EXPECT_EQ(callsOf(*france), (std::vector<std::string>{"F1AA", "F2BB"}));
+    EXPECT_EQ(france->contactCount, 2);
+    const ChaseSlot* poland = findSlot(list, k20m, kPoland);
+    ASSERT_NE(poland, nullptr);
+    EXPECT_EQ(poland->state, ChaseState::Ask);
+    EXPECT_EQ(poland->label, "SP Poland");
+    EXPECT_EQ(findSlot(list, k80m, kUsa), nullptr);
+    EXPECT_EQ(list.pointsIn(ChaseState::Ask), file.pointsIn(ChaseState::Ask) + 15 + 1);
+    EXPECT_EQ(list.pointsIn(ChaseState::Ready), file.pointsIn(ChaseState::Ready));
+    EXPECT_EQ(chaseConfirmationText(poland->contacts.front()),
+              QStringLiteral("zalogowano w WSJT-X – czeka na potwierdzenie"));
 }
 
 TEST(ChaseNames, AreTheJsonNames) {

@@ -29,12 +29,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "FT8",
                      {false, true, true},
                      {true, false, false},
-                     {true, false, true}},
+                     {true, false, true},
+                     ""},
                     "F5AB 2024-03-02 23:59 FT8; potwierdzenie: LoTW, eQSL; wysłano: karta QSL; "
                     "prośba: karta QSL, eQSL"},
-        ContactCase{"call alone", {"W1AW", "", "", "", {}, {}, {}}, "W1AW"},
+        ContactCase{"call alone", {"W1AW", "", "", "", {}, {}, {}, ""}, "W1AW"},
+        ContactCase{"logged in this session",
+                    {"K1ABC", "20261218", "1235", "FT8", {}, {}, {}, "WSJT-X"},
+                    "K1ABC 2026-12-18 12:35 FT8; zalogowano w WSJT-X – czeka na potwierdzenie"},
         ContactCase{"date and time not in the usual form kept as written",
-                    {"SP3\xA3\xD3", "2024-3-2", "123", "SSB", {}, {}, {}},
+                    {"SP3\xA3\xD3", "2024-3-2", "123", "SSB", {}, {}, {}, ""},
                     "SP3ŁÓ 2024-3-2 123 SSB"}),
     namedBy(&ContactCase::name));
 

@@ -9,6 +9,7 @@
 #include "common/AltLetters.h"
 #include "common/LogCells.h"
 #include "common/ScriptedDialogs.h"
+#include "forms/ChaseWindow.h"
 #include "forms/ClusterWindow.h"
 #include "forms/Program.h"
 #include "forms/Unit1.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
@@ -257,6 +259,24 @@ void WsjtxLinkWindowTest::loggedContactIsMarkedAndStaysWanted() {
     QCOMPARE(cellText(rowOf(QStringLiteral("K1ABC")), SpotTableModel::SlotColumn),
              QStringLiteral("strefa 4, W United States (zalogowano – czeka na potwierdzenie)"));
     QVERIFY(m_state->log.table().row(LogTable::zoneRowNumber(4)).call(k20m).empty());
+
+    // The chase list shows both slots waiting for its confirmation, no file read.
+    ChaseWindow chase(*m_state, m_dialogs, m_form1.get());
+    connectSessionContacts(*m_window, chase);
+    std::vector<std::pair<int, ChaseState>> shown;
+    QString contactText;
+    QTimer::singleShot(0, &chase, [&] {
+        for (const ChaseSlot& slot : chase.shownSlots())
+            shown.emplace_back(slot.row, slot.state);
+        contactText = chase.ContactTable->item(0, 0)->text() + u'|' +
+                      chase.ContactTable->item(0, chase.ContactTable->columnCount() - 1)->text();
+        chase.reject();
+    });
+    chase.showModal();
+    const int usaRow = 302;
+    QCOMPARE(shown, (std::vector<std::pair<int, ChaseState>>{
+                        {LogTable::zoneRowNumber(4), ChaseState::Ask}, {usaRow, ChaseState::Ask}}));
+    QCOMPARE(contactText, QStringLiteral("K1ABC|zalogowano w WSJT-X – czeka na potwierdzenie"));
 }
 
 void WsjtxLinkWindowTest::linkChoicesAreRemembered() {

@@ -166,12 +166,20 @@ TEST_F(WsjtxSourceTest, LoggedContactIsKeptOnceAndItsSlotStaysWanted) {
     EXPECT_EQ(worked.band, k20m);
     EXPECT_EQ(worked.timeOff, QStringLiteral("2026-12-18T12:35:00Z"));
     EXPECT_EQ(worked.source, QStringLiteral("WSJT-X"));
+    // Logged without a grid: the zone of the grid it was heard with.
+    EXPECT_EQ(worked.zonesFromGrid, std::vector<int>{4});
     EXPECT_TRUE(m_watch.isWorked("K1ABC", k20m));
     EXPECT_EQ(rows(), std::vector<std::string>{"K1ABC"});
     EXPECT_EQ(m_log, before);
     // A record without a band of the five is no contact of the list.
     send({datagrams::loggedAdif(3, "<call:5>W1AW <band:4>160m <eor>")});
     EXPECT_EQ(m_watch.workedContacts().size(), 1u);
+    // Never heard, logged with a six-place grid: that grid's zone.
+    send({datagrams::loggedAdif(3, "<call:4>W6XX <band:3>20m <gridsquare:6>cm87wj "
+                                   "<qso_date_off:8>20261218 <time_off:4>1240 <eor>")});
+    ASSERT_EQ(m_watch.workedContacts().size(), 2u);
+    EXPECT_EQ(m_watch.workedContacts()[1].grid, "CM87WJ");
+    EXPECT_EQ(m_watch.workedContacts()[1].zonesFromGrid, std::vector<int>{3});
 }
 
 TEST_F(WsjtxSourceTest, HighlightFollowsTheSlotsAndTheBand) {

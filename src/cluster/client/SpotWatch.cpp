@@ -54,6 +54,15 @@ SpotValue SpotWatch::valueNow(const Sighting& sighting) const {
     return m_judge ? m_judge->value(m_judge->place(sighting), m_table) : SpotValue{};
 }
 
+SpotValue SpotWatch::valueNow(const WorkedContact& contact) const {
+    Sighting sighting;
+    sighting.source = contact.source;
+    sighting.call = contact.call;
+    sighting.band = contact.band;
+    sighting.zonesFromGrid = contact.zonesFromGrid;
+    return valueNow(sighting);
+}
+
 void SpotWatch::forget(const std::function<bool(const Sighting&)>& drop) {
     const size_t before = m_store.size();
     m_store.removeIf([&drop](const StoredSpot& stored) { return drop(stored.sighting); });
@@ -64,15 +73,29 @@ void SpotWatch::forget(const std::function<bool(const Sighting&)>& drop) {
 bool SpotWatch::noteWorked(WorkedContact contact) {
     // A session's contacts are few; a program that floods the link is held at this many.
     constexpr size_t kMaxWorked = 10000;
-    if (contact.call.empty() ||
-        std::find(m_worked.begin(), m_worked.end(), contact) != m_worked.end())
+    // WSJT-X tells one contact twice (QSO Logged, Logged ADIF), the second maybe without
+    // the grid the first had.
+    const auto sameContact = [&contact](const WorkedContact& noted) {
+        return noted.call == contact.call && noted.band == contact.band &&
+               noted.timeOff == contact.timeOff;
+    };
+    if (contact.call.empty() || std::any_of(m_worked.begin(), m_worked.end(), sameContact))
         return false;
+    if (contact.zonesFromGrid.empty())
+        contact.zonesFromGrid = heardZones(contact.call, contact.band);
     if (m_worked.size() >= kMaxWorked)
         m_worked.erase(m_worked.begin());
     m_worked.push_back(std::move(contact));
     emit worked(m_worked.back());
     emit changed();
     return true;
+}
+
+std::vector<int> SpotWatch::heardZones(const std::string& call, Band band) const {
+    for (const StoredSpot& stored : m_store.spots())
+        if (stored.sighting.call == call && stored.place.band == band)
+            return stored.sighting.zonesFromGrid;
+    return {};
 }
 
 bool SpotWatch::isWorked(const std::string& call, Band band) const {

@@ -52,12 +52,15 @@ public:
     void tableChanged();
     // What a sighting would add to the log now (nothing before prepare()).
     SpotValue valueNow(const Sighting& sighting) const;
+    // The empty slots a worked contact would fill once confirmed.
+    SpotValue valueNow(const WorkedContact& contact) const;
     // Forgets the kept sightings `drop` returns true for (a source that can no longer stand
     // behind them: a program that cleared its decodes or closed).
     void forget(const std::function<bool(const Sighting&)>& drop);
 
     // A contact logged by the operator's program in this session, kept until the program ends
-    // and never written to the log; false when the same one was already noted.
+    // and never written to the log; false when the same one was already noted. Logged without
+    // a grid, it takes the zones of the grid the station was heard with.
     bool noteWorked(WorkedContact contact);
     const std::vector<WorkedContact>& workedContacts() const { return m_worked; }
     bool isWorked(const std::string& call, Band band) const;
@@ -80,6 +83,8 @@ signals:
 
 private:
     std::int64_t now() const { return m_clock.elapsed(); }
+    // The grid zones of the kept sighting of that call on that band, if any.
+    std::vector<int> heardZones(const std::string& call, Band band) const;
 
     const LogTable& m_table;
     ClusterClient m_cluster;
