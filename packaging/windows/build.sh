@@ -30,7 +30,7 @@ build_cached() {
     [ -f "$cache/$name/.complete" ] && return 0
     cmake -S "$source" -B "$cache/$name-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$cache/$name" \
-        -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr "$@"
+        -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" -DQT_HOST_PATH=/usr "$@"
     cmake --build "$cache/$name-build" --parallel "$(nproc)"
     cmake --install "$cache/$name-build"
     touch "$cache/$name/.complete"
@@ -51,6 +51,7 @@ build="$root/build-windows"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=ON \
     -DCMAKE_PREFIX_PATH="$qt;$cache/googletest;$cache/qtkeychain" \
+    -DCMAKE_FIND_ROOT_PATH="$qt;$cache/googletest;$cache/qtkeychain" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh" > /dev/null
 cmake --build "$build" --parallel "$(nproc)"
