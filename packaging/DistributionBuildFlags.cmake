@@ -2,10 +2,10 @@
 # The distribution's build flags (dpkg-buildflags with every hardening feature: stack
 # protector, fortify, relro and bind-now, PIE) for the optimised builds the package is made
 # from. Off for sanitizer and fuzzing builds, whose instrumentation they would disturb, and
-# for Debug, where fortify needs optimisation.
+# for Debug, where fortify needs optimisation; not for Windows, whose linker they do not fit.
 find_program(QUORVEL_DPKG_BUILDFLAGS dpkg-buildflags)
 set(quorvel_flags_default OFF)
-if(QUORVEL_DPKG_BUILDFLAGS AND NOT QUORVEL_SANITIZE AND NOT QUORVEL_FUZZ
+if(QUORVEL_DPKG_BUILDFLAGS AND NOT QUORVEL_SANITIZE AND NOT QUORVEL_FUZZ AND NOT WIN32
    AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
     set(quorvel_flags_default ON)
 endif()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows program, built on this Debian machine: Qt for Windows (once, cached), GoogleTest
-# and QtKeychain for Windows, then Quorvel; the whole test suite runs under Wine; then the
+# The Windows program, built on this Debian machine: Qt for Windows (once, cached) and
+# GoogleTest for Windows, then Quorvel; the whole test suite runs under Wine; then the
 # installer (NSIS) and the portable zip land in build-windows/.
 #   QUORVEL_WINDOWS_CACHE  where the Windows libraries are kept (default /var/cache/quorvel-windows)
 #   --no-tests             builds and packs without running the suite
@@ -14,7 +14,7 @@ run_tests=1
 export QUORVEL_WINDOWS_CACHE="$cache"
 
 source "$root/tools/install-deps.sh"
-quorvel_install_deps g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis zip \
+quorvel_install_deps g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zip \
     qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libgtest-dev xauth
 source "$here/debian-sources.sh"
 toolchain="$here/mingw-w64-x86_64.cmake"
@@ -36,26 +36,29 @@ build_cached() {
     touch "$cache/$name/.complete"
 }
 build_cached googletest /usr/src/googletest -DBUILD_SHARED_LIBS=OFF -Dgtest_force_shared_crt=ON
-build_cached qtkeychain "$(quorvel_debian_source qtkeychain "$cache/src")" \
-    -DBUILD_WITH_QT6=ON -DBUILD_TRANSLATIONS=OFF -DBUILD_TEST_APPLICATION=OFF
 
 # Wine runs the tests in a prefix of the build's own; the libraries' DLLs are found by WINEPATH.
 export WINEPREFIX="$cache/wine-prefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 mingw_runtime="/usr/lib/gcc/x86_64-w64-mingw32/12-posix"
-export WINEPATH="$(winepath -w "$qt/bin" 2>/dev/null);$(winepath -w "$cache/qtkeychain/bin" 2>/dev/null);$(winepath -w "$mingw_runtime" 2>/dev/null);$(winepath -w /usr/x86_64-w64-mingw32/lib 2>/dev/null)"
+export WINEPATH="$(winepath -w "$qt/bin" 2>/dev/null);$(winepath -w "$mingw_runtime" 2>/dev/null);$(winepath -w /usr/x86_64-w64-mingw32/lib 2>/dev/null)"
 [ -d "$WINEPREFIX" ] || wineboot --init > /dev/null 2>&1
 
 build="$root/build-windows"
+launcher=()
+if command -v ccache > /dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+# -O2 as on Linux: GCC 12's -O3 warns falsely of overlapping copies inside std::string.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=ON \
-    -DCMAKE_PREFIX_PATH="$qt;$cache/googletest;$cache/qtkeychain" \
-    -DCMAKE_FIND_ROOT_PATH="$qt;$cache/googletest;$cache/qtkeychain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DQUORVEL_WERROR=ON \
+    "${launcher[@]}" \
+    -DCMAKE_PREFIX_PATH="$qt;$cache/googletest" -DCMAKE_FIND_ROOT_PATH="$qt;$cache/googletest" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh" > /dev/null
 cmake --build "$build" --parallel "$(nproc)"
 if [ "$run_tests" = 1 ]; then
     QT_PLUGIN_PATH="$qt/plugins" ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 fi
-"$here/package.sh" "$build" "$qt" "$cache/qtkeychain"
+"$here/package.sh" "$build" "$qt"

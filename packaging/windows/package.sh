@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Gathers the Windows program with everything it needs to run on a machine without Qt, then
 # makes the installer (NSIS) and the portable zip of the same files.
-#   package.sh BUILD-DIR QT-PREFIX QTKEYCHAIN-PREFIX
+#   package.sh BUILD-DIR QT-PREFIX
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
-build="$1" qt="$2" keychain="$3"
+build="$1" qt="$2"
 version="$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 stage="$build/stage"
 rm -rf "$stage"
@@ -21,7 +21,6 @@ cp "$build/bin/quorvel.exe" "$build/bin/quorvel-cli.exe" "$bin/"
 for dll in Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport Qt6Network; do
     cp "$qt/bin/$dll.dll" "$bin/"
 done
-cp "$keychain"/bin/*.dll "$bin/"
 mingw_runtime=/usr/lib/gcc/x86_64-w64-mingw32/12-posix
 cp "$mingw_runtime/libgcc_s_seh-1.dll" "$mingw_runtime/libstdc++-6.dll" \
     /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$bin/"

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/PasswordStore.h"
 
-#include "core/QuorvelError.h"
-
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>
 
@@ -10,15 +8,11 @@ namespace {
 
 const QString kStoreService = QStringLiteral("Quorvel");
 
-QString storeKey(ConfirmationService service, const QString& user) {
-    return serviceName(service) + QLatin1Char(':') + user.trimmed().toUpper();
-}
-
 // Runs a job to its end. Its insecure fallback, a plain settings file, stays off.
 void runJob(QKeychain::Job& job, ConfirmationService service, const QString& user) {
     job.setAutoDelete(false);
     job.setInsecureFallback(false);
-    job.setKey(storeKey(service, user));
+    job.setKey(passwordStoreKey(service, user));
     QEventLoop loop;
     QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
     job.start();
@@ -32,9 +26,7 @@ bool storeUnavailable(QKeychain::Error error) {
 }
 
 [[noreturn]] void throwStoreFailure(const QKeychain::Job& job) {
-    throw QuorvelError(QuorvelError::Kind::Io,
-                       QStringLiteral("Magazyn haseł pulpitu nie przyjął hasła."), QString(),
-                       job.errorString());
+    throw passwordStoreRefusal(job.errorString());
 }
 
 } // namespace
