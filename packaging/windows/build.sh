@@ -58,7 +58,18 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh" > /dev/null
 cmake --build "$build" --parallel "$(nproc)"
+# Qt's Polish catalogue beside the programs, where the packed program has it too.
+mkdir -p "$build/bin/translations"
+cp /usr/share/qt6/translations/qtbase_pl.qm "$build/bin/translations/"
 if [ "$run_tests" = 1 ]; then
-    QT_PLUGIN_PATH="$qt/plugins" ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    # The offscreen platform of Qt for Windows reads its fonts from one folder; the metric twins
+    # of the Windows fonts (Liberation) and DejaVu stand in, as fontconfig has them on Linux.
+    fonts="$build/test-fonts"
+    mkdir -p "$fonts"
+    cp /usr/share/fonts/truetype/liberation2/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/"
+    # Without a console window Qt for Windows logs (and Qt Test reports) to the debugger
+    # only; the test logs are wanted in CTest's output.
+    QT_QPA_FONTDIR="$(winepath -w "$fonts")" QT_FORCE_STDERR_LOGGING=1 \
+        ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 fi
 "$here/package.sh" "$build" "$qt"

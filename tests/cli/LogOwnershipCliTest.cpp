@@ -67,6 +67,8 @@ TEST_P(Refusals, WriteNothingAndSayWhy) {
     const auto path = [&](const char* name) { return file(QString::fromLatin1(name)); };
     if (c.prepare)
         c.prepare(path);
+    if (IsSkipped() || HasFatalFailure())
+        return;
     QStringList arguments;
     for (const QString& argument : c.arguments)
         arguments << (argument.startsWith(u'@') ? file(argument.mid(1)) : argument);
@@ -127,14 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {"report", "@log.csv", "@./log.csv", "--call", "SP1A", "--date", "x"},
                     "jest samym dziennikiem"},
-        RefusalCase{
-            "ReportOverALinkToTheLog",
-            [](const auto& path) { ASSERT_TRUE(QFile::link(path("log.csv"), path("out.txt"))); },
-            {"report", "@log.csv", "@out.txt", "--call", "SP1A", "--date", "x"},
-            "jest samym dziennikiem"},
+        RefusalCase{"ReportOverALinkToTheLog",
+                    [](const auto& path) {
+                        if (!makeSymbolicLink(path("log.csv"), path("out.txt")))
+                            GTEST_SKIP() << kNoSymbolicLinks;
+                    },
+                    {"report", "@log.csv", "@out.txt", "--call", "SP1A", "--date", "x"},
+                    "jest samym dziennikiem"},
         RefusalCase{"ReportOverALinkToTheTemplate",
                     [](const auto& path) {
-                        ASSERT_TRUE(QFile::link(path("home/quorvel.csv"), path("t.txt")));
+                        if (!makeSymbolicLink(path("home/quorvel.csv"), path("t.txt")))
+                            GTEST_SKIP() << kNoSymbolicLinks;
                     },
                     {"report", "@log.csv", "@t.txt"},
                     kTemplate},
@@ -146,21 +151,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {"fetch", "lotw", "@log.csv", "--user", "SP1A", "--save-adif", "@log.csv"},
                     "jest samym dziennikiem"},
-        RefusalCase{
-            "FetchCopyOverALinkToTheLog",
-            [](const auto& path) { ASSERT_TRUE(QFile::link(path("log.csv"), path("copy.adi"))); },
-            {"fetch", "lotw", "@log.csv", "--user", "SP1A", "--save-adif", "@copy.adi"},
-            "jest samym dziennikiem"},
+        RefusalCase{"FetchCopyOverALinkToTheLog",
+                    [](const auto& path) {
+                        if (!makeSymbolicLink(path("log.csv"), path("copy.adi")))
+                            GTEST_SKIP() << kNoSymbolicLinks;
+                    },
+                    {"fetch", "lotw", "@log.csv", "--user", "SP1A", "--save-adif", "@copy.adi"},
+                    "jest samym dziennikiem"},
         RefusalCase{
             "FetchCopyOverTheTemplate",
             {},
             {"fetch", "eqsl", "@log.csv", "--user", "SP1A", "--save-adif", "@./home/quorvel.csv"},
             kTemplate},
-        RefusalCase{
-            "PrintOverALinkToTheLog",
-            [](const auto& path) { ASSERT_TRUE(QFile::link(path("log.csv"), path("out.pdf"))); },
-            {"print", "@log.csv", "@out.pdf", "--sheet"},
-            "jest samym dziennikiem"},
+        RefusalCase{"PrintOverALinkToTheLog",
+                    [](const auto& path) {
+                        if (!makeSymbolicLink(path("log.csv"), path("out.pdf")))
+                            GTEST_SKIP() << kNoSymbolicLinks;
+                    },
+                    {"print", "@log.csv", "@out.pdf", "--sheet"},
+                    "jest samym dziennikiem"},
         RefusalCase{"PrintOverTheTemplate",
                     {},
                     {"print", "@log.csv", "@home/quorvel.csv", "--sheet", "--ops"},

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -75,6 +77,33 @@ inline bool makeHardLink(const QString& target, const QString& link) {
 #endif
 }
 
+// A symbolic link at `link` to `target`. Windows makes one only for a user allowed to (developer
+// mode), and Wine 8 answers yes without making any; a shortcut (.lnk, what QFile::link makes
+// there) is a file of its own, no link. So the link is looked for after it was made.
+inline bool makeSymbolicLink(const QString& target, const QString& link) {
+#ifdef _WIN32
+    ::CreateSymbolicLinkW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(link).utf16()),
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()),
+        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    return QFileInfo(link).isSymLink();
+#else
+    return QFile::link(target, link);
+#endif
+}
+
+// Whether this system lets a test make symbolic links; a test of links is skipped without.
+inline bool systemMakesSymbolicLinks() {
+    static const bool makes = [] {
+        const QTemporaryDir dir;
+        return writeFile(dir.filePath(QStringLiteral("target")), "x") &&
+               makeSymbolicLink(dir.filePath(QStringLiteral("target")),
+                                dir.filePath(QStringLiteral("link")));
+    }();
+    return makes;
+}
+inline constexpr const char* kNoSymbolicLinks = "this system makes no symbolic links for a test";
+
 // Something at `path` that is there but is no regular file: a FIFO, which would block a
 // reader, where the system has them; a folder on Windows, which has none.
 inline bool makeSpecialFile(const QString& path) {
@@ -85,10 +114,11 @@ inline bool makeSpecialFile(const QString& path) {
 #endif
 }
 
-// Special files the system always has, beside the ones a test makes.
+// Special files the system always has, beside the ones a test makes. Windows' device names
+// (NUL, CON) are no files to Qt at all: they read as missing, never as an empty file.
 inline std::vector<QString> systemSpecialFiles() {
 #ifdef _WIN32
-    return {QStringLiteral("NUL")};
+    return {};
 #else
     return {QStringLiteral("/dev/zero")};
 #endif

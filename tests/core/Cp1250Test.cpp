@@ -42,7 +42,8 @@ TEST(Cp1250, AgreesWithTheSystemConverter) {
         GTEST_SKIP() << "this Qt has no Windows-1250 converter of its own";
     for (int value = 0; value < 256; ++value) {
         const std::string bytes = byte(value);
-        EXPECT_EQ(toUnicode(bytes), QStringDecoder("windows-1250").decode(QByteArray::fromStdString(bytes)))
+        EXPECT_EQ(toUnicode(bytes),
+                  QStringDecoder("windows-1250").decode(QByteArray::fromStdString(bytes)))
             << value;
     }
     for (char32_t codePoint = 0; codePoint < 0x10000; ++codePoint) {

@@ -155,6 +155,8 @@ class TemplateSpelledOtherwise : public LogFileOnDisk,
 // Read as a log, the template's entity numbers would become labels and its names calls.
 TEST_P(TemplateSpelledOtherwise, StillLoadsAsNewLog) {
     writeBytes(templatePath(), "header\r\n230; |SP   |Poland;;;;;;;;;;\r\n");
+    if (GetParam().name == std::string_view("SymbolicLink") && !systemMakesSymbolicLinks())
+        GTEST_SKIP() << kNoSymbolicLinks;
     const QString other = GetParam().otherName(m_dir.path(), templatePath());
     ASSERT_FALSE(other.isEmpty());
     const LoadedLog log = LoadLog(other, templatePath());
@@ -169,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"SymbolicLink",
                      [](const QString& dir, const QString& target) {
                          const QString link = dir + "/link.csv";
-                         return QFile::link(target, link) ? link : QString();
+                         return makeSymbolicLink(target, link) ? link : QString();
                      }},
         SpellingCase{"HardLink",
                      [](const QString& dir, const QString& target) {

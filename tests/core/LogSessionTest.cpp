@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -183,8 +184,12 @@ TEST_F(LogSessionTest, TheTemplateIsReadAsANewLogAndNeverWritten) {
 
 TEST_F(LogSessionTest, OutputIsRefusedOverTheLogByAnyName) {
     const QString log = writeLog("log.csv", "SP1AAA");
-    ASSERT_TRUE(QFile::link(log, file("link.csv")));
-    for (const QString& out : {log, m_dir.path() + "/./log.csv", file("link.csv")})
+    QStringList outs{log, m_dir.path() + "/./log.csv"};
+    ASSERT_TRUE(makeHardLink(log, file("hard.csv")));
+    outs << file("hard.csv");
+    if (makeSymbolicLink(log, file("link.csv")))
+        outs << file("link.csv");
+    for (const QString& out : outs)
         EXPECT_THROW(LogSession::refuseAsOutput(out, log, kTemplate), QuorvelError)
             << out.toStdString();
     EXPECT_NO_THROW(LogSession::refuseAsOutput(file("report.txt"), log, kTemplate));

@@ -217,7 +217,8 @@ TEST_F(Conversion, BackupIsAByteCopyWithTheLogsPermissionsNeverWrittenThroughALi
     ASSERT_TRUE(QFile::setPermissions(logPath(), QFile::ReadOwner | QFile::WriteOwner));
     const QString unrelated = m_dir.filePath("unrelated.txt");
     writeBytes(unrelated, "someone else's file");
-    ASSERT_TRUE(QFile::link(unrelated, logPath() + "~"));
+    if (!makeSymbolicLink(unrelated, logPath() + "~"))
+        GTEST_SKIP() << kNoSymbolicLinks;
 
     (void)LoadLog(logPath(), templatePath());
 
@@ -225,8 +226,10 @@ TEST_F(Conversion, BackupIsAByteCopyWithTheLogsPermissionsNeverWrittenThroughALi
     EXPECT_FALSE(QFileInfo(logPath() + "~").isSymLink());
     const QFile::Permissions backup = QFile::permissions(logPath() + "~");
     EXPECT_TRUE(backup.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+#ifndef Q_OS_WIN // Windows has no group and other bits: Qt derives them from the owner's.
     EXPECT_FALSE(backup &
                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+#endif
     EXPECT_EQ(readBytes(unrelated), "someone else's file");
 }
 

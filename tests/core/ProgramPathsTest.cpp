@@ -3,8 +3,10 @@
 #include "common/TestFiles.h"
 #include "core/Settings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -42,6 +44,18 @@ protected:
         ASSERT_TRUE(m_root.isValid());
         for (const char* dir : {"prefix/bin", "prefix/share/quorvel", "home", "elsewhere"})
             ASSERT_TRUE(QDir(m_root.path()).mkpath(QLatin1String(dir)));
+#ifdef Q_OS_WIN
+        // Windows has no XDG variables: the user's application data folder is Qt's test one.
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(windowsUserFolder()).removeRecursively();
+    }
+    void TearDown() override {
+        QDir(windowsUserFolder()).removeRecursively();
+    }
+    static QString windowsUserFolder() {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+               QStringLiteral("/quorvel");
+#endif
     }
 
     QString path(const char* relative) const {
@@ -61,7 +75,7 @@ protected:
     ScopedEnv m_data{"XDG_DATA_HOME", path("xdg-data")};
 };
 
-enum class Where { Bin, Share, Elsewhere, XdgConfig, XdgData };
+enum class Where { Bin, Share, Elsewhere, XdgConfig, XdgData, WindowsUser };
 
 struct LayoutCase {
     const char* name;
@@ -74,7 +88,12 @@ struct LayoutCase {
 const LayoutCase kLayouts[] = {
     {"BuildTreeOrPortableFolder", true, false, "", Where::Bin, Where::Bin, Where::Bin},
     {"PortableWinsOverAnInstall", true, true, "", Where::Bin, Where::Bin, Where::Bin},
+#ifdef Q_OS_WIN
+    // An installed Windows program keeps all of its files in the user's application data.
+    {"Installed", false, true, "", Where::WindowsUser, Where::WindowsUser, Where::WindowsUser},
+#else
     {"Installed", false, true, "", Where::Share, Where::XdgConfig, Where::XdgData},
+#endif
     {"NoTemplateAnywhereStaysBesideTheExecutable", false, false, "", Where::Bin, Where::Bin,
      Where::Bin},
     {"HomeOverridesAnInstall", false, true, "elsewhere", Where::Elsewhere, Where::Elsewhere,
@@ -98,6 +117,12 @@ protected:
             return path("xdg-config/quorvel");
         case Where::XdgData:
             return path("xdg-data/quorvel");
+        case Where::WindowsUser:
+#ifdef Q_OS_WIN
+            return windowsUserFolder();
+#else
+            break;
+#endif
         }
         return {};
     }
@@ -128,6 +153,7 @@ TEST_P(ProgramPathsLayout, PlacesEachKindOfFile) {
 INSTANTIATE_TEST_SUITE_P(Layouts, ProgramPathsLayout, ::testing::ValuesIn(kLayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef Q_OS_WIN
 TEST_F(ProgramPathsTest, InstalledWithoutXdgVariablesUsesTheHomeDefaults) {
     putTemplate("prefix/share/quorvel");
     ScopedEnv noConfig("XDG_CONFIG_HOME", std::nullopt);
@@ -140,6 +166,7 @@ TEST_F(ProgramPathsTest, InstalledWithoutXdgVariablesUsesTheHomeDefaults) {
     EXPECT_TRUE(QFileInfo(paths.configDir).isDir());
     EXPECT_TRUE(QFileInfo(paths.userDataDir).isDir());
 }
+#endif
 
 TEST_F(ProgramPathsTest, RelativeHomeOptionBecomesAbsolute) {
     const QString previous = QDir::currentPath();
@@ -149,9 +176,44 @@ TEST_F(ProgramPathsTest, RelativeHomeOptionBecomesAbsolute) {
     EXPECT_EQ(paths, ProgramPaths::portable(path("elsewhere")));
 }
 
+#ifdef Q_OS_WIN
+// The install's files are copied into the user's folder at the start: the template only when
+// the user has none (it is the user's own from then on), the read-only ones when newer.
+TEST_F(ProgramPathsTest, InstalledOnWindowsSeedsTheUsersFolderAndKeepsTheUsersTemplate) {
+    putTemplate("prefix/share/quorvel");
+    writeBytes(path("prefix/share/quorvel/quorvel.html"), "help 1");
+    const ProgramPaths first = resolve();
+    const QString user = windowsUserFolder();
+    EXPECT_EQ(first, ProgramPaths::portable(user));
+    EXPECT_EQ(readBytes(user + "/quorvel.csv"), "header\r\n");
+    EXPECT_EQ(readBytes(user + "/quorvel.html"), "help 1");
+
+    writeBytes(user + "/quorvel.csv", "mine\r\n");
+    writeBytes(path("prefix/share/quorvel/quorvel.csv"), "header 2\r\n");
+    writeBytes(path("prefix/share/quorvel/quorvel.html"), "help 2");
+    for (const char* file :
+         {"prefix/share/quorvel/quorvel.csv", "prefix/share/quorvel/quorvel.html"}) {
+        QFile newer(path(file));
+        ASSERT_TRUE(newer.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(newer.setFileTime(QDateTime::currentDateTime().addSecs(120),
+                                      QFileDevice::FileModificationTime));
+    }
+    (void)resolve();
+    EXPECT_EQ(readBytes(user + "/quorvel.csv"), "mine\r\n");
+    EXPECT_EQ(readBytes(user + "/quorvel.html"), "help 2");
+}
+#endif
+
 TEST_F(ProgramPathsTest, ProgramFilesAreRoutedByKind) {
     putTemplate("prefix/share/quorvel");
     const ProgramPaths paths = resolve();
+#ifdef Q_OS_WIN
+    const QString user = windowsUserFolder();
+    for (const char* name :
+         {kTemplateFileName, kHelpFileName, kSettingsFileName, kErrorListFileName})
+        EXPECT_EQ(paths.file(name), user + u'/' + QLatin1String(name));
+    return;
+#endif
 
     EXPECT_EQ(paths.templatePath(), path("prefix/share/quorvel/quorvel.csv"));
     EXPECT_EQ(paths.file(kHelpFileName), path("prefix/share/quorvel/quorvel.html"));

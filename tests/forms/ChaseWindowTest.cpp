@@ -508,7 +508,8 @@ void ChaseWindowTest::printAndPreviewTheShownList() {
     const QString pdf = m_window->printer().outputFileName();
     QVERIFY2(pdf.endsWith(QStringLiteral("_punkty.pdf")), qPrintable(pdf));
     QCOMPARE(QFileInfo(pdf).dir(), QFileInfo(homeFile("earlier.pdf")).dir());
-    QCOMPARE(m_dialogs.last().text, QStringLiteral("Wydruk został zapisany w pliku:\n") + pdf);
+    QCOMPARE(m_dialogs.last().text,
+             QStringLiteral("Wydruk został zapisany w pliku:\n") + QDir::toNativeSeparators(pdf));
     QVERIFY(readFile(pdf).startsWith("%PDF"));
 
     m_dialogs.clearShown();

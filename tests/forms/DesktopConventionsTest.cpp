@@ -195,9 +195,12 @@ void DesktopConventionsTest::everyPlaceholderReadsOnBothPalettes() {
                                         .arg(contrast)));
             }
         }
-        for (const QString& hint : {QStringLiteral("katalog programu albo pakiet hamradio-files"),
-                                    QStringLiteral("np. dxc.example.net:7300"),
-                                    QStringLiteral("brak magazynu haseł: podaj za każdym razem")})
+        QStringList expected{QStringLiteral("katalog programu albo pakiet hamradio-files"),
+                             QStringLiteral("np. dxc.example.net:7300")};
+#ifndef Q_OS_WIN // Windows always has its credential store: the password field needs no hint.
+        expected << QStringLiteral("brak magazynu haseł: podaj za każdym razem");
+#endif
+        for (const QString& hint : expected)
             QVERIFY2(hints.contains(hint), qPrintable(hints.join(QStringLiteral(" | "))));
     }
     QApplication::setPalette(before);

@@ -305,7 +305,9 @@ void LogOwnershipWindowTest::saveAsOntoTheTemplateIsRefused() {
     makeUnsavedChange();
     const QByteArray templateBytes = readFile(homeFile("quorvel.csv"));
     const QString link = homeFile("link.csv");
-    QVERIFY(QFile::link(homeFile("quorvel.csv"), link));
+    // A symbolic link where the system makes them for a test, else a hard link.
+    QVERIFY(makeSymbolicLink(homeFile("quorvel.csv"), link) ||
+            makeHardLink(homeFile("quorvel.csv"), link));
     for (const QString& target : {homeFile("quorvel.csv"), link}) {
         m_dialogs.clearShown();
         m_dialogs.answerText(QStringLiteral("sp9abc"));
@@ -343,7 +345,8 @@ void LogOwnershipWindowTest::noOutputFileReplacesTheLogOrTheTemplate() {
     QFETCH(QString, target);
     QFETCH(QString, refusal);
     startWithLog(logWith("DL1AA"));
-    QVERIFY(QFile::link(homeFile("log.csv"), homeFile("link.csv")));
+    QVERIFY(makeSymbolicLink(homeFile("log.csv"), homeFile("link.csv")) ||
+            makeHardLink(homeFile("log.csv"), homeFile("link.csv")));
     const QByteArray logBytes = readFile(homeFile("log.csv"));
     const QByteArray templateBytes = readFile(homeFile("quorvel.csv"));
     m_state->stationCall = "SP9ABC";

@@ -9,6 +9,7 @@
 #include "forms/quorvel_user.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -26,7 +27,7 @@ const QString kNoticeCaption = QStringLiteral("Komunikat");
 const QString kLandscape = QStringLiteral("Ustaw pionową orientację papieru w drukarce!");
 // The windows print to PDF files here: the notice says where each went.
 QString savedTo(const QString& fileName) {
-    return QStringLiteral("Wydruk został zapisany w pliku:\n") + fileName;
+    return QStringLiteral("Wydruk został zapisany w pliku:\n") + QDir::toNativeSeparators(fileName);
 }
 
 int pdfPages(const QString& fileName) {

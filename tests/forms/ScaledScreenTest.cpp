@@ -8,6 +8,7 @@
 #include "forms/Unit1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -115,7 +116,7 @@ void ScaledScreenTest::chaseListHasRoomForItsSlots() {
 
 // The screen is set before the application starts, as a user's desktop would have it.
 int main(int argc, char** argv) {
-    QTemporaryDir config;
+    QTemporaryDir config(QStringLiteral("screens-XXXXXX")); // in the working folder
     const QString screens = config.filePath(QStringLiteral("screens.json"));
     QFile file(screens);
     if (!file.open(QIODevice::WriteOnly) ||
@@ -126,7 +127,10 @@ int main(int argc, char** argv) {
                        .toUtf8()) < 0)
         return 1;
     file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + screens.toLocal8Bit());
+    // Named by a path relative to the working folder: the platform's options are split at
+    // colons, and a Windows path has one after its drive letter.
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") +
+                                   QDir::current().relativeFilePath(screens).toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", QByteArray::number(kScale));
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

@@ -21,8 +21,13 @@ bool installTranslation(QObject* owner, const QString& name, const QString& dire
 } // namespace
 
 bool installPolishQtTranslation(QObject* owner) {
+    // Qt's own place (the system's Qt on Linux), else beside the program (a Windows program
+    // brings its Qt, and its catalogues, along).
     const bool qtTexts = installTranslation(owner, QStringLiteral("qtbase"),
-                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+                         installTranslation(owner, QStringLiteral("qtbase"),
+                                            QCoreApplication::applicationDirPath() +
+                                                QStringLiteral("/translations"));
     // Installed after Qt's, so it is asked first; it holds only what Qt's lacks.
     const bool ownTexts =
         installTranslation(owner, QStringLiteral("qt_dialogs"), QStringLiteral(":/translations"));

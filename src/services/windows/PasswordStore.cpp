@@ -4,10 +4,9 @@
 #include <QByteArray>
 #include <memory>
 #include <string>
-// clang-format off: the credential declarations need windows.h first.
-#include <wincred.h>
 #include <windows.h>
-// clang-format on
+// The credential declarations need windows.h first.
+#include <wincred.h>
 
 namespace {
 
