@@ -18,6 +18,7 @@ quorvel_install_deps g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis
     qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libgtest-dev xauth
 source "$here/debian-sources.sh"
 toolchain="$here/mingw-w64-x86_64.cmake"
+version="$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 mkdir -p "$cache/src"
 
 "$here/qt-for-windows.sh"
@@ -73,3 +74,11 @@ if [ "$run_tests" = 1 ]; then
         ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 fi
 "$here/package.sh" "$build" "$qt"
+if [ "$run_tests" = 1 ]; then
+    # The installed program against the Linux one on the same inputs.
+    linux="$build/linux-cli"
+    cmake -S "$root" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF \
+        "${launcher[@]}" > /dev/null
+    cmake --build "$linux" --target quorvel-cli --parallel "$(nproc)"
+    "$here/installer-test.sh" "$build/Quorvel-$version-setup.exe" "$linux/bin/quorvel-cli"
+fi
