@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -102,10 +103,27 @@ namespace {
 // when `writeBody` put everything there. Unbuffered: a write error must reach us before
 // commit(), which would otherwise rename a short temporary file over the old one when the final
 // flush fails.
+// Windows cannot replace a file another program holds open (a reading quorvel-cli, an
+// editor): the rename fails and the old file stays whole. A reader of ours lets go within
+// moments, so the write is tried again for a while before the user is told.
+#ifdef Q_OS_WIN
+constexpr int kReplaceAttempts = 20;
+#else
+constexpr int kReplaceAttempts = 1;
+#endif
+constexpr int kReplacePauseMs = 100;
+
+QString heldOpenReason() {
+    return QStringLiteral("plik jest otwarty w innym programie, który nie pozwala go zastąpić "
+                          "(zamknij go tam i zapisz ponownie)");
+}
+
+enum class SaveResult { Written, HeldOpen };
+
 template <typename WriteBody>
-void writeThroughSaveFile(const QString& fileName,
-                          std::optional<QFileDevice::Permissions> permissions,
-                          WriteBody&& writeBody) {
+SaveResult writeThroughSaveFileOnce(const QString& fileName,
+                                    std::optional<QFileDevice::Permissions> permissions,
+                                    WriteBody& writeBody) {
     QSaveFile file(fileName);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -125,8 +143,23 @@ void writeThroughSaveFile(const QString& fileName,
         throw;
     }
     errno = 0;
-    if (!file.commit())
-        throw QuorvelError::cannotWrite(fileName, writeFailureReason(file, errno));
+    if (file.commit())
+        return SaveResult::Written;
+    if (kReplaceAttempts > 1 && file.error() == QFileDevice::RenameError)
+        return SaveResult::HeldOpen;
+    throw QuorvelError::cannotWrite(fileName, writeFailureReason(file, errno));
+}
+
+template <typename WriteBody>
+void writeThroughSaveFile(const QString& fileName,
+                          std::optional<QFileDevice::Permissions> permissions,
+                          WriteBody&& writeBody) {
+    for (int attempt = 1; attempt <= kReplaceAttempts; ++attempt) {
+        if (writeThroughSaveFileOnce(fileName, permissions, writeBody) == SaveResult::Written)
+            return;
+        QThread::msleep(kReplacePauseMs);
+    }
+    throw QuorvelError::cannotWrite(fileName, heldOpenReason());
 }
 
 constexpr qint64 kCopyBlockSize = qint64(1) << 16;
@@ -149,6 +182,8 @@ void copyFileAtomically(const QString& from, const QString& to, qint64 maxSize) 
         throw QuorvelError::cannotWrite(to, systemReason(errno));
     // Block by block: a download of any size never has to be held in memory.
     writeThroughSaveFile(to, source.permissions(), [&](QSaveFile& target) {
+        if (!source.seek(0)) // a second attempt reads the source again
+            throw QuorvelError::cannotRead(from, source.errorString());
         QByteArray block(kCopyBlockSize, Qt::Uninitialized);
         for (;;) {
             const qint64 count = source.read(block.data(), kCopyBlockSize);

@@ -188,6 +188,32 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const QString& dir, const QString&) { return dir + "//quorvel.csv"; }}),
     namedBy(&SpellingCase::name));
 
+#ifdef Q_OS_WIN
+// Windows refuses to replace a file another program holds open: the save says so in Polish
+// and the log on disk stays whole; once the other program lets go, saving works.
+TEST_F(LogFileOnDisk, SaveOverALogAnotherProgramHoldsOpenSaysSoAndLosesNothing) {
+    const QString log = path("log.csv");
+    SaveLog(sampleTable(), log);
+    const std::string before = readBytes(log);
+    LogTable changed = sampleTable();
+    changed.row(2).call(2) = "DL1AA";
+    {
+        QFile holder(log); // as an editor holds it: reading and writing shared, no deleting
+        ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+        try {
+            SaveLog(changed, log);
+            ADD_FAILURE() << "saved over a file held open";
+        } catch (const QuorvelError& error) {
+            EXPECT_TRUE(error.userText().contains(QStringLiteral("otwarty w innym programie")))
+                << error.what();
+        }
+        EXPECT_EQ(readBytes(log), before);
+    }
+    SaveLog(changed, log);
+    EXPECT_EQ(LoadLog(log, templatePath()).table, changed);
+}
+#endif
+
 TEST_F(LogFileOnDisk, SaveReplacesFileAndFailedSaveKeepsOldOne) {
     const QString log = path("log.csv");
     SaveLog(sampleTable(), log);
