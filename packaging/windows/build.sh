@@ -15,7 +15,7 @@ export QUORVEL_WINDOWS_CACHE="$cache"
 
 source "$root/tools/install-deps.sh"
 quorvel_install_deps g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zip \
-    qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libgtest-dev xauth
+    qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libgtest-dev xauth xvfb
 source "$here/debian-sources.sh"
 toolchain="$here/mingw-w64-x86_64.cmake"
 version="$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
@@ -80,5 +80,8 @@ if [ "$run_tests" = 1 ]; then
     cmake -S "$root" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF \
         "${launcher[@]}" > /dev/null
     cmake --build "$linux" --target quorvel-cli --parallel "$(nproc)"
-    "$here/installer-test.sh" "$build/Quorvel-$version-setup.exe" "$linux/bin/quorvel-cli"
+    # Wine shows Windows programs on an X server, and Qt for Windows starts its windows
+    # platform even for the command line's printing: a virtual screen of the test's own.
+    xvfb-run -a "$here/installer-test.sh" "$build/Quorvel-$version-setup.exe" \
+        "$linux/bin/quorvel-cli"
 fi

@@ -80,7 +80,10 @@ same_file old.csv~
 # The uninstaller takes what it installed; the user's logs stay, also one saved in the
 # program's folder.
 cp "$work/windows/log.csv" "$installed/my-log.csv"
-wine "$installed/uninstall.exe" /S _?="$(winepath -w "$installed")"
+# As Windows runs it: the uninstaller copies itself away and goes on from there (so that it
+# can remove itself); wineserver -w waits until every program of the prefix has ended.
+wine "$installed/uninstall.exe" /S
+wineserver -w
 [ ! -e "$installed/bin" ] && [ ! -e "$installed/share" ] && [ ! -e "$installed/uninstall.exe" ] ||
     fail "the uninstaller left installed files"
 [ -f "$installed/my-log.csv" ] || fail "the uninstaller removed the user's log"

@@ -6,7 +6,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
-build="$1" qt="$2"
+build="$(realpath "$1")" qt="$(realpath "$2")"
 version="$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 stage="$build/stage"
 rm -rf "$stage"

@@ -3,6 +3,8 @@
 ; in share\quorvel\, Start-menu entries, and an uninstaller listed among the installed
 ; programs. /S installs silently. Logs stay where the user keeps them; nothing removes them.
 Unicode true
+; A 64-bit installer for a 64-bit program (and one that a 64-bit-only Wine runs).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 Name "Quorvel ${VERSION}"

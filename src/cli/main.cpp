@@ -142,9 +142,13 @@ bool commandDrawsText(int argc, char* argv[]) {
 std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     if (!commandDrawsText(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
-    // The tool never shows a window: it draws off screen unless told otherwise.
+        // The tool never shows a window: on Linux it draws off screen unless told otherwise (no
+        // display is needed). Windows' own platform needs no display and has the system's fonts,
+        // which the off-screen one there would not find.
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
