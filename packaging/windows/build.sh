@@ -15,7 +15,7 @@ export QUORVEL_WINDOWS_CACHE="$cache"
 
 source "$root/tools/install-deps.sh"
 quorvel_install_deps g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zip \
-    qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libgtest-dev xauth xvfb
+    qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools libgtest-dev googletest xauth xvfb
 source "$here/debian-sources.sh"
 toolchain="$here/mingw-w64-x86_64.cmake"
 version="$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
