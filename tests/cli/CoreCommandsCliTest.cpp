@@ -39,6 +39,21 @@ TEST_F(CliCommands, NewWritesAFreshLogFromTheTemplate) {
     EXPECT_TRUE(lines.at(396).startsWith(";;;;;;;;;;")) << "row 396 is an empty slot";
 }
 
+// A Windows user's folders have spaces and Polish letters: the names reach the program
+// intact (the command line is Unicode there) and come back intact as UTF-8.
+TEST_F(CliCommands, PathsWithPolishLettersAndSpacesArriveIntact) {
+    const QString folder = m_home.filePath(QStringLiteral("Zawody ŁĄCZNOŚCI 2026"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString log = folder + QStringLiteral("/dziennik źródłowy.csv");
+    const CliResult created = runCli(withHome({"new", log}));
+    ASSERT_EQ(created.exitCode, 0) << created.err.toStdString();
+    EXPECT_EQ(readFile(log).count("\r\n"), 441);
+    const CliResult converted = runCli(withHome({"convert", log, "--json"}));
+    ASSERT_EQ(converted.exitCode, 0) << converted.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(converted.outBytes).object();
+    EXPECT_EQ(json.value(QStringLiteral("log")).toString(), log) << converted.outBytes.data();
+}
+
 TEST_F(CliCommands, ScoreGivesTheFiguresForEachFilter) {
     // Two zones and three entities worked on 20m, one zone and one entity of them verified.
     QList<QByteArray> lines = readFile(QStringLiteral(QUORVEL_DATA_DIR "/quorvel.csv")).split('\n');
