@@ -36,7 +36,7 @@ mkdir -p "$linux_home" "$work/linux" "$work/windows"
 cp "$root/data/quorvel.csv" "$linux_home/"
 linux() { (cd "$work/linux" && "$linux_cli" --home "$linux_home" "$@"); }
 windows() { (cd "$work/windows" && wine "$win_cli" "$@"); }
-both() {
+copy_inputs() {
     local side
     for side in linux windows; do
         cp "$root/data/sample.csv" "$work/$side/log.csv"
@@ -47,7 +47,7 @@ same_file() {
     cmp "$work/linux/$1" "$work/windows/$1" || fail "$1 differs between Linux and Windows"
 }
 
-both
+copy_inputs
 [ "$(linux score log.csv --json)" = "$(windows score log.csv --json)" ] ||
     fail "score --json differs"
 for side in linux windows; do

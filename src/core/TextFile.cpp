@@ -155,9 +155,10 @@ void writeThroughSaveFile(const QString& fileName,
                           std::optional<QFileDevice::Permissions> permissions,
                           WriteBody&& writeBody) {
     for (int attempt = 1; attempt <= kReplaceAttempts; ++attempt) {
+        if (attempt > 1)
+            QThread::msleep(kReplacePauseMs);
         if (writeThroughSaveFileOnce(fileName, permissions, writeBody) == SaveResult::Written)
             return;
-        QThread::msleep(kReplacePauseMs);
     }
     throw QuorvelError::cannotWrite(fileName, heldOpenReason());
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-ChaseContact chaseContactOf(const WorkedContact& worked) {
+ChaseContact sessionChaseContact(const WorkedContact& worked) {
     ChaseContact contact;
     contact.call = worked.call;
     const QDateTime timeOff = QDateTime::fromString(worked.timeOff, Qt::ISODate);
@@ -29,7 +29,7 @@ std::vector<SessionContact> workedSessionContacts(const SpotWatch& watch) {
         const SpotValue value = watch.valueNow(worked);
         for (const SpotSlot& slot : value.slotList())
             if (slot.isSure())
-                contacts.push_back({value.band, slot.row, chaseContactOf(worked)});
+                contacts.push_back({value.band, slot.row, sessionChaseContact(worked)});
     }
     return contacts;
 }

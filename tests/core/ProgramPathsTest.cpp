@@ -212,14 +212,13 @@ TEST_F(ProgramPathsTest, ProgramFilesAreRoutedByKind) {
     for (const char* name :
          {kTemplateFileName, kHelpFileName, kSettingsFileName, kErrorListFileName})
         EXPECT_EQ(paths.file(name), user + u'/' + QLatin1String(name));
-    return;
-#endif
-
+#else
     EXPECT_EQ(paths.templatePath(), path("prefix/share/quorvel/quorvel.csv"));
     EXPECT_EQ(paths.file(kHelpFileName), path("prefix/share/quorvel/quorvel.html"));
     EXPECT_EQ(paths.settingsPath(), path("xdg-config/quorvel/quorvel.ini"));
     EXPECT_EQ(paths.file(kSettingsFileName), paths.settingsPath());
     EXPECT_EQ(paths.file(kErrorListFileName), path("xdg-data/quorvel/bledy.txt"));
+#endif
 }
 
 } // namespace
