@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/cq-zones.geojson: outlines of the CQ zones of the entities that span several
-zones and whose zone lines are known here (United States 3/4/5, Canada 1/2/3/4/5, Australia
-29/30). See data/cq-zones.md for where each line comes from.
+zones (United States 3/4/5, Canada 1/2/3/4/5, Australia 29/30, European and Asiatic Russia
+16/17/18/19/23, China 23/24). See data/cq-zones.md for where each line comes from.
 
-Outlines are generous towards the sea and the neighbouring entities: a grid square is given
-the zones of its entity's land, and a square at a border with another entity keeps only its
-own entity's zone. Coordinates are [longitude, latitude].
+North America and Australia are drawn here by hand and are generous towards the sea and the
+neighbouring entities: a grid square is given the zones of its entity's land, and a square at
+a border with another entity keeps only its own entity's zone. Russia and China are the
+outlines of their federal subjects and provinces from the Digital Chart of the World as GMT
+ships it (Debian packages gmt and gmt-dcw; the union per zone needs python3-shapely), land
+only. Coordinates are [longitude, latitude].
 """
 import json
 import pathlib
+import subprocess
+import tempfile
+
+from shapely.geometry import MultiPolygon, Polygon
+from shapely.ops import unary_union
 
 # Zone 1 / zone 2 in the Canadian Arctic, and zone 2's southern and eastern line, as the
 # MIT-licensed outlines of HB9HIL draw them.
@@ -79,10 +87,83 @@ ZONES = {
 }
 
 
+# Which federal subject or province lies in which zone: the country file's zone for the
+# regional letters of the calls issued there, checked against HB9HIL's outlines (see
+# data/cq-zones.md). Codes are GMT's (country.subdivision).
+SUBJECT_ZONES = {
+    16: ["RU.AD", "RU.ARK", "RU.AST", "RU.BA", "RU.BEL", "RU.BRY", "RU.CE", "RU.CU", "RU.DA",
+         "RU.IN", "RU.IVA", "RU.KB", "RU.KC", "RU.KDA", "RU.KIR", "RU.KL", "RU.KLU", "RU.KOS",
+         "RU.KR", "RU.KRS", "RU.LEN", "RU.LIP", "RU.ME", "RU.MO", "RU.MOS", "RU.MOW", "RU.MUR",
+         "RU.NEN", "RU.NGR", "RU.NIZ", "RU.ORE", "RU.ORL", "RU.PNZ", "RU.PSK", "RU.ROS", "RU.RYA",
+         "RU.SAM", "RU.SAR", "RU.SE", "RU.SMO", "RU.SPE", "RU.STA", "RU.TA", "RU.TAM", "RU.TUL",
+         "RU.TVE", "RU.UD", "RU.ULY", "RU.VGG", "RU.VLA", "RU.VLG", "RU.VOR", "RU.YAR"],
+    17: ["RU.KO", "RU.PER", "RU.CHE", "RU.SVE", "RU.KGN", "RU.TYU", "RU.KHM", "RU.YAN",
+         "RU.OMS"],
+    18: ["RU.TOM", "RU.NVS", "RU.KEM", "RU.ALT", "RU.AL", "RU.KK", "RU.KYA", "RU.IRK", "RU.BU",
+         "RU.ZAB"],
+    19: ["RU.SA", "RU.AMU", "RU.YEV", "RU.KHA", "RU.PRI", "RU.SAK", "RU.MAG", "RU.CHU", "RU.KAM"],
+    23: ["RU.TY", "CN.XJ", "CN.XZ", "CN.QH", "CN.GS", "CN.NX", "CN.NM"],
+    24: ["CN.AH", "CN.BJ", "CN.CQ", "CN.FJ", "CN.GD", "CN.GX", "CN.GZ", "CN.HA", "CN.HB", "CN.HE",
+         "CN.HI", "CN.HL", "CN.HN", "CN.JL", "CN.JS", "CN.JX", "CN.LN", "CN.SC", "CN.SD", "CN.SH",
+         "CN.SN", "CN.SX", "CN.TJ", "CN.YN", "CN.ZJ"],
+}
+
+# Franz Josef Land belongs to Arkhangelsk oblast but is an entity of its own.
+FRANZ_JOSEF_LAND_SOUTH = 79.5
+
+# A polygon smaller than 1 % of a grid square can never give a square its zone.
+SMALLEST_AREA = 0.02
+SIMPLIFY_DEGREES = 0.01
+
+
+def subject_polygons(code):
+    """The land polygons of one subject, as GMT draws it from the Digital Chart of the World."""
+    # GMT leaves a gmt.history in its working folder: not in the source tree.
+    text = subprocess.run(["gmt", "coast", "-E" + code, "-M"], check=True, capture_output=True,
+                          text=True, cwd=tempfile.gettempdir()).stdout
+    polygons, points = [], []
+    for line in text.splitlines() + [">"]:
+        if line.startswith(">"):
+            if len(points) >= 3:
+                polygons.append(Polygon(points).buffer(0))
+            points = []
+        else:
+            lon, lat = map(float, line.split()[:2])
+            points.append((lon, lat))
+    if not polygons:
+        raise SystemExit(f"gmt gave no outline for {code}")
+    if code == "RU.ARK":
+        polygons = [p for p in polygons if p.bounds[1] < FRANZ_JOSEF_LAND_SOUTH]
+    return polygons
+
+
+def rounded(geometry):
+    parts = geometry.geoms if isinstance(geometry, MultiPolygon) else [geometry]
+    coordinates = []
+    for part in parts:
+        if part.area < SMALLEST_AREA:
+            continue
+        rings = [part.exterior] + list(part.interiors)
+        coordinates.append([[[round(x, 3), round(y, 3)] for x, y in ring.coords] for ring in rings
+                            if Polygon(ring).area >= SMALLEST_AREA or ring is part.exterior])
+    return {"type": "MultiPolygon", "coordinates": coordinates}
+
+
+def subject_zone_features():
+    features = []
+    for zone, codes in SUBJECT_ZONES.items():
+        land = unary_union([p for code in codes for p in subject_polygons(code)])
+        outline = rounded(land.simplify(SIMPLIFY_DEGREES, preserve_topology=True))
+        features.append({"type": "Feature", "properties": {"cq_zone_number": zone},
+                         "geometry": outline})
+    return features
+
+
 def main():
     features = [{"type": "Feature", "properties": {"cq_zone_number": zone},
                  "geometry": {"type": "Polygon", "coordinates": [outline]}}
                 for zone, outline in ZONES.items()]
+    features += subject_zone_features()
     document = {"type": "FeatureCollection",
                 "source": "see cq-zones.md", "features": features}
     out = pathlib.Path(__file__).resolve().parent.parent / "data" / "cq-zones.geojson"

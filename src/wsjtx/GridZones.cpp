@@ -9,18 +9,20 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
 struct Vertex {
-    double x;
-    double y;
+    double x; // longitude
+    double y; // latitude
 };
+using Ring = std::vector<Vertex>;
 
-// Sutherland-Hodgman against one side of the box; `inside` and `cut` describe the side.
-template <typename Inside, typename Cut>
-std::vector<Vertex> clipSide(const std::vector<Vertex>& ring, Inside inside, Cut cut) {
-    std::vector<Vertex> result;
+// Sutherland-Hodgman against one side of a box; `inside` and `cut` describe the side. For a
+// concave ring the result may run along the side and back, which adds no area.
+template <typename Inside, typename Cut> Ring clipSide(const Ring& ring, Inside inside, Cut cut) {
+    Ring result;
     if (ring.empty())
         return result;
     result.reserve(ring.size() + 4);
@@ -47,44 +49,95 @@ Vertex atY(const Vertex& a, const Vertex& b, double y) {
     return {a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
 }
 
-double area(const std::vector<Vertex>& ring) {
+Ring betweenLongitudes(const Ring& ring, double west, double east) {
+    const Ring eastOfWest = clipSide(
+        ring, [west](const Vertex& p) { return p.x >= west; },
+        [west](const Vertex& a, const Vertex& b) { return atX(a, b, west); });
+    return clipSide(
+        eastOfWest, [east](const Vertex& p) { return p.x <= east; },
+        [east](const Vertex& a, const Vertex& b) { return atX(a, b, east); });
+}
+
+Ring betweenLatitudes(const Ring& ring, double south, double north) {
+    const Ring northOfSouth = clipSide(
+        ring, [south](const Vertex& p) { return p.y >= south; },
+        [south](const Vertex& a, const Vertex& b) { return atY(a, b, south); });
+    return clipSide(
+        northOfSouth, [north](const Vertex& p) { return p.y <= north; },
+        [north](const Vertex& a, const Vertex& b) { return atY(a, b, north); });
+}
+
+double area(const Ring& ring) {
+    if (ring.size() < 3)
+        return 0;
     double twice = 0;
     for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
         twice += ring[j].x * ring[i].y - ring[i].x * ring[j].y;
     return std::abs(twice) / 2;
 }
 
+constexpr int kColumns = GridZones::kColumns;
+constexpr int kRows = GridZones::kRows;
+constexpr double kSquareWidth = 2.0;
+constexpr double kEnough = 0.01 * 2.0 * 1.0; // 1 % of a square's 2 x 1 degrees
+
+// Area of each zone in each square, keyed by square * 64 + zone.
+using Coverage = std::unordered_map<std::uint32_t, double>;
+
+// Adds (sign +1) or takes away (sign -1, a hole) the ring's area in every square it touches.
+// Outlines may run past the date line (to -190 or 190): such columns wrap round.
+void addRing(const Ring& ring, int zone, double sign, Coverage& coverage) {
+    const auto [west, east] = std::minmax_element(
+        ring.begin(), ring.end(), [](const Vertex& a, const Vertex& b) { return a.x < b.x; });
+    const int firstColumn = int(std::floor((west->x + 180) / kSquareWidth));
+    const int lastColumn = int(std::ceil((east->x + 180) / kSquareWidth)) - 1;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        const double stripWest = -180 + column * kSquareWidth;
+        const Ring strip = betweenLongitudes(ring, stripWest, stripWest + kSquareWidth);
+        if (strip.size() < 3)
+            continue;
+        const auto [south, north] = std::minmax_element(
+            strip.begin(), strip.end(), [](const Vertex& a, const Vertex& b) { return a.y < b.y; });
+        const int firstRow = std::max(0, int(std::floor(south->y + 90)));
+        const int lastRow = std::min(kRows - 1, int(std::ceil(north->y + 90)) - 1);
+        const int wrapped = ((column % kColumns) + kColumns) % kColumns;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const double covered = area(betweenLatitudes(strip, row - 90.0, row - 89.0));
+            if (covered > 0)
+                coverage[std::uint32_t((wrapped * kRows + row) * 64 + zone)] += sign * covered;
+        }
+    }
+}
+
 QuorvelError badOutlines(const QString& fileName) {
     return QuorvelError::badFormat(fileName, QStringLiteral("obrysy stref CQ"));
 }
 
-} // namespace
-
-double GridZones::coveredArea(const Polygon& polygon, const Box& box) {
-    const auto clipped = [&box](const Ring& ring) {
-        std::vector<Vertex> v;
-        v.reserve(ring.size());
-        for (const Point& p : ring)
-            v.push_back({p.lon, p.lat});
-        v = clipSide(
-            v, [&](const Vertex& p) { return p.x >= box.west; },
-            [&](const Vertex& a, const Vertex& b) { return atX(a, b, box.west); });
-        v = clipSide(
-            v, [&](const Vertex& p) { return p.x <= box.east; },
-            [&](const Vertex& a, const Vertex& b) { return atX(a, b, box.east); });
-        v = clipSide(
-            v, [&](const Vertex& p) { return p.y >= box.south; },
-            [&](const Vertex& a, const Vertex& b) { return atY(a, b, box.south); });
-        v = clipSide(
-            v, [&](const Vertex& p) { return p.y <= box.north; },
-            [&](const Vertex& a, const Vertex& b) { return atY(a, b, box.north); });
-        return v.size() < 3 ? 0.0 : area(v);
-    };
-    double covered = clipped(polygon.outer);
-    for (const Ring& hole : polygon.holes)
-        covered -= clipped(hole);
-    return covered;
+Ring readRing(const QJsonValue& value, const QString& fileName) {
+    Ring ring;
+    for (const QJsonValue& point : value.toArray()) {
+        const QJsonArray pair = point.toArray();
+        if (pair.size() < 2 || !pair[0].isDouble() || !pair[1].isDouble())
+            throw badOutlines(fileName);
+        ring.push_back({pair[0].toDouble(), pair[1].toDouble()});
+    }
+    if (ring.size() < 3)
+        throw badOutlines(fileName);
+    return ring;
 }
+
+// Each polygon of a feature as a list of rings, the outer one first.
+QJsonArray polygonsOf(const QJsonObject& geometry, const QString& fileName) {
+    const QString type = geometry.value(QStringLiteral("type")).toString();
+    const QJsonArray coordinates = geometry.value(QStringLiteral("coordinates")).toArray();
+    if (type == QStringLiteral("Polygon"))
+        return QJsonArray{coordinates};
+    if (type == QStringLiteral("MultiPolygon"))
+        return coordinates;
+    throw badOutlines(fileName);
+}
+
+} // namespace
 
 GridZones GridZones::load(const QString& fileName) {
     QFile file(fileName);
@@ -99,19 +152,8 @@ GridZones GridZones::fromGeoJson(const QByteArray& json, const QString& fileName
     const QJsonDocument document = QJsonDocument::fromJson(json);
     if (!document.isObject())
         throw badOutlines(fileName);
-    const auto readRing = [&](const QJsonValue& value) {
-        Ring ring;
-        for (const QJsonValue& point : value.toArray()) {
-            const QJsonArray pair = point.toArray();
-            if (pair.size() < 2 || !pair[0].isDouble() || !pair[1].isDouble())
-                throw badOutlines(fileName);
-            ring.push_back({pair[0].toDouble(), pair[1].toDouble()});
-        }
-        if (ring.size() < 3)
-            throw badOutlines(fileName);
-        return ring;
-    };
-    GridZones zones;
+    Coverage coverage;
+    bool anyPolygon = false;
     for (const QJsonValue& feature :
          document.object().value(QStringLiteral("features")).toArray()) {
         const QJsonObject object = feature.toObject();
@@ -120,36 +162,22 @@ GridZones GridZones::fromGeoJson(const QByteArray& json, const QString& fileName
         if (zone < 1 || zone > 40)
             throw badOutlines(fileName);
         const QJsonObject geometry = object.value(QStringLiteral("geometry")).toObject();
-        const QString type = geometry.value(QStringLiteral("type")).toString();
-        QJsonArray polygons = geometry.value(QStringLiteral("coordinates")).toArray();
-        if (type == QStringLiteral("Polygon"))
-            polygons = QJsonArray{polygons};
-        else if (type != QStringLiteral("MultiPolygon"))
-            throw badOutlines(fileName);
-        for (const QJsonValue& rings : polygons) {
+        for (const QJsonValue& rings : polygonsOf(geometry, fileName)) {
             const QJsonArray list = rings.toArray();
             if (list.isEmpty())
                 throw badOutlines(fileName);
-            Polygon polygon;
-            polygon.zone = zone;
-            polygon.outer = readRing(list[0]);
+            addRing(readRing(list[0], fileName), zone, +1, coverage);
             for (qsizetype i = 1; i < list.size(); ++i)
-                polygon.holes.push_back(readRing(list[i]));
-            const auto [west, east] =
-                std::minmax_element(polygon.outer.begin(), polygon.outer.end(),
-                                    [](const Point& a, const Point& b) { return a.lon < b.lon; });
-            const auto [south, north] =
-                std::minmax_element(polygon.outer.begin(), polygon.outer.end(),
-                                    [](const Point& a, const Point& b) { return a.lat < b.lat; });
-            polygon.west = west->lon;
-            polygon.east = east->lon;
-            polygon.south = south->lat;
-            polygon.north = north->lat;
-            zones.m_polygons.push_back(std::move(polygon));
+                addRing(readRing(list[i], fileName), zone, -1, coverage);
+            anyPolygon = true;
         }
     }
-    if (zones.m_polygons.empty())
+    if (!anyPolygon)
         throw badOutlines(fileName);
+    GridZones zones;
+    for (const auto& [key, covered] : coverage)
+        if (covered >= kEnough)
+            zones.m_zonesBySquare[key / 64] |= std::uint64_t(1) << (key % 64);
     return zones;
 }
 
@@ -162,26 +190,12 @@ std::vector<int> GridZones::zonesOf(std::string_view grid) const {
     const int square0 = digit(grid[2]), square1 = digit(grid[3]);
     if (field0 < 0 || field1 < 0 || square0 < 0 || square1 < 0)
         return {};
-    const double west = -180.0 + field0 * 20 + square0 * 2;
-    const double south = -90.0 + field1 * 10 + square1;
-    constexpr double kSquareArea = 2.0 * 1.0;
-    constexpr double kEnough = 0.01 * kSquareArea;
+    const int column = field0 * 10 + square0;
+    const int row = field1 * 10 + square1;
+    const std::uint64_t bits = m_zonesBySquare[size_t(column) * kRows + size_t(row)];
     std::vector<int> found;
-    for (const Polygon& polygon : m_polygons) {
-        if (std::find(found.begin(), found.end(), polygon.zone) != found.end())
-            continue;
-        // Outlines may run past the date line (to -190): the square is tried a turn away too.
-        for (const double shift : {0.0, -360.0, 360.0}) {
-            const Box box{west + shift, west + shift + 2, south, south + 1};
-            if (box.east <= polygon.west || box.west >= polygon.east ||
-                box.north <= polygon.south || box.south >= polygon.north)
-                continue;
-            if (coveredArea(polygon, box) >= kEnough) {
-                found.push_back(polygon.zone);
-                break;
-            }
-        }
-    }
-    std::sort(found.begin(), found.end());
+    for (int zone = 1; zone <= 40; ++zone)
+        if (bits & (std::uint64_t(1) << zone))
+            found.push_back(zone);
     return found;
 }

@@ -3,14 +3,19 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 // The CQ zones a 4-character Maidenhead grid square lies in, from outlines of the zones in
 // GeoJSON (a FeatureCollection of Polygon or MultiPolygon features whose property
-// "cq_zone_number" names the zone). A zone counts for a square when it covers at least 1 % of
-// it, so that a line drawn along the square's edge does not add a neighbour. Outlines may
-// cover only some zones: a square outside all of them has no zone here.
+// "cq_zone_number" names the zone). A zone counts for a square when its outlines cover at
+// least 1 % of it, so that a line drawn along the square's edge does not add a neighbour.
+// Outlines may cover only some zones: a square outside all of them has no zone here.
+//
+// Every square's zones are worked out once, when the outlines are read: outlines that follow
+// real borders have thousands of vertices, and a busy band asks for hundreds of squares a
+// minute.
 class GridZones {
 public:
     // Throws QuorvelError when the file cannot be read or is not such a collection.
@@ -20,25 +25,11 @@ public:
     // The zones in ascending order; empty for no grid ("RR73", "ZZ99") or no outline there.
     std::vector<int> zonesOf(std::string_view grid) const;
 
-    size_t polygonCount() const { return m_polygons.size(); }
+    static constexpr int kColumns = 180; // 18 fields of 10 squares, 2 degrees of longitude each
+    static constexpr int kRows = 180;    // 18 fields of 10 squares, 1 degree of latitude each
 
 private:
-    struct Point {
-        double lon = 0;
-        double lat = 0;
-    };
-    using Ring = std::vector<Point>;
-    struct Polygon {
-        int zone = 0;
-        Ring outer;
-        std::vector<Ring> holes;
-        double west = 0, east = 0, south = 0, north = 0;
-    };
-    struct Box {
-        double west, east, south, north;
-    };
+    GridZones() : m_zonesBySquare(size_t(kColumns) * kRows, 0) {}
 
-    static double coveredArea(const Polygon& polygon, const Box& box);
-
-    std::vector<Polygon> m_polygons;
+    std::vector<std::uint64_t> m_zonesBySquare; // bit z set: zone z covers enough of the square
 };

@@ -35,13 +35,30 @@ QCoreApplication& application() {
     return app;
 }
 
-// Every message Qt or the program logs while a download runs.
-QStringList& loggedMessages() {
-    static QStringList messages;
-    return messages;
+// Every message Qt or the program logs while a download runs. The test server's thread logs
+// too, so the list is shared under a lock.
+struct LoggedMessages {
+    std::mutex guard;
+    QStringList messages;
+};
+LoggedMessages& loggedMessages() {
+    static LoggedMessages logged;
+    return logged;
 }
 void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
-    loggedMessages() << text;
+    LoggedMessages& logged = loggedMessages();
+    const std::lock_guard lock(logged.guard);
+    logged.messages << text;
+}
+QStringList messagesLogged() {
+    LoggedMessages& logged = loggedMessages();
+    const std::lock_guard lock(logged.guard);
+    return logged.messages;
+}
+void forgetLoggedMessages() {
+    LoggedMessages& logged = loggedMessages();
+    const std::lock_guard lock(logged.guard);
+    logged.messages.clear();
 }
 
 const TestCertificates& certificates() {
@@ -75,7 +92,7 @@ protected:
             GTEST_SKIP() << "openssl could not make the test certificates: "
                          << certificates().problem().toStdString();
         ASSERT_TRUE(m_home.isValid());
-        loggedMessages().clear();
+        forgetLoggedMessages();
         m_previousHandler = qInstallMessageHandler(keepMessage);
     }
     void TearDown() override { qInstallMessageHandler(m_previousHandler); }
@@ -125,7 +142,7 @@ protected:
 
     void expectPasswordNowhere(const QString& text) const {
         EXPECT_FALSE(text.contains(kPassword)) << text.toStdString();
-        for (const QString& message : loggedMessages())
+        for (const QString& message : messagesLogged())
             EXPECT_FALSE(message.contains(kPassword)) << message.toStdString();
     }
 

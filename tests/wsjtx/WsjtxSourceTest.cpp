@@ -108,6 +108,12 @@ TEST_F(WsjtxSourceTest, DecodesAreJudgedLikeSpotsWithTheGridOnlyWithinTheEntitys
         {"CQ DL1AA EN61", "DL1AA", "strefa 14, DL Federal Rep. of Germany"},
         // A square of another entity's zone (Quebec's north, zone 2) gives a W no zone 2.
         {"CQ POTA K2XYZ FO33", "K2XYZ", "strefa 5, W United States"},
+        // An RA9A is zone 17 by its call; from Novosibirsk (NO15) it is zone 18.
+        {"CQ RA9ABC NO15", "RA9ABC", "strefa 18, UA9 Russia (Asiatic)"},
+        // Nei Mongol beside the Argun: Russia's zone 18 across the river is no Chinese zone.
+        {"CQ BY3GA ON99", "BY3GA", "strefa 23, BY China"},
+        // A St. Petersburg call (zone 16) in Komi (Syktyvkar, LP51) is in zone 17.
+        {"CQ RA1AB LP51", "RA1AB", "strefa 17, UA Russia (European)"},
         // The sender of an answer, without a grid: the country file's zone.
         {"SP3XYZ KL7SB -12", "KL7SB", "strefa 1, KL Alaska"},
         {"TNX 73 GL", "", "not listed"},
