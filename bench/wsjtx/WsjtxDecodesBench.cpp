@@ -69,7 +69,7 @@ private:
 
 // Decodes as a busy FT8 band shows them: CQs with and without grids and directives, answers,
 // reports, RR73s, hashed calls and free text, from calls of many entities (the United States,
-// Canada and Australia with grids in several zones).
+// Canada, Australia and Asiatic Russia with grids in several zones).
 std::vector<QByteArray> makeBurst(int decodes, unsigned seed) {
     struct Station {
         const char* call;
