@@ -108,10 +108,14 @@ SUBJECT_ZONES = {
          "CN.SN", "CN.SX", "CN.TJ", "CN.YN", "CN.ZJ"],
 }
 
+# Entities of their own, of one zone each: not drawn.
+NOT_DRAWN = {"RU.KGD", "CN.HK", "CN.MO", "CN.TW"}
+
 # Franz Josef Land belongs to Arkhangelsk oblast but is an entity of its own.
 FRANZ_JOSEF_LAND_SOUTH = 79.5
 
-# A polygon smaller than 1 % of a grid square can never give a square its zone.
+# Islands smaller than 1 % of a grid square (0.02 square degrees) are left out: alone they
+# cannot give a square its zone.
 SMALLEST_AREA = 0.02
 SIMPLIFY_DEGREES = 0.01
 
@@ -149,7 +153,22 @@ def rounded(geometry):
     return {"type": "MultiPolygon", "coordinates": coordinates}
 
 
+def check_every_subject_has_a_zone():
+    """A subject left out of SUBJECT_ZONES would leave a hole where a neighbour's zone wins."""
+    listed = subprocess.run(["gmt", "coast", "-E+L"], capture_output=True, text=True,
+                            cwd=tempfile.gettempdir())
+    known = {line.split()[0] for line in (listed.stdout + listed.stderr).splitlines()
+             if line.startswith(("RU.", "CN."))}
+    placed = [code for codes in SUBJECT_ZONES.values() for code in codes]
+    missing = known - set(placed) - NOT_DRAWN
+    twice = {code for code in placed if placed.count(code) > 1}
+    if missing or twice or set(placed) - known:
+        raise SystemExit(f"subjects without a zone: {sorted(missing)}; in two zones: "
+                         f"{sorted(twice)}; unknown to gmt: {sorted(set(placed) - known)}")
+
+
 def subject_zone_features():
+    check_every_subject_has_a_zone()
     features = []
     for zone, codes in SUBJECT_ZONES.items():
         land = unary_union([p for code in codes for p in subject_polygons(code)])
