@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cluster/ClusterSpot.h"
+#include "cluster/GridZone.h"
 #include "core/Band.h"
 
 #include <QString>
@@ -20,9 +21,10 @@ struct Sighting {
     double frequencyKhz = 0; // where the station was heard
     std::string comment;     // the spot's comment, or the decode's message text
     std::string spotter;     // who spotted it, or the program that decoded it
-    // The CQ zones the station's grid locator lies in. Empty: the zone comes from the country
-    // file; one: that zone; more than one: the zone is one of them, and its points are not sure.
-    std::vector<int> zonesFromGrid;
+    // The CQ zones the station's grid locator lies in, each with the entity whose land it is.
+    // None of the station's entity: the zone comes from the country file; one: that zone; more
+    // than one: the zone is one of them, and its points are not sure.
+    std::vector<GridZone> zonesFromGrid;
     // Whatever the source needs again later (a decode's fields for answering it); the live
     // list keeps it and never reads it.
     QVariant payload;

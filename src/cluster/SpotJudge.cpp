@@ -58,15 +58,21 @@ SpotPlace SpotJudge::place(const Sighting& sighting) const {
     place.location = locateCallSign(m_countries, sighting.call);
     if (!place.location || sighting.zonesFromGrid.empty())
         return place;
-    // A grid speaks only for an entity that spans several zones, and only of its own zones:
-    // a square on a border must not give the station a neighbour's zone.
-    const std::vector<int> own = m_countries.entityZones(place.location->dxcc);
+    // A grid speaks only for an entity that spans several zones, and only of its own zones
+    // and its own land: a square on a border must not give the station a neighbour's zone.
+    const int dxcc = place.location->dxcc;
+    const std::vector<int> own = m_countries.entityZones(dxcc);
     if (own.size() < 2)
         return place;
-    std::copy_if(sighting.zonesFromGrid.begin(), sighting.zonesFromGrid.end(),
-                 std::back_inserter(place.zonesFromGrid), [&own](int zone) {
-                     return isZoneNumber(zone) && std::binary_search(own.begin(), own.end(), zone);
-                 });
+    for (const GridZone& found : sighting.zonesFromGrid) {
+        const bool itsLand = found.dxcc == GridZone::kAnyEntity || found.dxcc == dxcc;
+        if (itsLand && isZoneNumber(found.zone) &&
+            std::binary_search(own.begin(), own.end(), found.zone))
+            place.zonesFromGrid.push_back(found.zone);
+    }
+    std::sort(place.zonesFromGrid.begin(), place.zonesFromGrid.end());
+    place.zonesFromGrid.erase(std::unique(place.zonesFromGrid.begin(), place.zonesFromGrid.end()),
+                              place.zonesFromGrid.end());
     return place;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cluster/GridZone.h"
 #include "core/Band.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ struct WorkedContact {
     QString mode;     // "FT8"
     QString source;   // the program that logged it: "WSJT-X", "JTDX"
     std::string grid; // the station's locator as logged, upper case; may be empty
-    std::vector<int> zonesFromGrid; // as a sighting's: the zones of that grid, if any
+    std::vector<GridZone> zonesFromGrid; // as a sighting's: the zones of that grid, if any
 
     bool operator==(const WorkedContact&) const = default;
 };

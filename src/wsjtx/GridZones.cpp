@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 namespace {
@@ -81,12 +82,25 @@ constexpr int kRows = GridZones::kRows;
 constexpr double kSquareWidth = 2.0;
 constexpr double kEnough = 0.01 * 2.0 * 1.0; // 1 % of a square's 2 x 1 degrees
 
-// Area of each zone in each square, keyed by square * 64 + zone.
-using Coverage = std::unordered_map<std::uint32_t, double>;
+// Area of each zone in each square, by square, entity and zone.
+struct Covered {
+    int square;
+    int dxcc;
+    int zone;
+    bool operator==(const Covered&) const = default;
+};
+struct CoveredHash {
+    size_t operator()(const Covered& key) const {
+        const long long packed =
+            (static_cast<long long>(key.square) * 4096 + key.dxcc + 1) * 64 + key.zone;
+        return std::hash<long long>()(packed);
+    }
+};
+using Coverage = std::unordered_map<Covered, double, CoveredHash>;
 
 // Adds (sign +1) or takes away (sign -1, a hole) the ring's area in every square it touches.
 // Outlines may run past the date line (to -190 or 190): such columns wrap round.
-void addRing(const Ring& ring, int zone, double sign, Coverage& coverage) {
+void addRing(const Ring& ring, int zone, int dxcc, double sign, Coverage& coverage) {
     const auto [west, east] = std::minmax_element(
         ring.begin(), ring.end(), [](const Vertex& a, const Vertex& b) { return a.x < b.x; });
     const int firstColumn = int(std::floor((west->x + 180) / kSquareWidth));
@@ -104,7 +118,7 @@ void addRing(const Ring& ring, int zone, double sign, Coverage& coverage) {
         for (int row = firstRow; row <= lastRow; ++row) {
             const double covered = area(betweenLatitudes(strip, row - 90.0, row - 89.0));
             if (covered > 0)
-                coverage[std::uint32_t((wrapped * kRows + row) * 64 + zone)] += sign * covered;
+                coverage[{wrapped * kRows + row, dxcc, zone}] += sign * covered;
         }
     }
 }
@@ -157,31 +171,36 @@ GridZones GridZones::fromGeoJson(const QByteArray& json, const QString& fileName
     for (const QJsonValue& feature :
          document.object().value(QStringLiteral("features")).toArray()) {
         const QJsonObject object = feature.toObject();
-        const int zone =
-            object.value(QStringLiteral("properties")).toObject().value("cq_zone_number").toInt();
-        if (zone < 1 || zone > 40)
+        const QJsonObject properties = object.value(QStringLiteral("properties")).toObject();
+        const int zone = properties.value(QStringLiteral("cq_zone_number")).toInt();
+        const int dxcc = properties.value(QStringLiteral("dxcc")).toInt(GridZone::kAnyEntity);
+        if (zone < 1 || zone > 40 || dxcc < GridZone::kAnyEntity)
             throw badOutlines(fileName);
         const QJsonObject geometry = object.value(QStringLiteral("geometry")).toObject();
         for (const QJsonValue& rings : polygonsOf(geometry, fileName)) {
             const QJsonArray list = rings.toArray();
             if (list.isEmpty())
                 throw badOutlines(fileName);
-            addRing(readRing(list[0], fileName), zone, +1, coverage);
+            addRing(readRing(list[0], fileName), zone, dxcc, +1, coverage);
             for (qsizetype i = 1; i < list.size(); ++i)
-                addRing(readRing(list[i], fileName), zone, -1, coverage);
+                addRing(readRing(list[i], fileName), zone, dxcc, -1, coverage);
             anyPolygon = true;
         }
     }
     if (!anyPolygon)
         throw badOutlines(fileName);
-    GridZones zones;
+    std::map<std::pair<int, int>, std::uint64_t> enough; // by square and entity
     for (const auto& [key, covered] : coverage)
         if (covered >= kEnough)
-            zones.m_zonesBySquare[key / 64] |= std::uint64_t(1) << (key % 64);
+            enough[{key.square, key.dxcc}] |= std::uint64_t(1) << key.zone;
+    GridZones zones;
+    zones.m_squares.reserve(enough.size());
+    for (const auto& [where, bits] : enough)
+        zones.m_squares.push_back({where.first, where.second, bits});
     return zones;
 }
 
-std::vector<int> GridZones::zonesOf(std::string_view grid) const {
+std::vector<GridZone> GridZones::zonesOf(std::string_view grid) const {
     if (grid.size() != 4 || grid == "RR73")
         return {};
     const auto letter = [](char c) { return c >= 'A' && c <= 'R' ? c - 'A' : -1; };
@@ -190,12 +209,15 @@ std::vector<int> GridZones::zonesOf(std::string_view grid) const {
     const int square0 = digit(grid[2]), square1 = digit(grid[3]);
     if (field0 < 0 || field1 < 0 || square0 < 0 || square1 < 0)
         return {};
-    const int column = field0 * 10 + square0;
-    const int row = field1 * 10 + square1;
-    const std::uint64_t bits = m_zonesBySquare[size_t(column) * kRows + size_t(row)];
-    std::vector<int> found;
-    for (int zone = 1; zone <= 40; ++zone)
-        if (bits & (std::uint64_t(1) << zone))
-            found.push_back(zone);
+    const int square = (field0 * 10 + square0) * kRows + field1 * 10 + square1;
+    const auto first =
+        std::partition_point(m_squares.begin(), m_squares.end(),
+                             [square](const SquareZones& s) { return s.square < square; });
+    std::vector<GridZone> found;
+    for (auto at = first; at != m_squares.end() && at->square == square; ++at)
+        for (int zone = 1; zone <= 40; ++zone)
+            if (at->zones & (std::uint64_t(1) << zone))
+                found.push_back({zone, at->dxcc});
+    std::sort(found.begin(), found.end());
     return found;
 }

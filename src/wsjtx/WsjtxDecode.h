@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cluster/GridZone.h"
 #include "core/Band.h"
 #include "wsjtx/WsjtxClient.h"
 #include "wsjtx/WsjtxMessages.h"
@@ -16,7 +17,8 @@ class GridZones;
 // A decode as the listener hands it on: the fields exactly as received (what a Reply sends
 // back), the client it came from, and what it says for the log: the transmitting station,
 // its grid, the band of the client's dial frequency plus the audio offset, and the CQ zones
-// of the grid (empty: the country file decides; several: not sure which).
+// of the grid with the entities whose land lies in them (the judge takes those of the
+// station's entity: none, the country file decides; several, not sure which).
 struct WsjtxDecode {
     QByteArray clientId;
     WsjtxProgram program = WsjtxProgram::Unknown;
@@ -25,7 +27,7 @@ struct WsjtxDecode {
     Band band = 0;               // 0: no Status yet, or none of the five bands
     std::string call;            // empty: free text or an unresolved hashed call
     std::string grid;            // "FN42", or empty
-    std::vector<int> gridZones;
+    std::vector<GridZone> gridZones;
 
     double frequencyKhz() const {
         return dialFrequencyHz == 0 ? 0 : double(dialFrequencyHz + fields.deltaFrequencyHz) / 1000;

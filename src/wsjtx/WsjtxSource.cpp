@@ -85,7 +85,7 @@ void WsjtxSource::onAdifLogged(const QByteArray& clientId, const QByteArray& adi
     emit logged(*contact);
 }
 
-std::vector<int> WsjtxSource::zonesOfLoggedGrid(const std::string& grid) const {
+std::vector<GridZone> WsjtxSource::zonesOfLoggedGrid(const std::string& grid) const {
     // A logged grid may be given to six places; the zone outlines are judged by the square.
     if (!m_zones || grid.size() < 4)
         return {};

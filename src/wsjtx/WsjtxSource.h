@@ -47,7 +47,7 @@ private:
     void onAdifLogged(const QByteArray& clientId, const QByteArray& adif);
     QString sourceName(const QByteArray& clientId) const;
 
-    std::vector<int> zonesOfLoggedGrid(const std::string& grid) const;
+    std::vector<GridZone> zonesOfLoggedGrid(const std::string& grid) const;
 
     WsjtxListener m_listener;
     std::optional<GridZones> m_zones;

@@ -144,10 +144,10 @@ TEST(SpotSlotLabel, NamesTheZoneOrTheEntityRow) {
 
 // A source that knows the station's grid locator gives its zones: one decides the zone over
 // the country file's, several make the zone not sure; only zones of an entity that spans
-// several count, and only its own.
+// several count, and only its own, of its own land where the outlines say whose land it is.
 struct GridCase {
     const char* name;
-    std::vector<int> zonesFromGrid;
+    std::vector<GridZone> zonesFromGrid;
     std::vector<int> filledZones; // on 20 m
     std::vector<SpotSlot> expected;
     const char* call = "K1ABC";
@@ -163,16 +163,50 @@ SpotSlot unsureZone(int number, std::vector<int> choices) {
     return slot;
 }
 
+// Zones of outlines that do not say whose land they are.
+std::vector<GridZone> anyLand(std::initializer_list<int> zones) {
+    std::vector<GridZone> found;
+    for (const int zone : zones)
+        found.push_back({zone, GridZone::kAnyEntity});
+    return found;
+}
+
+constexpr int kCanadaDxcc = 1;
+constexpr int kUsaDxcc = 291;
+
 const GridCase kGridCases[] = {
     {"no grid: the country file's zone", {}, {}, {zone(5), entity(kUsa, 291)}},
-    {"one zone from the grid decides", {4}, {}, {zone(4), entity(kUsa, 291)}},
-    {"a zone beyond the forty is passed over", {41}, {}, {zone(5), entity(kUsa, 291)}},
-    {"two zones: not sure", {4, 5}, {}, {unsureZone(4, {4, 5}), entity(kUsa, 291)}},
-    {"two zones, one filled: the other", {4, 5}, {4}, {unsureZone(5, {4, 5}), entity(kUsa, 291)}},
-    {"two zones, both filled: the entity only", {4, 5}, {4, 5}, {entity(kUsa, 291)}},
-    {"another entity's zone is passed over", {2}, {}, {zone(5), entity(kUsa, 291)}},
-    {"a border square keeps the entity's own zone", {2, 5}, {}, {zone(5), entity(kUsa, 291)}},
-    {"an entity of one zone keeps it", {4}, {}, {zone(14), entity(kGermany, 230)}, "DL1AA"},
+    {"one zone from the grid decides", anyLand({4}), {}, {zone(4), entity(kUsa, 291)}},
+    {"a zone beyond the forty is passed over", anyLand({41}), {}, {zone(5), entity(kUsa, 291)}},
+    {"two zones: not sure", anyLand({4, 5}), {}, {unsureZone(4, {4, 5}), entity(kUsa, 291)}},
+    {"two zones, one filled: the other",
+     anyLand({4, 5}),
+     {4},
+     {unsureZone(5, {4, 5}), entity(kUsa, 291)}},
+    {"two zones, both filled: the entity only", anyLand({4, 5}), {4, 5}, {entity(kUsa, 291)}},
+    {"another entity's zone is passed over", anyLand({2}), {}, {zone(5), entity(kUsa, 291)}},
+    {"a border square keeps the entity's own zone",
+     anyLand({2, 5}),
+     {},
+     {zone(5), entity(kUsa, 291)}},
+    {"an entity of one zone keeps it",
+     anyLand({4}),
+     {},
+     {zone(14), entity(kGermany, 230)},
+     "DL1AA"},
+    // Buffalo's square: New York (5) and, across the Niagara, Ontario (4).
+    {"the zone of the entity's own land in a border square",
+     {{4, kCanadaDxcc}, {5, kUsaDxcc}},
+     {},
+     {zone(5), entity(kUsa, 291)}},
+    {"a zone of the same entity's land and of any land once",
+     {{4, kUsaDxcc}, {4, GridZone::kAnyEntity}},
+     {},
+     {zone(4), entity(kUsa, 291)}},
+    {"another entity's land only: the country file's zone",
+     {{4, kCanadaDxcc}},
+     {},
+     {zone(5), entity(kUsa, 291)}},
 };
 
 class GridJudgement : public testing::TestWithParam<GridCase> {};

@@ -39,7 +39,8 @@ public:
         sighting.band = band;
         sighting.comment = "CQ " + call;
         sighting.spotter = "WSJT-X";
-        sighting.zonesFromGrid = std::move(zones);
+        for (const int zone : zones)
+            sighting.zonesFromGrid.push_back({zone, GridZone::kAnyEntity});
         sighting.payload = QStringLiteral("reply fields");
         emit sighted(sighting);
     }

@@ -15,6 +15,16 @@ const GridZones& shippedZones() {
     return zones;
 }
 
+// The zones of a square whoever's land it is, or of one entity's land only.
+std::vector<int> zoneNumbers(const std::vector<GridZone>& found, int dxcc = GridZone::kAnyEntity) {
+    std::vector<int> numbers;
+    for (const GridZone& zone : found)
+        if (dxcc == GridZone::kAnyEntity || zone.dxcc == dxcc)
+            numbers.push_back(zone.zone);
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
 struct Case {
     const char* grid;
     std::vector<int> zones;
@@ -28,7 +38,7 @@ void PrintTo(const Case& c, std::ostream* out) {
 class GridZonesTest : public testing::TestWithParam<Case> {};
 
 TEST_P(GridZonesTest, GivesTheZonesTheSquareLiesIn) {
-    EXPECT_EQ(shippedZones().zonesOf(GetParam().grid), GetParam().zones);
+    EXPECT_EQ(zoneNumbers(shippedZones().zonesOf(GetParam().grid)), GetParam().zones);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,6 +102,44 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"JO82", {}, "Poland"}, Case{"RR73", {}, "a report, not a grid"},
         Case{"ZZ99", {}, "no grid"}, Case{"FN4", {}, "too short"}));
 
+// Squares on the border of two entities of several zones: each entity gets the zones of its
+// own land only.
+struct EntityCase {
+    const char* grid;
+    int dxcc;
+    std::vector<int> zones;
+    const char* where;
+};
+
+void PrintTo(const EntityCase& c, std::ostream* out) {
+    *out << c.grid << " for " << c.dxcc << " (" << c.where << ")";
+}
+
+class GridZonesOfAnEntityTest : public testing::TestWithParam<EntityCase> {};
+
+TEST_P(GridZonesOfAnEntityTest, GivesTheZonesOfItsOwnLand) {
+    EXPECT_EQ(zoneNumbers(shippedZones().zonesOf(GetParam().grid), GetParam().dxcc),
+              GetParam().zones);
+}
+
+constexpr int kCanada = 1, kUnitedStates = 291, kAsiaticRussia = 15, kEuropeanRussia = 54,
+              kChina = 318;
+
+INSTANTIATE_TEST_SUITE_P(
+    BorderSquares, GridZonesOfAnEntityTest,
+    testing::Values(EntityCase{"FN03", kCanada, {4}, "Toronto, Ontario; New York across the lake"},
+                    EntityCase{"FN03", kUnitedStates, {5}, "Toronto's square, its New York shore"},
+                    EntityCase{"FN02", kUnitedStates, {5}, "Buffalo"},
+                    EntityCase{"FN02", kCanada, {4}, "the Niagara peninsula"},
+                    EntityCase{
+                        "EN91", kUnitedStates, {4, 5}, "Ohio and Pennsylvania: one entity's line"},
+                    EntityCase{"ON99", kAsiaticRussia, {18}, "Zabaykalsky beside Hailar"},
+                    EntityCase{"ON99", kChina, {23}, "Hailar, Nei Mongol"},
+                    EntityCase{"PN78", kAsiaticRussia, {19}, "Khabarovsk"},
+                    EntityCase{"PN78", kChina, {24}, "Heilongjiang across the Amur"},
+                    EntityCase{"LP67", kEuropeanRussia, {16, 17}, "Naryan-Mar; Komi at 67 N"},
+                    EntityCase{"FN42", kCanada, {}, "Boston: no Canadian land"}));
+
 TEST(GridZonesFileTest, RefusesWhatIsNoZoneOutline) {
     EXPECT_THROW(GridZones::fromGeoJson("[1, 2]", QStringLiteral("x.geojson")), QuorvelError);
     EXPECT_THROW(GridZones::fromGeoJson(R"({"type":"FeatureCollection","features":[]})",
@@ -102,20 +150,27 @@ TEST(GridZonesFileTest, RefusesWhatIsNoZoneOutline) {
             R"({"features":[{"properties":{"cq_zone_number":41},"geometry":{"type":"Polygon","coordinates":[[[0,0],[1,0],[1,1]]]}}]})",
             QStringLiteral("x.geojson")),
         QuorvelError);
+    EXPECT_THROW(
+        GridZones::fromGeoJson(
+            R"({"features":[{"properties":{"cq_zone_number":4,"dxcc":-5},"geometry":{"type":"Polygon","coordinates":[[[0,0],[1,0],[1,1]]]}}]})",
+            QStringLiteral("x.geojson")),
+        QuorvelError);
     EXPECT_THROW(GridZones::load(QStringLiteral("/nonexistent/cq-zones.geojson")), QuorvelError);
 }
 
 TEST(GridZonesFileTest, OutlinesPastTheDateLineAndHolesCount) {
-    // Zone 1 drawn to -190 as published outlines do; zone 2 a frame with a hole.
+    // Zone 1 drawn to -190 as published outlines do, of Alaska's land; zone 2 a frame with a
+    // hole, of nobody's in particular.
     const GridZones zones = GridZones::fromGeoJson(
         R"({"features":[
-        {"properties":{"cq_zone_number":1},"geometry":{"type":"Polygon","coordinates":[[[-190,50],[-170,50],[-170,60],[-190,60],[-190,50]]]}},
+        {"properties":{"cq_zone_number":1,"dxcc":6},"geometry":{"type":"Polygon","coordinates":[[[-190,50],[-170,50],[-170,60],[-190,60],[-190,50]]]}},
         {"properties":{"cq_zone_number":2},"geometry":{"type":"MultiPolygon","coordinates":[[[[0,0],[20,0],[20,10],[0,10],[0,0]],[[2,2],[18,2],[18,8],[2,8],[2,2]]]]}}]})",
         QStringLiteral("x.geojson"));
-    EXPECT_EQ(zones.zonesOf("RO55"), (std::vector<int>{1})); // 170..172 E is -190..-188
-    EXPECT_EQ(zones.zonesOf("AO05"), (std::vector<int>{1}));
-    EXPECT_EQ(zones.zonesOf("JJ00"), (std::vector<int>{2}));
-    EXPECT_EQ(zones.zonesOf("JJ55"), (std::vector<int>{})); // inside the hole
+    // 170..172 E is -190..-188
+    EXPECT_EQ(zones.zonesOf("RO55"), (std::vector<GridZone>{{1, 6}}));
+    EXPECT_EQ(zones.zonesOf("AO05"), (std::vector<GridZone>{{1, 6}}));
+    EXPECT_EQ(zones.zonesOf("JJ00"), (std::vector<GridZone>{{2, GridZone::kAnyEntity}}));
+    EXPECT_EQ(zones.zonesOf("JJ55"), (std::vector<GridZone>{})); // inside the hole
 }
 
 } // namespace

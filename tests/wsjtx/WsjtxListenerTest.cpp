@@ -83,7 +83,7 @@ TEST_F(WsjtxListenerTest, AWsjtxSessionInSchema3) {
     EXPECT_EQ(decodes[0].program, WsjtxProgram::WsjtX);
     EXPECT_EQ(decodes[1].call, "W9XYZ");
     EXPECT_EQ(decodes[1].grid, "EN37");
-    EXPECT_EQ(decodes[1].gridZones, (std::vector<int>{4}));
+    EXPECT_EQ(decodes[1].gridZones, (std::vector<GridZone>{{4, 291}})); // the United States
     EXPECT_TRUE(decodes[2].call.empty());
     EXPECT_EQ(listener.drops().total(), 0);
 
@@ -142,7 +142,7 @@ TEST_F(WsjtxListenerTest, AJtdxSessionWithItsShorterMessages) {
     ASSERT_EQ(decodes.size(), 1u);
     EXPECT_EQ(decodes[0].band, 2); // 40 m
     EXPECT_EQ(decodes[0].call, "VK2ABC");
-    EXPECT_EQ(decodes[0].gridZones, (std::vector<int>{30}));
+    EXPECT_EQ(decodes[0].gridZones, (std::vector<GridZone>{{30, 150}})); // Australia
     EXPECT_EQ(logged, (std::vector<QByteArray>{"VK2ABC"}));
     // Highlight Callsign is reserved in JTDX: never sent to it.
     EXPECT_FALSE(listener.sendHighlight("JTDX", "VK2ABC", WsjtxColor{255, 0, 0}, std::nullopt));
@@ -157,7 +157,7 @@ TEST_F(WsjtxListenerTest, DecodesBeforeAnyStatusHaveNoBandAndOtherBandsNone) {
     EXPECT_EQ(decodes[0].dialFrequencyHz, 0u);
     EXPECT_EQ(decodes[1].band, 0); // 17 m is none of the five bands
     EXPECT_EQ(decodes[2].band, 5); // 10 m
-    EXPECT_EQ(decodes[2].gridZones, (std::vector<int>{5}));
+    EXPECT_EQ(decodes[2].gridZones, (std::vector<GridZone>{{5, 291}}));
 }
 
 TEST_F(WsjtxListenerTest, ClearAndCloseOfEitherProgram) {

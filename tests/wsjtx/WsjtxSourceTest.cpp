@@ -28,6 +28,7 @@ namespace {
 constexpr Band k20m = 3;
 const QString kCty = QStringLiteral(QUORVEL_TEST_FIXTURES "/cty/cty-excerpt.csv");
 const datagrams::Rgb kRed{155, 0, 0};
+constexpr int kUnitedStatesDxcc = 291;
 const datagrams::Rgb kTeal{0, 83, 107};
 const datagrams::Rgb kWhite{255, 255, 255};
 
@@ -173,7 +174,7 @@ TEST_F(WsjtxSourceTest, LoggedContactIsKeptOnceAndItsSlotStaysWanted) {
     EXPECT_EQ(worked.timeOff, QStringLiteral("2026-12-18T12:35:00Z"));
     EXPECT_EQ(worked.source, QStringLiteral("WSJT-X"));
     // Logged without a grid: the zone of the grid it was heard with.
-    EXPECT_EQ(worked.zonesFromGrid, std::vector<int>{4});
+    EXPECT_EQ(worked.zonesFromGrid, (std::vector<GridZone>{{4, kUnitedStatesDxcc}}));
     EXPECT_TRUE(m_watch.isWorked("K1ABC", k20m));
     EXPECT_EQ(rows(), std::vector<std::string>{"K1ABC"});
     EXPECT_EQ(m_log, before);
@@ -185,7 +186,8 @@ TEST_F(WsjtxSourceTest, LoggedContactIsKeptOnceAndItsSlotStaysWanted) {
                                    "<qso_date_off:8>20261218 <time_off:4>1240 <eor>")});
     ASSERT_EQ(m_watch.workedContacts().size(), 2u);
     EXPECT_EQ(m_watch.workedContacts()[1].grid, "CM87WJ");
-    EXPECT_EQ(m_watch.workedContacts()[1].zonesFromGrid, std::vector<int>{3});
+    EXPECT_EQ(m_watch.workedContacts()[1].zonesFromGrid,
+              (std::vector<GridZone>{{3, kUnitedStatesDxcc}}));
 }
 
 TEST_F(WsjtxSourceTest, HighlightFollowsTheSlotsAndTheBand) {

@@ -91,7 +91,7 @@ bool SpotWatch::noteWorked(WorkedContact contact) {
     return true;
 }
 
-std::vector<int> SpotWatch::heardZones(const std::string& call, Band band) const {
+std::vector<GridZone> SpotWatch::heardZones(const std::string& call, Band band) const {
     for (const StoredSpot& stored : m_store.spots())
         if (stored.sighting.call == call && stored.place.band == band)
             return stored.sighting.zonesFromGrid;

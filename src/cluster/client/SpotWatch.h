@@ -84,7 +84,7 @@ signals:
 private:
     std::int64_t now() const { return m_clock.elapsed(); }
     // The grid zones of the kept sighting of that call on that band, if any.
-    std::vector<int> heardZones(const std::string& call, Band band) const;
+    std::vector<GridZone> heardZones(const std::string& call, Band band) const;
 
     const LogTable& m_table;
     ClusterClient m_cluster;
