@@ -133,7 +133,12 @@ Ring readRing(const QJsonValue& value, const QString& fileName) {
         const QJsonArray pair = point.toArray();
         if (pair.size() < 2 || !pair[0].isDouble() || !pair[1].isDouble())
             throw badOutlines(fileName);
-        ring.push_back({pair[0].toDouble(), pair[1].toDouble()});
+        const Vertex vertex{pair[0].toDouble(), pair[1].toDouble()};
+        // Past the date line once at most; a stray coordinate would have the squares counted
+        // for ever.
+        if (std::abs(vertex.x) > 360 || std::abs(vertex.y) > 90)
+            throw badOutlines(fileName);
+        ring.push_back(vertex);
     }
     if (ring.size() < 3)
         throw badOutlines(fileName);

@@ -155,6 +155,12 @@ TEST(GridZonesFileTest, RefusesWhatIsNoZoneOutline) {
             R"({"features":[{"properties":{"cq_zone_number":4,"dxcc":-5},"geometry":{"type":"Polygon","coordinates":[[[0,0],[1,0],[1,1]]]}}]})",
             QStringLiteral("x.geojson")),
         QuorvelError);
+    // A coordinate far off the globe (a corrupt file) is refused, not counted square by square.
+    EXPECT_THROW(
+        GridZones::fromGeoJson(
+            R"({"features":[{"properties":{"cq_zone_number":4},"geometry":{"type":"Polygon","coordinates":[[[0,0],[1e7,0],[1,1]]]}}]})",
+            QStringLiteral("x.geojson")),
+        QuorvelError);
     EXPECT_THROW(GridZones::load(QStringLiteral("/nonexistent/cq-zones.geojson")), QuorvelError);
 }
 
