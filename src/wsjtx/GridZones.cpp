@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <unordered_map>
+#include <tuple>
 
 namespace {
 
@@ -82,21 +82,9 @@ constexpr int kRows = GridZones::kRows;
 constexpr double kSquareWidth = 2.0;
 constexpr double kEnough = 0.01 * 2.0 * 1.0; // 1 % of a square's 2 x 1 degrees
 
-// Area of each zone in each square, by square, entity and zone.
-struct Covered {
-    int square;
-    int dxcc;
-    int zone;
-    bool operator==(const Covered&) const = default;
-};
-struct CoveredHash {
-    size_t operator()(const Covered& key) const {
-        const long long packed =
-            (static_cast<long long>(key.square) * 4096 + key.dxcc + 1) * 64 + key.zone;
-        return std::hash<long long>()(packed);
-    }
-};
-using Coverage = std::unordered_map<Covered, double, CoveredHash>;
+// Area of each zone in each square, by square, entity and zone: in that order, so that one
+// square's entities and their zones come together.
+using Coverage = std::map<std::tuple<int, int, int>, double>;
 
 // Adds (sign +1) or takes away (sign -1, a hole) the ring's area in every square it touches.
 // Outlines may run past the date line (to -190 or 190): such columns wrap round.
@@ -194,14 +182,16 @@ GridZones GridZones::fromGeoJson(const QByteArray& json, const QString& fileName
     }
     if (!anyPolygon)
         throw badOutlines(fileName);
-    std::map<std::pair<int, int>, std::uint64_t> enough; // by square and entity
-    for (const auto& [key, covered] : coverage)
-        if (covered >= kEnough)
-            enough[{key.square, key.dxcc}] |= std::uint64_t(1) << key.zone;
     GridZones zones;
-    zones.m_squares.reserve(enough.size());
-    for (const auto& [where, bits] : enough)
-        zones.m_squares.push_back({where.first, where.second, bits});
+    for (const auto& [key, covered] : coverage) {
+        if (covered < kEnough)
+            continue;
+        const auto [square, dxcc, zone] = key;
+        if (zones.m_squares.empty() || zones.m_squares.back().square != square ||
+            zones.m_squares.back().dxcc != dxcc)
+            zones.m_squares.push_back({square, dxcc, 0});
+        zones.m_squares.back().zones |= std::uint64_t(1) << zone;
+    }
     return zones;
 }
 
